@@ -1,0 +1,209 @@
+#include "app/GL_Window.h"
+
+#include "app/SolarSystem.h"
+
+#include <GL/glut.h>
+#include <fstream>
+
+CGL_Window* CGL_Window::sWindow = nullptr;
+
+void CGL_MouseState::StoreButton(int glutButton, int state, int px, int py)
+{
+    x = px;
+    y = py;
+    if (glutButton < 0 || glutButton >= kButtons)
+        return;
+    button = glutButton;
+    buttonState[glutButton] = state;
+}
+
+namespace {
+
+void ReshapeCallback(int w, int h)
+{
+    CGL_Window::sWindow->Reshape(w, h);
+}
+
+void DisplayCallback()
+{
+    CGL_Window::sWindow->Display();
+}
+
+// Each timer event draws one frame and re-arms, so the next frame is due one
+// period after this one has been drawn.
+void TimerCallback(int /*value*/)
+{
+    CGL_Window::sWindow->Display();
+    glutTimerFunc(CGL_Window::sWindow->timerInterval, TimerCallback, 1);
+}
+
+void MouseCallback(int button, int state, int x, int y)
+{
+    CGL_Window::sWindow->mouse.StoreButton(button, state, x, y);
+    CGL_Window::sWindow->OnMouse();
+}
+
+// Also the passive-motion handler: the interface needs the hover position at all times.
+void MotionCallback(int x, int y)
+{
+    CGL_Window::sWindow->mouse.x = x;
+    CGL_Window::sWindow->mouse.y = y;
+    CGL_Window::sWindow->OnMotion();
+}
+
+void KeyboardCallback(unsigned char key, int /*x*/, int /*y*/)
+{
+    gSolarSystem.OnKey(static_cast<char>(key));
+}
+
+} // namespace
+
+bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen)
+{
+    int glutArgc = argc;
+    glutInit(&glutArgc, argv);
+    glutInitWindowSize(w, h);
+    glutInitWindowPosition(0, 0);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    windowId = glutCreateWindow(title);
+    anaglyph = false;
+    if (fullScreen)
+        glutFullScreen();
+    return true;
+}
+
+void CGL_Window::Run(int interval)
+{
+    sWindow = this;
+    timerInterval = interval;
+    glutReshapeFunc(ReshapeCallback);
+    glutDisplayFunc(DisplayCallback);
+    glutTimerFunc(interval, TimerCallback, 10);
+    glutMouseFunc(MouseCallback);
+    glutMotionFunc(MotionCallback);
+    glutPassiveMotionFunc(MotionCallback);
+    glutKeyboardFunc(KeyboardCallback);
+    glutMainLoop();
+}
+
+void CGL_Window::InitLighting()
+{
+    static const float kNoSpecular[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kShininess[] = {30.0f};
+    // w = 0: a directional light from the left and in front, fixed to the viewer.
+    static const float kLightPosition[] = {-3000.0f, 0.0f, 6000.0f, 0.0f};
+    static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    static const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
+
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glShadeModel(GL_SMOOTH);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kNoSpecular);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SHININESS, kShininess);
+    glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kWhite);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, kWhite);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbient);
+    glEnable(GL_NORMALIZE);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbient);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+}
+
+// A height of 0 (a minimised window) keeps the last aspect instead of dividing by zero.
+void CGL_Window::UpdateAspect()
+{
+    if (height > 0)
+        aspect = static_cast<float>(width) / static_cast<float>(height);
+}
+
+void CGL_Window::Reshape(int w, int h)
+{
+    width = w;
+    height = h;
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    InitLighting();
+    glViewport(0, 0, width, height);
+    UpdateAspect();
+    SetPerspectiveMode();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    gSolarSystem.OnReshape(w, h);
+}
+
+void CGL_Window::SetPerspectiveMode()
+{
+    UpdateAspect();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, aspect, 0.1, 2000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
+
+// One unit per pixel, origin at the bottom-left corner.
+void CGL_Window::SetOrthoMode()
+{
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, width, 0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+}
+
+void CGL_Window::Display()
+{
+    static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetPerspectiveMode();
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
+    glLoadIdentity();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    camera.LookAt();
+    glDisable(GL_BLEND);
+    gSolarSystem.DrawScene();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetOrthoMode();
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kWhite);
+    gSolarSystem.DrawOverlay(mouse);
+    glutSwapBuffers();
+}
+
+void CGL_Window::OnMotion()
+{
+    // FIXME: dragging turns and zooms the scene once the scene exists.
+}
+
+void CGL_Window::OnMouse()
+{
+    // FIXME: clicks reach the interface and the wheel zooms once the scene exists.
+}
+
+// Diagnostic dump of the GL implementation; a file that cannot be created is passed
+// over silently, and a null GL string stops the output there.
+void CGL_Window::WriteGLInfo(const char* path) const
+{
+    std::ofstream out(path);
+    if (!out)
+        return;
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    const GLenum names[] = {GL_VENDOR, GL_RENDERER, GL_VERSION};
+    const char* labels[] = {"VENDOR:     ", "RENDERER:   ", "VERSION:    "};
+    for (int i = 0; i < 3; ++i) {
+        const GLubyte* value = glGetString(names[i]);
+        if (value == nullptr)
+            return;
+        out << labels[i] << reinterpret_cast<const char*>(value) << '\n';
+    }
+    out << "MAXTEXTURE: " << maxTexture << '\n';
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gl/GL_Camera.h"
+
+// Mouse record kept current by the GLUT callbacks and handed, unchanged, to the
+// interface in every overlay pass. x and y are GLUT window pixels, origin top-left.
+struct CGL_MouseState
+{
+    static const int kButtons = 5; // 0 left, 1 middle, 2 right, 3 wheel up, 4 wheel down
+
+    int x = 0;
+    int y = 0;
+    int button = 0;                         // GLUT index of the last button event
+    int buttonState[kButtons] = {1, 1, 1, 1, 1}; // 0 GLUT_DOWN, 1 GLUT_UP per button
+
+    // Stores a GLUT mouse event; a button index outside 0..4 moves the pointer
+    // but is otherwise ignored.
+    void StoreButton(int glutButton, int state, int px, int py);
+};
+
+// The one GLUT window: creates it, owns the state its callbacks need, switches
+// between the 3D scene mode and the 2D overlay mode, and forwards every event to
+// the application.
+class CGL_Window
+{
+public:
+    int timerInterval = 0;
+    CGL_MouseState mouse;
+    CGL_Camera camera;
+    bool anaglyph = false;
+    int windowId = 0;
+    int width = 0;
+    int height = 0;
+    float aspect = 1.0f;
+
+    bool Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen);
+    void Run(int interval); // does not return
+    void InitLighting();
+    void Reshape(int w, int h);
+    void SetPerspectiveMode();
+    void SetOrthoMode();
+    void Display();
+    void OnMotion();
+    void OnMouse();
+    void WriteGLInfo(const char* path) const;
+
+    // The window the GLUT callbacks reach; set by Run.
+    static CGL_Window* sWindow;
+
+private:
+    void UpdateAspect();
+};
