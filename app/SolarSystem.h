@@ -36,6 +36,11 @@ public:
     void DrawScene();
     void DrawOverlay(const CGL_MouseState& mouse);
     void OnKey(char key);
+
+    // Language and body from "./settings.txt"; defaults Erde and German.
+    void ReadSettings();
+    // Writes "./settings.txt"; an unwritable file is passed over silently.
+    void WriteSettings() const;
 };
 
 // The static application object, constructed before main runs.
