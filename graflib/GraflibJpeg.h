@@ -1,0 +1,65 @@
+#pragma once
+
+#include "graflib/Graflib.h"
+
+// The libjpeg objects, error manager and files of one open codec; defined in
+// GraflibJpeg.cpp so that users need not see jpeglib.h.
+struct CJpegState;
+
+// Drives libjpeg (6b API, version 62) for one file at a time. Reading errors
+// are printed by libjpeg on standard error; the codec then destroys every
+// libjpeg object, closes the file and reports failure. Writing errors do the
+// same and report failure too.
+class CJpegCodec
+{
+public:
+    bool append = false;           // open files for writing with "ab+" instead of "wb"
+    CJpegState* state;             // one zero-filled heap block, owned
+
+    CJpegCodec();
+    ~CJpegCodec();                 // releases whatever is still open
+    CJpegCodec(const CJpegCodec&) = delete;
+    CJpegCodec& operator=(const CJpegCodec&) = delete;
+
+    // Opens the file and starts decompression with the library's defaults;
+    // reports the output size and components (1 grey, 3 RGB, 4 CMYK).
+    bool OpenRead(const char* path, int& width, int& height, int& components);
+    bool ReadLine(unsigned char* buffer); // false when no row is left or on an error
+    void CloseRead();
+    // The whole file as a new[] buffer of height x width x components bytes, or
+    // null (nothing left open) when it cannot be read.
+    unsigned char* ReadImage(const char* path, int& width, int& height, int& components);
+
+    // Starts a 3-component RGB compression; quality 0..100, baseline tables.
+    bool OpenWrite(const char* path, int width, int height, int quality);
+    bool WriteLine(const unsigned char* row); // width x 3 bytes
+    bool CloseWrite();                        // false when finishing failed
+    bool WriteImage(const char* path, const unsigned char* pixels, int width, int height, int quality);
+};
+
+// JPEG files. Pixels come as red, green, blue (24 bits), one grey byte (8) or
+// the four CMYK bytes the library delivers (32). Writing takes RGB rows.
+class CGraflibJpeg : public CGraflib
+{
+public:
+    int32_t quality = 80;          // 0..100, for writing
+    CJpegCodec* codec = nullptr;   // state of the line-by-line operations, owned
+
+    CGraflibJpeg() = default;
+    ~CGraflibJpeg() override;      // deletes the codec state, never the pixels
+    CGraflibJpeg(const CGraflibJpeg&) = delete;
+    CGraflibJpeg& operator=(const CGraflibJpeg&) = delete;
+
+    // Throws CGraflibException code 1 (with the path) when nothing could be read.
+    bool Read(const char* path, CGraflibSource* source = nullptr) override;
+    // Throws code 2 when the file cannot be written; returns 1.
+    int64_t Write(const char* path, bool compress = false, CGraflibFile* target = nullptr) override;
+    bool OpenRead(const char* path) override;   // throws code 1
+    bool ReadLine(unsigned char* buffer) override;
+    void CloseRead() override;
+    bool OpenWrite(const char* path) override;  // throws code 2
+    bool WriteLine(const unsigned char* buffer) override;
+    void CloseWrite() override;
+
+    void SetAppend(bool flag);
+};
