@@ -1,0 +1,42 @@
+#pragma once
+
+// One row of a body table: the central body (row 0) or one of its satellites.
+// Tables end with a row whose textureFile is null.
+struct CBodyInfo
+{
+    const char* textureFile; // JPEG surface image, relative to the working directory
+    const char* name;        // German name, drawn as the satellite's label
+    float orbitRadius;       // satellite: distance from the centre, scene units before zoom
+    float radius;            // size factor: sphere radius 20 x radius (20.2 x radius for the Sun)
+    float spinStep;          // satellite: degrees of own rotation per drawing pass
+    float orbitStep;         // satellite: degrees along the orbit per drawing pass
+};
+
+extern const CBodyInfo gSonneTable[];
+extern const CBodyInfo gMerkurTable[];
+extern const CBodyInfo gVenusTable[];
+extern const CBodyInfo gErdeTable[];
+extern const CBodyInfo gMarsTable[];
+extern const CBodyInfo gJupiterTable[];
+extern const CBodyInfo gSaturnTable[];
+extern const CBodyInfo gUranusTable[];
+extern const CBodyInfo gNeptunTable[];
+
+// Body index: 0 Merkur .. 7 Neptun, 8 Sonne.
+const int kBodyCount = 9;
+const int kSunIndex = 8;
+
+// True for the indexes 0..8 that name a body.
+inline bool IsBodyIndex(int index) { return index >= 0 && index < kBodyCount; }
+
+// The table of a body index (0..8); null for any other index.
+const CBodyInfo* BodyTable(int index);
+
+// The body's name for the interface: German for language 0, English for any other.
+const char* BodyDisplayName(int index, int language);
+
+// Information panel of a planet (0..7); null for the Sun and any other index.
+const char* PlanetInfoBoxName(int index);
+
+// Orbit and label colours, by a satellite's position in its table.
+extern const float gSatelliteColours[11][3];
