@@ -27,6 +27,7 @@ public:
     // True only when all n bytes were read (or written).
     bool Read(void* buffer, size_t n);
     bool Write(const void* buffer, size_t n);
+    bool Flush();                  // true when everything written so far reached the file
     // A new[] block of n bytes filled from the file, or null when the stream is
     // not readable or ends before n bytes; the caller owns the block.
     unsigned char* ReadAlloc(size_t n);
@@ -78,7 +79,10 @@ class CDataRect
 {
 public:
     unsigned char* pixels = nullptr;   // new[] by the codec, owned by the holder of the object
-    unsigned char* colorMap = nullptr; // TGA colour map as stored in the file, or null
+    // TGA colour map: the file's entries as stored, in a new[] block of at
+    // least 768 bytes (zero past the file's map), owned like the pixels; or null.
+    // A map set by hand for writing must hold 256 entries of 3 bytes.
+    unsigned char* colorMap = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     int32_t bitsPerPixel = 0;          // 8, 16, 24 or 32

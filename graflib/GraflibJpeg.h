@@ -9,7 +9,7 @@ struct CJpegState;
 // Drives libjpeg (6b API, version 62) for one file at a time. Reading errors
 // are printed by libjpeg on standard error; the codec then destroys every
 // libjpeg object, closes the file and reports failure. Writing errors do the
-// same and report failure too.
+// same and report failure too, rather than ending the process.
 class CJpegCodec
 {
 public:
@@ -33,7 +33,7 @@ public:
     // Starts a 3-component RGB compression; quality 0..100, baseline tables.
     bool OpenWrite(const char* path, int width, int height, int quality);
     bool WriteLine(const unsigned char* row); // width x 3 bytes
-    bool CloseWrite();                        // false when finishing failed
+    bool CloseWrite();                        // false when finishing failed; true when nothing is open
     bool WriteImage(const char* path, const unsigned char* pixels, int width, int height, int quality);
 };
 
@@ -59,7 +59,10 @@ public:
     void CloseRead() override;
     bool OpenWrite(const char* path) override;  // throws code 2
     bool WriteLine(const unsigned char* buffer) override;
-    void CloseWrite() override;
+    void CloseWrite() override;                 // throws code 2 when finishing fails
 
     void SetAppend(bool flag);
+
+private:
+    std::string writePath;         // for the exception of CloseWrite
 };

@@ -118,6 +118,8 @@ public:
                 unsigned char* output = nullptr, size_t outputSize = 0);
 
 private:
+    bool ReadPackedLine(unsigned char* buffer, int pixelSize);
+
     // Run-length state carried from one ReadLine to the next, since packets
     // may cross row ends.
     int pendingRun = 0;            // copies of runPixel still to deliver
