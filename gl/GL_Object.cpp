@@ -1,0 +1,24 @@
+#include "gl/GL_Object.h"
+
+#include <GL/gl.h>
+
+void CGL_Object::Draw()
+{
+    glCallList(displayList);
+}
+
+void CGL_Object::CreateList()
+{
+    displayList = glGenLists(1);
+    glNewList(displayList, GL_COMPILE);
+    Render();
+    glEndList();
+}
+
+void CGL_Object::DeleteList()
+{
+    if (displayList != 0) {
+        glDeleteLists(displayList, 1);
+        displayList = 0;
+    }
+}

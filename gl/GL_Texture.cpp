@@ -1,0 +1,262 @@
+// Texture loaders.
+//
+// Sections: image files and their codecs; upload helpers; split textures;
+// single textures.
+#include "gl/GL_Texture.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "graflib/GraflibJpeg.h"
+#include "graflib/GraflibTga.h"
+
+// ---- Image files and their codecs -----------------------------------------------
+
+namespace {
+
+// Frees a codec object together with the buffers it holds (the codecs never
+// free them themselves).
+struct CImageDeleter
+{
+    void operator()(CGraflib* image) const
+    {
+        delete[] image->pixels;
+        delete[] image->colorMap;
+        delete image;
+    }
+};
+using CImagePtr = std::unique_ptr<CGraflib, CImageDeleter>;
+
+enum class ECodec { None, Tga, Jpeg };
+
+// Only these four spellings count: ".Tga", ".jpeg" or ".Jpg" are not images here.
+ECodec CodecFor(const char* path)
+{
+    const char* dot = path ? std::strrchr(path, '.') : nullptr;
+    if (dot == nullptr)
+        return ECodec::None;
+    if (std::strcmp(dot, ".tga") == 0 || std::strcmp(dot, ".TGA") == 0)
+        return ECodec::Tga;
+    if (std::strcmp(dot, ".jpg") == 0 || std::strcmp(dot, ".JPG") == 0)
+        return ECodec::Jpeg;
+    return ECodec::None;
+}
+
+// A TGA file read into a fresh codec; null pixels when it could not be read.
+// readOk reports whether the file could be opened.
+CImagePtr ReadTga(const char* path, bool* readOk = nullptr)
+{
+    CImagePtr image(new CGraflibTga);
+    const bool ok = image->Read(path);
+    if (readOk)
+        *readOk = ok;
+    return image;
+}
+
+// TGA stores blue, green, red; textures want red, green, blue.
+void ToRgbOrder(CGraflib& image)
+{
+    if (image.pixels != nullptr && image.bitsPerPixel == 24)
+        image.SwapRedBlue();
+}
+
+// ---- Upload helpers -------------------------------------------------------------
+
+// A new texture name, bound, with GL_MODULATE as texture environment. It stays
+// bound for the caller.
+GLuint NewTexture()
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, name);
+    return name;
+}
+
+void SetSampling(GLint minFilter, GLint wrap)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// Uploads tightly packed rows into the bound texture (all mipmap levels with
+// mipmap). The rows carry no padding, so the unpack alignment is 1 for the upload
+// whatever their length; the caller's alignment is restored afterwards.
+void Upload(GLenum format, int components, int width, int height, const unsigned char* pixels,
+            bool mipmap)
+{
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (mipmap)
+        gluBuild2DMipmaps(GL_TEXTURE_2D, components, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                     GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+// ---- Split textures -------------------------------------------------------------
+
+// Most patches a grid may have; far beyond any body (6 x 3).
+const int64_t kMaxPatches = 1 << 16;
+
+// Copies the width x height pixels at (x0, y0) of a 24-bit RGB or 8-bit grey
+// image into out as RGB rows without padding.
+void CopyPatch(const CDataRect& image, int x0, int y0, int width, int height, unsigned char* out)
+{
+    const size_t bytesPerPixel = image.bitsPerPixel / 8;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row =
+            image.pixels + (static_cast<size_t>(y0) + y) * image.RowBytes() + x0 * bytesPerPixel;
+        if (bytesPerPixel == 3) {
+            std::memcpy(out, row, static_cast<size_t>(width) * 3);
+            out += static_cast<size_t>(width) * 3;
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            *out++ = row[x];
+            *out++ = row[x];
+            *out++ = row[x];
+        }
+    }
+}
+
+// Makes one RGB texture per patch of the image into names (row-major).
+void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsigned int* names)
+{
+    const int patchWidth = image.width / xPatches;   // leftover columns at the right are dropped
+    const int patchHeight = image.height / yPatches; // leftover rows at the bottom are dropped
+    if (patchWidth <= 0 || patchHeight <= 0)
+        return;
+    std::vector<unsigned char> buffer(static_cast<size_t>(patchWidth) * patchHeight * 3);
+    for (int row = 0; row < yPatches; ++row) {
+        for (int column = 0; column < xPatches; ++column) {
+            CopyPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight,
+                      buffer.data());
+            names[row * xPatches + column] = NewTexture();
+            SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+            Upload(GL_RGB, 3, patchWidth, patchHeight, buffer.data(), false);
+        }
+    }
+}
+
+} // namespace
+
+CGraflib* CGL_Texture::LoadImageFile(const char* path)
+{
+    switch (CodecFor(path)) {
+    case ECodec::Tga: {
+        CImagePtr image = ReadTga(path);
+        ToRgbOrder(*image);
+        return image.release();
+    }
+    case ECodec::Jpeg: {
+        CImagePtr image(new CGraflibJpeg);
+        image->Read(path); // throws CGraflibException when the file cannot be read
+        return image.release();
+    }
+    case ECodec::None:
+        break;
+    }
+    return nullptr;
+}
+
+unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int yPatches,
+                                             bool grey) const
+{
+    const int64_t count = static_cast<int64_t>(xPatches) * yPatches;
+    if (xPatches <= 0 || yPatches <= 0 || count > kMaxPatches)
+        return nullptr;
+    CImagePtr image(LoadImageFile(path));
+    if (!image)
+        return nullptr;
+    unsigned int* names = new unsigned int[count]();
+    if (grey)
+        image->ToGrey();
+    // 24-bit RGB and 8-bit grey images are cut; other depths make no textures.
+    const bool usable = image->bitsPerPixel == 24 || image->bitsPerPixel == 8;
+    if (image->pixels != nullptr && usable)
+        MakePatchTextures(*image, xPatches, yPatches, names);
+    return names;
+}
+
+// ---- Single textures ------------------------------------------------------------
+
+bool CGL_Texture::LoadTextureTga2D(const char* colourFile, const char* alphaFile, bool mipmap, bool grey)
+{
+    CImagePtr colour = ReadTga(colourFile);
+    ToRgbOrder(*colour);
+    if (grey)
+        colour->ToGrey();
+    CImagePtr alpha = ReadTga(alphaFile);
+    if (colour->pixels == nullptr || alpha->pixels == nullptr)
+        return false;
+    // Only a 24-bit colour image and an 8-bit alpha image of the same size merge
+    // into the 4 bytes per pixel that the upload reads.
+    if (colour->bitsPerPixel != 24 || !colour->InterleaveAlpha(*alpha))
+        return false;
+
+    const GLuint name = NewTexture();
+    SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Upload(GL_RGBA, 4, colour->width, colour->height, colour->pixels, mipmap);
+    textureName = name;
+    textureWidth = colour->width;
+    textureHeight = colour->height;
+    textureBitsPerPixel = 32;
+    return true;
+}
+
+bool CGL_Texture::LoadTextureTgaRgb2D(const char* file, bool mipmap)
+{
+    CImagePtr image = ReadTga(file);
+    // The upload reads 3 bytes per pixel: other depths would be read past their end.
+    if (image->pixels == nullptr || image->bitsPerPixel != 24)
+        return false;
+    ToRgbOrder(*image);
+
+    const GLuint name = NewTexture();
+    // Clamped with mipmaps, repeated without.
+    SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, mipmap ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    Upload(GL_RGB, 3, image->width, image->height, image->pixels, mipmap);
+    textureName = name;
+    textureWidth = image->width;
+    textureHeight = image->height;
+    textureBitsPerPixel = 24;
+    return true;
+}
+
+bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
+{
+    bool opened = false;
+    CImagePtr image = ReadTga(file, &opened);
+    if (!opened)
+        std::printf("***** CGL_Texture::LoadTextureTga8Bit2D Fehler: %s\n", file ? file : "");
+    if (image->pixels == nullptr)
+        return false;
+
+    const GLuint name = NewTexture();
+    SetSampling(GL_LINEAR, GL_REPEAT);
+    Upload(GL_LUMINANCE, 1, image->width, image->height, image->pixels, false);
+    textureName = name;
+    textureWidth = image->width;
+    textureHeight = image->height;
+    textureBitsPerPixel = 8;
+    return true;
+}
+
+void CGL_Texture::DeleteTexture()
+{
+    if (textureName != 0) {
+        glDeleteTextures(1, &textureName);
+        textureName = 0;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+class CGraflib;
+
+// An OpenGL texture made from image files, and the loaders that make it.
+//
+// The loaders choose the codec by file extension, bring the pixels into red,
+// green, blue order (optionally grey, optionally with alpha from a second file),
+// upload them as GL_UNSIGNED_BYTE with GL_MODULATE as texture environment and
+// leave the new texture bound. Image row 0, the picture's top row, becomes
+// texture row t = 0. A failed load leaves the record unchanged and creates no
+// texture. The GL texture is freed only by DeleteTexture.
+class CGL_Texture
+{
+public:
+    unsigned int textureName = 0;    // GL texture name, 0 = none
+    int textureWidth = 0;            // texels
+    int textureHeight = 0;           // texels
+    int textureBitsPerPixel = 0;     // 32 RGBA, 24 RGB, 8 luminance
+
+    // The codec for path's extension (".tga", ".TGA", ".jpg" or ".JPG" exactly)
+    // after its Read; TGA pixels come back as red, green, blue. Null for any other
+    // extension. The object is returned also when no pixels could be read; the
+    // caller owns it and its pixel buffer. A JPEG that cannot be read throws
+    // CGraflibException out of here.
+    static CGraflib* LoadImageFile(const char* path);
+
+    // Cuts the image at path into xPatches x yPatches RGB textures, row-major,
+    // row 0 at the top of the picture; leftover columns at the right and rows at
+    // the bottom are not used. An 8-bit image is taken as grey. Returns a new[]
+    // array that the caller owns; its entries are 0 where no texture could be made
+    // (no pixels, a depth other than 8 or 24 bits, patches smaller than a texel).
+    // Null for an unknown extension or a grid without patches. Does not change
+    // this record. JPEG read failures throw as in LoadImageFile.
+    unsigned int* LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey) const;
+
+    // One RGBA texture from a 24-bit colour TGA and an 8-bit alpha TGA of the
+    // same size; clamped at the edges. False when either has no pixels or they
+    // do not match.
+    bool LoadTextureTga2D(const char* colourFile, const char* alphaFile, bool mipmap, bool grey);
+    // One RGB texture from a 24-bit TGA; repeated without mipmaps, clamped with.
+    bool LoadTextureTgaRgb2D(const char* file, bool mipmap);
+    // One luminance texture from an 8-bit TGA, repeated; prints an error line
+    // when the file cannot be opened.
+    bool LoadTextureTga8Bit2D(const char* file);
+
+    // Frees the GL texture, if any; the name becomes 0.
+    void DeleteTexture();
+};
