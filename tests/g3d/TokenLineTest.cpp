@@ -1,0 +1,331 @@
+// Reading resource files into logical lines, following includes, and the number
+// conversions of their tokens.
+
+#include "g3d/TokenLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CExpectedLine
+{
+    std::vector<std::string> tokens;
+    int line;
+    std::string file;
+};
+
+std::string Describe(const std::vector<CTokenLine>& lines)
+{
+    std::ostringstream out;
+    for (const CTokenLine& line : lines) {
+        out << line.file << ":" << line.line << ":";
+        for (const std::string& token : line.tokens)
+            out << " [" << token << "]";
+        out << "\n";
+    }
+    return out.str();
+}
+
+void ExpectLines(const std::vector<CTokenLine>& lines, const std::vector<CExpectedLine>& expected)
+{
+    ASSERT_EQ(lines.size(), expected.size()) << Describe(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].tokens, expected[i].tokens) << "line " << i << "\n" << Describe(lines);
+        EXPECT_EQ(lines[i].line, expected[i].line) << "line " << i << "\n" << Describe(lines);
+        EXPECT_EQ(lines[i].file, expected[i].file) << "line " << i << "\n" << Describe(lines);
+    }
+}
+
+// A fresh directory for files a test writes; removed with everything in it.
+class CScratchDir
+{
+public:
+    CScratchDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tokenline-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern + "/";
+    }
+    ~CScratchDir()
+    {
+        std::error_code error;
+        if (!path.empty())
+            fs::remove_all(path, error);
+    }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        fs::create_directories(fs::path(path + name).parent_path());
+        std::ofstream(path + name, std::ios::binary) << bytes;
+    }
+
+    std::string path; // ends in "/"
+};
+
+// ---------------------------------------------------------------- bytes to lines
+
+struct CTextCase
+{
+    const char* what;
+    std::string text;
+    std::vector<CExpectedLine> lines; // all from the file "t.r3d"
+};
+
+std::vector<CExpectedLine> Lines(std::initializer_list<std::pair<std::vector<std::string>, int>> lines)
+{
+    std::vector<CExpectedLine> expected;
+    for (const auto& line : lines)
+        expected.push_back({line.first, line.second, "t.r3d"});
+    return expected;
+}
+
+TEST(TokenText, SplitsBytesIntoLogicalLines)
+{
+    const CTextCase cases[] = {
+        {"empty file", "", {}},
+        {"comments only", "# one\n#two\n", {}},
+        {"only line ends", "\n\r\n\n", {}},
+        {"one trailing TAB adds no token", "NAME\tBUTTON\tOk\t\n", Lines({{{"NAME", "BUTTON", "Ok"}, 1}})},
+        {"two trailing TABs add one empty token", "NAME\tBUTTON\tOk\t\t\n",
+         Lines({{{"NAME", "BUTTON", "Ok", ""}, 1}})},
+        {"leading TAB gives an empty keyword", "\tBUTTON\n", Lines({{{"", "BUTTON"}, 1}})},
+        {"blanks are token bytes", "A\t \t b \n", Lines({{{"A", " ", " b "}, 1}})},
+        {"a line of blanks is one token", "   \n", Lines({{{"   "}, 1}})},
+        {"empty lines are counted", "\n\nA\n", Lines({{{"A"}, 3}})},
+        {"last line without line end", "A\nB\tC", Lines({{{"A"}, 1}, {{"B", "C"}, 2}})},
+        {"last line ending in a comment is dropped", "A\nB\tC#x", Lines({{{"A"}, 1}})},
+        {"file ending in a bare #", "A\nB#", Lines({{{"A"}, 1}})},
+        {"CR LF: the n-th line is 2n-1", "A\r\nB\r\nC\r\n", Lines({{{"A"}, 1}, {{"B"}, 3}, {{"C"}, 5}})},
+        {"CR LF after a comment", "# c\r\nA\r\n", Lines({{{"A"}, 3}})},
+        {"CR, LF and NUL each end a line", std::string("A\rB\0C\nD", 7),
+         Lines({{{"A"}, 1}, {{"B"}, 2}, {{"C"}, 3}, {{"D"}, 4}})},
+        {"text before # joins the next line", "TEXT\tDE\tHallo #1\nNAME\tKNOT\tA\nB\n",
+         Lines({{{"TEXT", "DE", "Hallo NAME", "KNOT", "A"}, 2}, {{"B"}, 3}})},
+        {"an unfinished token continues after a comment", "AB#x\nCD\n", Lines({{{"ABCD"}, 2}})},
+        {"comment swallows a CR only", "A#x\r\rB\n", Lines({{{"A"}, 2}, {{"B"}, 3}})},
+        {"block comment", "/*\tdropped too\nNAME\tX\n*/\tmore\nNAME\tY\n", Lines({{{"NAME", "Y"}, 4}})},
+        {"block comments do not nest", "/*\n/*\n*/\nA\n*/\n", Lines({{{"A"}, 4}, {{"*/"}, 5}})},
+        {"keywords are whole tokens", "/*x\n/* words\n*/ \n", Lines({{{"/*x"}, 1}, {{"/* words"}, 2}, {{"*/ "}, 3}})},
+        {"*/ outside a block is a line", "*/\nA\n", Lines({{{"*/"}, 1}, {{"A"}, 2}})},
+        {"an open block ends with the file", "A\n/*\nB\n", Lines({{{"A"}, 1}})},
+        {"bad $INCLUDE inside a block is ignored", "/*\n$INCLUDE\n$INCLUDE\ta\tb\n*/\nA\n", Lines({{{"A"}, 5}})},
+        {"keywords are case-sensitive", "$include\tx\n", Lines({{{"$include", "x"}, 1}})},
+    };
+    for (const CTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CTokenLine> lines;
+        EXPECT_TRUE(ReadTokenText(lines, "", "t.r3d", c.text.data(), c.text.size()));
+        ExpectLines(lines, c.lines);
+    }
+}
+
+// ---------------------------------------------------------------- files and includes
+
+TEST(TokenFile, NestedIncludesLandInPlaceWithTheirOwnNamesAndNumbers)
+{
+    CScratchDir dir;
+    dir.Write("top.r3d", "NAME\tT1\n"
+                         "$INCLUDE\tsub/mid.r3d\n"
+                         "NAME\tT3\n");
+    dir.Write("sub/mid.r3d", "# mid\n"
+                             "NAME\tM2\n"
+                             "$INCLUDE\tdeep.r3d\n"
+                             "NAME\tM4\n"
+                             "/*\n"
+                             "NAME\tHidden\n"); // the open block ends with this file
+    // Names are relative to the top file's directory, not to the including file's.
+    dir.Write("deep.r3d", "\r\nNAME\tD3\r\n");
+    dir.Write("sub/deep.r3d", "NAME\tWrongDirectory\n");
+
+    std::vector<CTokenLine> lines;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ReadTokenFile(lines, dir.path, "top.r3d"), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ExpectLines(lines, {{{"NAME", "T1"}, 1, "top.r3d"},
+                        {{"NAME", "M2"}, 2, "sub/mid.r3d"},
+                        {{"NAME", "D3"}, 3, "deep.r3d"},
+                        {{"NAME", "M4"}, 4, "sub/mid.r3d"},
+                        {{"NAME", "T3"}, 3, "top.r3d"}});
+}
+
+TEST(TokenFile, ReturnsTheCountOfTheWholeList)
+{
+    CScratchDir dir;
+    dir.Write("a.r3d", "A\nB\n");
+    std::vector<CTokenLine> lines(1);
+    EXPECT_EQ(ReadTokenFile(lines, dir.path, "a.r3d"), 3);
+}
+
+TEST(TokenFile, UnopenableFilesAreReportedAndReadingGoesOn)
+{
+    CScratchDir dir;
+    dir.Write("top.r3d", "A\n$INCLUDE\tmissing.r3d\nB\n$INCLUDE\tsub\nC\n");
+    dir.Write("sub/x.r3d", "X\n");
+    struct
+    {
+        const char* what;
+        std::string fileName;
+        std::string output;
+        std::vector<CExpectedLine> lines;
+    } const cases[] = {
+        {"missing top file", "nothing.r3d", "***** cannot open " + dir.path + "nothing.r3d\n", {}},
+        {"directory as top file", "sub", "***** cannot open " + dir.path + "sub\n", {}},
+        {"missing or directory includes", "top.r3d",
+         "***** cannot open " + dir.path + "missing.r3d\n***** cannot open " + dir.path + "sub\n",
+         {{{"A"}, 1, "top.r3d"}, {{"B"}, 3, "top.r3d"}, {{"C"}, 5, "top.r3d"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CTokenLine> lines;
+        testing::internal::CaptureStdout();
+        ReadTokenFile(lines, dir.path, c.fileName);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        ExpectLines(lines, c.lines);
+    }
+}
+
+TEST(TokenFile, IncludeCyclesAreReportedAndSkipped)
+{
+    CScratchDir dir;
+    dir.Write("self.r3d", "S1\n$INCLUDE\tself.r3d\nS3\n");
+    dir.Write("a.r3d", "A1\n$INCLUDE\tb.r3d\nA3\n");
+    dir.Write("b.r3d", "B1\n$INCLUDE\t./a.r3d\nB3\n");
+    struct
+    {
+        const char* what;
+        std::string fileName;
+        std::string output;
+        std::vector<CExpectedLine> lines;
+    } const cases[] = {
+        {"file including itself", "self.r3d", "***** include cycle: self.r3d -> self.r3d\n",
+         {{{"S1"}, 1, "self.r3d"}, {{"S3"}, 3, "self.r3d"}}},
+        {"cycle through another file, spelt differently", "a.r3d",
+         "***** include cycle: a.r3d -> b.r3d -> ./a.r3d\n",
+         {{{"A1"}, 1, "a.r3d"}, {{"B1"}, 1, "b.r3d"}, {{"B3"}, 3, "b.r3d"}, {{"A3"}, 3, "a.r3d"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CTokenLine> lines;
+        testing::internal::CaptureStdout();
+        ReadTokenFile(lines, dir.path, c.fileName);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        ExpectLines(lines, c.lines);
+    }
+}
+
+TEST(TokenFile, AFileMayBeIncludedAgainOnceItIsClosed)
+{
+    CScratchDir dir;
+    dir.Write("top.r3d", "$INCLUDE\tpart.r3d\n$INCLUDE\tpart.r3d\n");
+    dir.Write("part.r3d", "P\n");
+    std::vector<CTokenLine> lines;
+    testing::internal::CaptureStdout();
+    ReadTokenFile(lines, dir.path, "top.r3d");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ExpectLines(lines, {{{"P"}, 1, "part.r3d"}, {{"P"}, 1, "part.r3d"}});
+}
+
+// ---------------------------------------------------------------- malformed $INCLUDE
+
+const char* const kBadIncludes[] = {
+    "$INCLUDE\n",
+    "$INCLUDE\ta.r3d\tb.r3d\n",
+    "$INCLUDE\ta.r3d\t\t\n", // the second TAB makes an empty third token
+};
+
+TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
+{
+    CScratchDir dir;
+    dir.Write("a.r3d", "A\n");
+    for (const char* bad : kBadIncludes) {
+        SCOPED_TRACE(bad);
+        dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
+        dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
+        std::vector<CTokenLine> lines;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(ReadTokenFileChecked(lines, dir.path, "top.r3d"));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ExpectLines(lines, {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}});
+    }
+}
+
+TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
+{
+    CScratchDir dir;
+    const std::string output = dir.path + "stdout.txt";
+    for (const char* bad : kBadIncludes) {
+        SCOPED_TRACE(bad);
+        dir.Write("top.r3d", std::string("A\n") + bad + "B\n");
+        EXPECT_EXIT(
+            {
+                if (std::freopen(output.c_str(), "w", stdout) == nullptr)
+                    std::abort();
+                std::vector<CTokenLine> lines;
+                ReadTokenFile(lines, dir.path, "top.r3d");
+            },
+            testing::ExitedWithCode(0), "");
+        std::ifstream written(output, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "");
+    }
+}
+
+// ---------------------------------------------------------------- numbers
+
+TEST(ParseInt, ReadsALeadingDecimalNumber)
+{
+    const struct
+    {
+        const char* token;
+        int value;
+    } cases[] = {
+        {"12", 12},         {"12px", 12},        {"0x1F", 0},       {" 7", 7},
+        {"\f\v7", 7},       {"-5", -5},          {"+5", 5},         {"007", 7},
+        {"1.9", 1},         {"", 0},             {"abc", 0},        {"-", 0},
+        {"- 5", 0},         {"2147483647", INT_MAX},                {"-2147483648", INT_MIN},
+        {"2147483648", INT_MAX},                 {"-2147483649", INT_MIN},
+        {"99999999999999999999999", INT_MAX},    {"-99999999999999999999999", INT_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseInt(c.token), c.value) << "token [" << c.token << "]";
+}
+
+TEST(ParseInt, TryParseTellsWhetherANumberWasThere)
+{
+    int value = 42;
+    EXPECT_FALSE(TryParseInt("x", value));
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(TryParseInt("5abc", value));
+    EXPECT_EQ(value, 5);
+}
+
+TEST(ParseFloat, ReadsALeadingDecimalNumber)
+{
+    const struct
+    {
+        const char* token;
+        float value;
+    } cases[] = {
+        {"1.5", 1.5f},      {"-2.25e1", -22.5f}, {"+.5", 0.5f},     {"5.", 5.0f},
+        {" 3", 3.0f},       {"12px", 12.0f},     {"1,5", 1.0f},     {"2E-1", 0.2f},
+        {"1e", 1.0f},       {"1e+", 1.0f},       {"1.5ex", 1.5f},   {"0x1F", 0.0f},
+        {".", 0.0f},        {"-", 0.0f},         {"", 0.0f},        {"x", 0.0f},
+        {"inf", 0.0f},      {"nan", 0.0f},       {"1e99", FLT_MAX}, {"-1e99", -FLT_MAX},
+        {"1e-99", 0.0f},    {"1e999999999999", FLT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ParseFloat(c.token), c.value) << "token [" << c.token << "]";
+}
+
+} // namespace
