@@ -7,14 +7,15 @@
 
 CGL_Window* CGL_Window::sWindow = nullptr;
 
-void CGL_MouseState::StoreButton(int glutButton, int state, int px, int py)
+bool CGL_MouseState::StoreButton(int glutButton, int state, int px, int py)
 {
     x = px;
     y = py;
     if (glutButton < 0 || glutButton >= kButtons)
-        return;
+        return false;
     button = glutButton;
     buttonState[glutButton] = state;
+    return true;
 }
 
 namespace {
@@ -39,8 +40,8 @@ void TimerCallback(int /*value*/)
 
 void MouseCallback(int button, int state, int x, int y)
 {
-    CGL_Window::sWindow->mouse.StoreButton(button, state, x, y);
-    CGL_Window::sWindow->OnMouse();
+    if (CGL_Window::sWindow->mouse.StoreButton(button, state, x, y))
+        CGL_Window::sWindow->OnMouse();
 }
 
 // Also the passive-motion handler: the interface needs the hover position at all times.
@@ -158,6 +159,44 @@ void CGL_Window::SetOrthoMode()
     glDisable(GL_LIGHTING);
 }
 
+// One 3D pass from the camera's current position; the scene advances its motion.
+void CGL_Window::ScenePass()
+{
+    glLoadIdentity();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    camera.LookAt();
+    glDisable(GL_BLEND);
+    gSolarSystem.DrawScene();
+}
+
+// Red/cyan stereo: two passes into the same colour buffer, the left eye (x - 2)
+// into green and blue, the right eye (x + 2) into red. Each pass's material
+// reflects only its own colour.
+void CGL_Window::AnaglyphPasses()
+{
+    static const float kCyan[] = {0.0f, 1.0f, 1.0f, 1.0f};
+    static const float kRed[] = {1.0f, 0.0f, 0.0f, 1.0f};
+    const float eyeX = camera.eye.x;
+    const float centreX = camera.centre.x;
+
+    camera.eye.x = eyeX - 2.0f;
+    camera.centre.x = centreX - 0.3f;
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kCyan);
+    glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_FALSE);
+    ScenePass();
+
+    camera.eye.x = eyeX + 2.0f;
+    camera.centre.x = centreX + 0.3f;
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kRed);
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
+    ScenePass();
+
+    camera.eye.x = eyeX;
+    camera.centre.x = centreX;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void CGL_Window::Display()
 {
     static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -166,11 +205,11 @@ void CGL_Window::Display()
     glClear(GL_COLOR_BUFFER_BIT);
     SetPerspectiveMode();
     glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
-    glLoadIdentity();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    camera.LookAt();
-    glDisable(GL_BLEND);
-    gSolarSystem.DrawScene();
+    if (anaglyph)
+        AnaglyphPasses();
+    else
+        ScenePass();
+    gSolarSystem.AnimateSun();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     SetOrthoMode();
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kWhite);
@@ -180,12 +219,29 @@ void CGL_Window::Display()
 
 void CGL_Window::OnMotion()
 {
-    // FIXME: dragging turns and zooms the scene once the scene exists.
+    gSolarSystem.OnPointerMotion(mouse.x, mouse.y, mouse.buttonState[0] == GLUT_DOWN,
+                                 mouse.buttonState[2] == GLUT_DOWN);
 }
 
+// A left press activates the interface resource under the pointer; if the button
+// stays down while the mouse moves, OnMotion turns the view as well.
 void CGL_Window::OnMouse()
 {
-    // FIXME: clicks reach the interface and the wheel zooms once the scene exists.
+    if (mouse.buttonState[mouse.button] != GLUT_DOWN)
+        return;
+    switch (mouse.button) {
+    case 0:
+        gSolarSystem.OnGuiClick();
+        break;
+    case 3:
+        gSolarSystem.ZoomStep(false);
+        break;
+    case 4:
+        gSolarSystem.ZoomStep(true);
+        break;
+    default:
+        break;
+    }
 }
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed

@@ -13,9 +13,9 @@ struct CGL_MouseState
     int button = 0;                         // GLUT index of the last button event
     int buttonState[kButtons] = {1, 1, 1, 1, 1}; // 0 GLUT_DOWN, 1 GLUT_UP per button
 
-    // Stores a GLUT mouse event; a button index outside 0..4 moves the pointer
-    // but is otherwise ignored.
-    void StoreButton(int glutButton, int state, int px, int py);
+    // Stores a GLUT mouse event. A button index outside 0..4 only moves the pointer
+    // and gives false: the event is not handled further.
+    bool StoreButton(int glutButton, int state, int px, int py);
 };
 
 // The one GLUT window: creates it, owns the state its callbacks need, switches
@@ -49,4 +49,6 @@ public:
 
 private:
     void UpdateAspect();
+    void ScenePass();
+    void AnaglyphPasses();
 };

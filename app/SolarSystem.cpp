@@ -1,9 +1,16 @@
+// The application object: start-up, body building and body selection.
 #include "app/SolarSystem.h"
 
+#include "app/BodyInfo.h"
 #include "app/GL_Window.h"
+#include "app/Planet.h"
 #include "g3d/G3DInterface.h"
+#include "graflib/Graflib.h"
 
+#include <GL/gl.h>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 CSolarSystem gSolarSystem;
 
@@ -13,6 +20,48 @@ const char* const kWindowTitle = "Die Astrulen";
 const int kWindowWidth = 1024;
 const int kWindowHeight = 768;
 const int kFramePeriodMs = 10;
+
+const char* const kResourceFile = "Resource/resource0.r3d";
+const int kRingSegments = 256;
+const int kNoiseFrames = 32;
+const int kNoiseFrameDelay = 4; // timer ticks per animation frame
+
+// Every body's material colour: (122, 219, 251, 255) / 255.
+const float kBodyColour[4] = {122.0f / 255.0f, 219.0f / 255.0f, 251.0f / 255.0f, 1.0f};
+const float kCameraDistance = -80.0f;
+
+// One 1 x 1 white texture per patch, so that a body whose image could not be read
+// is drawn plainly in its lit material instead of vanishing. Release deletes them
+// like real patch textures.
+unsigned int* PlainTextures(int count)
+{
+    static const unsigned char kWhite[3] = {255, 255, 255};
+    unsigned int* names = new unsigned int[count];
+    glGenTextures(count, names);
+    for (int i = 0; i < count; ++i) {
+        glBindTexture(GL_TEXTURE_2D, names[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, kWhite);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return names;
+}
+
+// Patch textures of a body image. An image that is missing or cannot be decoded is
+// reported, and the body gets plain textures: the view goes on without it.
+unsigned int* LoadBodyTextures(CGL_Texture& loader, const char* path, int xPatches, int yPatches, bool grey)
+{
+    unsigned int* names = nullptr;
+    try {
+        names = loader.LoadSplitTextures(path, xPatches, yPatches, grey);
+    } catch (const CGraflibException&) {
+        names = nullptr;
+    }
+    if (names == nullptr) {
+        std::printf("***** cannot read image %s\n", path);
+        names = PlainTextures(xPatches * yPatches);
+    }
+    return names;
+}
 
 } // namespace
 
@@ -41,30 +90,185 @@ void CSolarSystem::OnReshape(int width, int height)
     globals->screenWidth = width;
     globals->screenHeight = height;
     if (initialised) {
-        // FIXME: lay the interface out again for the new size once it exists.
+        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
         return;
     }
     InitScene();
     initialised = true;
 }
 
+// Loads a ring or halo texture (grey in anaglyph mode) and compiles the disk's list.
+// Missing files leave the disk without a texture.
+static void LoadDisk(CGL_Disk& disk, const char* colourFile, const char* alphaFile, float radius, bool grey)
+{
+    disk.LoadTextureTga2D(colourFile, alphaFile, false, grey);
+    disk.segments = kRingSegments;
+    disk.radius = radius;
+    disk.CreateList();
+}
+
 void CSolarSystem::InitScene()
 {
-    // FIXME: interface, rings, halo, settings and the first body.
-}
-
-void CSolarSystem::DrawScene()
-{
-    if (!initialised)
+    if (!gG3Dinterface->Init(kResourceFile, globals)) {
+        std::printf("***** gG3Dinterface->Init failed\n");
         return;
+    }
+    // Doubles as the check that the program runs in the folder that holds its data.
+    if (!FileExists("astrulen/saturnring.tga") || !FileExists("astrulen/A_saturnring.tga"))
+        std::exit(0);
+    LoadDisk(saturnRing, "astrulen/saturnring.tga", "astrulen/A_saturnring.tga", 42.0f, window->anaglyph);
+    LoadDisk(uranusRing, "astrulen/uranusring.tga", "astrulen/A_uranusring.tga", 40.0f, window->anaglyph);
+    LoadDisk(sunHalo, "astrulen/sonnehalo2.tga", "astrulen/A_sonnehalo2.tga", 26.0f, window->anaglyph);
+    ReadSettings();
+    SetButtonState("RotationBt", true);
+    SetButtonState("OrbitBt", true);
+    gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+    SelectBody(bodyIndex);
+    moonNameCommand.name = "MondName";
+    gG3Dinterface->Command(EG3DcomSearchChild, &moonNameCommand);
 }
 
-void CSolarSystem::DrawOverlay(const CGL_MouseState& /*mouse*/)
+static void ReloadRing(CGL_Disk& ring, const char* colourFile, const char* alphaFile, bool grey)
 {
-    if (!initialised)
+    ring.DeleteTexture();
+    ring.DeleteList();
+    ring.LoadTextureTga2D(colourFile, alphaFile, false, grey);
+    ring.CreateList();
+}
+
+void CSolarSystem::ReloadSaturnRing()
+{
+    ReloadRing(saturnRing, "astrulen/saturnring.tga", "astrulen/A_saturnring.tga", window->anaglyph);
+}
+
+void CSolarSystem::ReloadUranusRing()
+{
+    ReloadRing(uranusRing, "astrulen/uranusring.tga", "astrulen/A_uranusring.tga", window->anaglyph);
+}
+
+void CSolarSystem::SelectBody(int index)
+{
+    // Only a damaged settings file can ask for another index; nothing is built then.
+    if (!IsBodyIndex(index)) {
+        std::printf("***** SelectBody: no body %d\n", index);
         return;
+    }
+    if (infoBoxName != nullptr)
+        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>(infoBoxName));
+    if (index == kSunIndex) {
+        BuildSun(gSonneTable);
+        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("Infobox"));
+        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("InfoboxS"));
+        infoBoxName = nullptr;
+    } else {
+        infoBoxName = PlanetInfoBoxName(index);
+        BuildPlanet(BodyTable(index));
+        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("InfoboxS"));
+        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("Infobox"));
+        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>(infoBoxName));
+    }
+    bodyIndex = index;
+    UpdatePlanetName();
 }
 
-void CSolarSystem::OnKey(char /*key*/)
+void CSolarSystem::UpdatePlanetName()
 {
+    SetStringText("PlanetNameStr", BodyDisplayName(bodyIndex, globals->language));
+}
+
+void CSolarSystem::SetStringText(const char* name, const char* text)
+{
+    CG3DCommand command;
+    command.name = name;
+    gG3Dinterface->Command(EG3DcomSearchChild, &command);
+    command.text = text;
+    command.value = 0;
+    gG3Dinterface->Command(EG3DcomSetText, &command);
+}
+
+void CSolarSystem::SetButtonState(const char* name, bool on)
+{
+    CG3DCommand command;
+    command.name = name;
+    gG3Dinterface->Command(EG3DcomSearchChild, &command);
+    command.value = on ? 1 : 0;
+    gG3Dinterface->Command(EG3DcomSetButton, &command);
+}
+
+void CSolarSystem::ClearBody(CPlanet* body)
+{
+    for (CMond& moon : body->satellites) {
+        moon.Release();
+        moon.orbit.DeleteList();
+    }
+    body->Release();
+    body->DeleteList();
+    body->satellites.clear();
+}
+
+// Appends one satellite per table row after row 0, each with random whole-degree
+// start angles from the never-seeded rand().
+static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
+{
+    for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row) {
+        CMond moon;
+        moon.orbitAngle = static_cast<float>(std::rand() % 360);
+        moon.spinAngle = static_cast<float>(std::rand() % 360);
+        moon.SetShape(20, 10, kBodyColour, 20.0f * row->radius, 20.0f * row->radius);
+        unsigned int* names = LoadBodyTextures(moon, row->textureFile, 2, 1, grey);
+        moon.SetOrbit(row->orbitRadius);
+        moon.SetPatchTextures(names, 2, 1);
+        moon.Create();
+        moon.info = row;
+        body.satellites.push_back(moon);
+    }
+}
+
+void CSolarSystem::BuildSun(const CBodyInfo* table)
+{
+    if (sunBody != nullptr) {
+        ClearBody(sunBody);
+    } else {
+        sunBody = new CPlanet;
+        zoom = 0.7f;
+    }
+    const float radius = 20.2f * table[0].radius;
+    sunBody->SetShape(60, 30, kBodyColour, radius, radius);
+    if (sunBody->noiseTextures != nullptr) {
+        glDeleteTextures(kNoiseFrames, sunBody->noiseTextures);
+        delete[] sunBody->noiseTextures;
+    }
+    // One texture record carries all frames: a frame that fails to load repeats the
+    // texture of the frame before it.
+    sunBody->noiseTextures = new unsigned int[kNoiseFrames];
+    CGL_Texture frame;
+    for (int i = 0; i < kNoiseFrames; ++i) {
+        const std::string path = "sonne/noise" + std::to_string(i) + ".tga";
+        frame.LoadTextureTga8Bit2D(path.c_str());
+        sunBody->noiseTextures[i] = frame.textureName;
+    }
+    sunBody->SetPatchTextures(sunBody->noiseTextures, 6, 3);
+    sunBody->Create();
+    window->camera.eye.z = kCameraDistance;
+    currentBody = sunBody;
+    BuildSatellites(*sunBody, table, window->anaglyph);
+    sunBody->SetAnimation(0, kNoiseFrames, kNoiseFrameDelay);
+}
+
+void CSolarSystem::BuildPlanet(const CBodyInfo* table)
+{
+    if (currentBody != nullptr) {
+        ClearBody(currentBody);
+    } else {
+        currentBody = new CPlanet;
+        zoom = 0.7f;
+    }
+    currentBody->SetAnimation(0, 0, 0);
+    const float radius = 20.0f * table[0].radius;
+    currentBody->SetShape(60, 30, kBodyColour, radius, radius);
+    unsigned int* names = LoadBodyTextures(*currentBody, table[0].textureFile, 6, 3, window->anaglyph);
+    currentBody->SetPatchTextures(names, 6, 3);
+    currentBody->Create();
+    window->camera.eye.z = kCameraDistance;
+    BuildSatellites(*currentBody, table, window->anaglyph);
 }

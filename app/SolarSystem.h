@@ -1,10 +1,13 @@
 #pragma once
 
+#include "g3d/G3DCommand.h"
 #include "g3d/G3DGlobals.h"
+#include "gl/GL_Disk.h"
 
 class CGL_Window;
 class CG3DInterface;
 class CPlanet;
+struct CBodyInfo;
 struct CGL_MouseState;
 
 // The one application object: owns the window, the bodies, the interface-wide
@@ -19,6 +22,9 @@ public:
     CPlanet* sunBody = nullptr;     // body object of the Sun view
     CG3DGlobals* globals = nullptr;
     CG3DInterface* gG3Dinterface = nullptr;
+    CGL_Disk saturnRing; // radius 42, 256 segments
+    CGL_Disk uranusRing; // radius 40, 256 segments
+    CGL_Disk sunHalo;    // radius 26, 256 segments
     int bodyIndex = 0;              // 0 Merkur .. 7 Neptun, 8 Sonne
     float zoom = 0.0f;              // 0.7 once a body object exists
     const char* infoBoxName = "";   // planet information panel now shown
@@ -26,6 +32,15 @@ public:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
+    CG3DCommand moonNameCommand; // keeps the link of the "MondName" String for the labels
+
+    // View state, degrees: the scene is turned by angleX about x, then by angleY
+    // about y, and scaled by zoom. The planet turns by planetSpin.
+    float angleX = 0.0f;
+    float angleY = 0.0f;
+    float planetSpin = 0.0f;
+    int lastMouseX = 0; // pointer position of the last motion event, window pixels
+    int lastMouseY = 0;
 
     // Creates window, interface and globals, opens the window and enters the
     // GLUT loop; does not return while the program runs.
@@ -33,9 +48,33 @@ public:
     // Called by the window on every size change, after its own viewport and projection.
     void OnReshape(int width, int height);
     void InitScene();
+
+    // Body selection: index 0..8 (others are refused with a message).
+    void SelectBody(int index);
+    void UpdatePlanetName();
+    void SetStringText(const char* name, const char* text);
+    void SetButtonState(const char* name, bool on);
+    void BuildSun(const CBodyInfo* table);
+    void BuildPlanet(const CBodyInfo* table);
+    void ClearBody(CPlanet* body);
+    void ReloadSaturnRing();
+    void ReloadUranusRing();
+
+    // Drawing.
     void DrawScene();
+    void AnimateSun();
     void DrawOverlay(const CGL_MouseState& mouse);
+    void DrawSatelliteNames();
+
+    // Navigation.
+    void RotateView(int dx, int dy);
+    void ZoomDrag(int dy);
+    void ZoomStep(bool out);
+    void ClampZoom();
     void OnKey(char key);
+    void OnGuiClick();
+    // Motion event at (x, y) with the left or right button held: turns or zooms.
+    void OnPointerMotion(int x, int y, bool leftDown, bool rightDown);
 
     // Language and body from "./settings.txt"; defaults Erde and German.
     void ReadSettings();
@@ -45,6 +84,9 @@ public:
 
 // The static application object, constructed before main runs.
 extern CSolarSystem gSolarSystem;
+
+// Scale factor of the Sun halo's flicker for one rand() value: 1 to just under 1.01.
+float HaloFlicker(int r);
 
 // True when path opens for reading; otherwise prints "***** File not found: " and the path.
 bool FileExists(const char* path);

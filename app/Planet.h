@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/BodyInfo.h"
+#include "gl/GL_Circle.h"
+#include "gl/GL_EllipsoidPatched.h"
+
+#include <vector>
+
+// A satellite: a moon in a planet view, or a planet in the Sun view.
+// Copies share the GL texture and list names of the original; destroying a copy
+// releases nothing.
+class CMond : public CGL_EllipsoidPatched
+{
+public:
+    const CBodyInfo* info = nullptr;
+    float orbitAngle = 0.0f; // degrees about y, carries the satellite round the centre
+    float spinAngle = 0.0f;  // degrees, its own turn about its y axis
+    // Window position of its centre from the last projection; winZ 2.0 means hidden.
+    double winX = 0.0;
+    double winY = 0.0;
+    double winZ = 2.0;
+    // GL state saved while the satellite was last drawn, for the label projection.
+    double modelView[16] = {};
+    double projection[16] = {};
+    int viewport[4] = {};
+    CGL_Circle orbit;
+
+    // Orbit line: centre (0, 0, 0), 64 segments, the given radius; compiled at once.
+    void SetOrbit(float orbitRadius);
+    void SaveMatrices();
+    // Projects point with the saved matrices; hidden when the depth buffer holds
+    // something nearer at that pixel.
+    void ProjectCentre(const CGL_Vector& point);
+    // True when a label is drawn for this satellite.
+    bool LabelVisible() const { return winZ < 1.0; }
+};
+
+// The central body of a view with its satellites in table order. The Sun object
+// also owns the 32 names of its animation frames.
+class CPlanet : public CGL_EllipsoidPatched
+{
+public:
+    std::vector<CMond> satellites;
+    unsigned int* noiseTextures = nullptr; // new[] array of 32 names, or null
+
+    void ProjectSatellites();
+    void DrawSatellites(bool rotate, bool orbits);
+};
+
+// Hides a label when the depth found at its pixel lies nearer than its centre.
+// Returns the new winZ.
+double LabelDepth(double winZ, float depthAtPixel);

@@ -1,0 +1,144 @@
+// Navigation: drags turn and zoom the view, the wheel zooms, keys and clicks on the
+// interface act by resource name.
+#include "app/SolarSystem.h"
+
+#include "app/BodyInfo.h"
+#include "app/GL_Window.h"
+#include "g3d/G3DInterface.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const float kMaxTilt = 85.0f; // degrees either way about x
+const float kMaxZoom = 3.0f;
+const float kMinZoom = 0.01f;
+
+// Buttons that select a body, by resource name.
+struct CBodyButton
+{
+    const char* name;
+    int bodyIndex;
+};
+
+const CBodyButton kBodyButtons[] = {
+    {"SonneButton", 8}, {"MerkurButton", 0}, {"VenusButton", 1}, {"EarthButton", 2}, {"MarsButton", 3},
+    {"JupiterButton", 4}, {"SaturnButton", 5}, {"UranusButton", 6}, {"NeptunButton", 7},
+};
+
+} // namespace
+
+void CSolarSystem::OnPointerMotion(int x, int y, bool leftDown, bool rightDown)
+{
+    // Measured from the last position seen, passive or not.
+    const int dx = lastMouseX - x;
+    const int dy = lastMouseY - y;
+    lastMouseX = x;
+    lastMouseY = y;
+    if (leftDown)
+        RotateView(dx, dy);
+    else if (rightDown)
+        ZoomDrag(dy);
+}
+
+// At large zoom the same mouse distance turns the view less.
+void CSolarSystem::RotateView(int dx, int dy)
+{
+    const float d = zoom >= 1.0f ? 3.0f * zoom * zoom : 3.0f;
+    angleX += dy / d;
+    angleY -= dx / d;
+    if (angleX > kMaxTilt)
+        angleX = kMaxTilt;
+    else if (angleX < -kMaxTilt)
+        angleX = -kMaxTilt;
+}
+
+// Dragging upwards (dy > 0) enlarges.
+void CSolarSystem::ZoomDrag(int dy)
+{
+    zoom += dy / 100.0f;
+    ClampZoom();
+}
+
+void CSolarSystem::ZoomStep(bool out)
+{
+    zoom += out ? -0.01f : 0.01f;
+    ClampZoom();
+}
+
+void CSolarSystem::ClampZoom()
+{
+    if (zoom > kMaxZoom)
+        zoom = kMaxZoom;
+    else if (static_cast<double>(zoom) < 0.01)
+        zoom = kMinZoom;
+}
+
+void CSolarSystem::OnKey(char key)
+{
+    // A focused text field of the interface takes the key first.
+    if (gG3Dinterface->Command(EG3DcomKey, &key) != 0)
+        return;
+    switch (key) {
+    case ' ':
+        guiVisible = !guiVisible;
+        break;
+    case 'd':
+        globals->language = 0;
+        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        break;
+    case 'e':
+        globals->language = 1;
+        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        break;
+    case 'r':
+        gG3Dinterface->Command(EG3DcomReload, nullptr);
+        break;
+    case 's':
+        SelectBody(kSunIndex);
+        break;
+    default:
+        break;
+    }
+}
+
+// Acts on the name of the resource the interface reports as activated; names
+// match exactly, the first row that matches wins, unknown names are ignored.
+void CSolarSystem::OnGuiClick()
+{
+    CG3DCommand command;
+    if (gG3Dinterface->Command(EG3DcomClick, &command) == 0)
+        return;
+    const char* name = command.name.c_str();
+    const bool on = command.value != 0;
+    if (std::strcmp(name, "RotationBt") == 0) {
+        rotationOn = on;
+    } else if (std::strcmp(name, "OrbitBt") == 0) {
+        orbitsOn = on;
+    } else if (std::strcmp(name, "GermanButton") == 0 || std::strcmp(name, "EnglishButton") == 0) {
+        globals->language = name[0] == 'G' ? 0 : 1;
+        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        UpdatePlanetName();
+    } else if (std::strcmp(name, "QuitButton") == 0) {
+        WriteSettings();
+        std::exit(0);
+    } else if (std::strcmp(name, "AppInfoButton") == 0) {
+        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("AppInfoBox"));
+    } else if (std::strcmp(name, "OkButton") == 0) {
+        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("AppInfoBox"));
+    } else if (std::strcmp(name, "AnaglyphBt") == 0) {
+        // Bodies and rings are loaded again, grey while anaglyph is on.
+        window->anaglyph = on;
+        SelectBody(bodyIndex);
+        ReloadSaturnRing();
+        ReloadUranusRing();
+    } else {
+        for (const CBodyButton& button : kBodyButtons) {
+            if (std::strcmp(name, button.name) == 0) {
+                SelectBody(button.bodyIndex);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+// Drawing of the scene: the central body, satellites, rings, the Sun's halo and
+// animation, and the overlay with the satellite labels and the interface.
+#include "app/SolarSystem.h"
+
+#include "app/BodyInfo.h"
+#include "app/GL_Window.h"
+#include "app/Planet.h"
+#include "g3d/G3DInterface.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const int kSaturnIndex = 5;
+const int kUranusIndex = 6;
+
+// Draws a ring or halo disk texture-blended, with its display list.
+void DrawBlendedDisk(CGL_Disk& disk)
+{
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    disk.Draw();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}
+
+} // namespace
+
+float HaloFlicker(int r)
+{
+    return 1.0f + static_cast<float>(r / 2147483648.0 / 100.0);
+}
+
+void CSolarSystem::DrawScene()
+{
+    if (!initialised)
+        return;
+    glPushMatrix();
+    glRotatef(angleX, 1.0f, 0.0f, 0.0f);
+    glRotatef(angleY, 0.0f, 1.0f, 0.0f);
+    glScalef(zoom, zoom, zoom);
+
+    if (bodyIndex != kSunIndex && currentBody != nullptr) {
+        glPushMatrix();
+        glRotatef(planetSpin, 0.0f, 1.0f, 0.0f);
+        currentBody->DrawPatches();
+        glPopMatrix();
+    } else if (bodyIndex == kSunIndex && sunBody != nullptr) {
+        // The Sun is unlit, its grey noise tinted orange (neutral grey in anaglyph).
+        glDisable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+        if (window->anaglyph)
+            glColor3f(0.8f, 0.8f, 0.8f);
+        else
+            glColor3f(1.0f, 0.8f, 0.5f);
+        sunBody->DrawPatches();
+        glColor3f(1.0f, 1.0f, 1.0f);
+        glEnable(GL_LIGHTING);
+    }
+
+    if (currentBody != nullptr) {
+        currentBody->ProjectSatellites();
+        currentBody->DrawSatellites(rotationOn, orbitsOn);
+    }
+
+    if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex) {
+        // The disk is built in the XY plane; this lays it into the equatorial plane.
+        glRotatef(270.0f, 1.0f, 0.0f, 0.0f);
+        glDisable(GL_CULL_FACE);
+        DrawBlendedDisk(bodyIndex == kSaturnIndex ? saturnRing : uranusRing);
+        glEnable(GL_CULL_FACE);
+    }
+    glPopMatrix();
+
+    if (bodyIndex == kSunIndex) {
+        // Outside the view rotation, so the halo always faces the viewer; without
+        // depth test, so it lies over the Sun and any planet in front of it.
+        const int r1 = std::rand();
+        const int r2 = std::rand();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glPushMatrix();
+        glScalef(zoom * HaloFlicker(r1), zoom * HaloFlicker(r2), zoom);
+        DrawBlendedDisk(sunHalo);
+        glPopMatrix();
+        glEnable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    if (rotationOn) {
+        planetSpin += 0.1f;
+        if (planetSpin > 360.0f)
+            planetSpin -= 360.0f;
+    }
+}
+
+void CSolarSystem::AnimateSun()
+{
+    if (sunBody != nullptr)
+        sunBody->NextTextureFrame();
+}
+
+void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
+{
+    // With the interface hidden there are no labels and no hover updates either.
+    if (!initialised || !guiVisible)
+        return;
+    DrawSatelliteNames();
+    gG3Dinterface->Command(EG3DcomMouse, const_cast<CGL_MouseState*>(&mouse));
+    gG3Dinterface->Command(EG3DcomDraw, nullptr);
+}
+
+// Labels in the satellite's colour, brightened; positions are GL window coordinates
+// (origin bottom-left), as the overlay's orthographic mode uses them.
+void CSolarSystem::DrawSatelliteNames()
+{
+    if (currentBody == nullptr)
+        return;
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i) {
+        const CMond& moon = currentBody->satellites[i];
+        if (!moon.LabelVisible())
+            continue;
+        moonNameCommand.textPtr = moon.info->name;
+        moonNameCommand.point.x = static_cast<float>(static_cast<int>(moon.winX));
+        moonNameCommand.point.y = static_cast<float>(static_cast<int>(moon.winY));
+        const float* colour = gSatelliteColours[i % 11];
+        glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f),
+                  std::min(colour[2] * 1.5f, 1.0f));
+        gG3Dinterface->Command(EG3DcomDrawString, &moonNameCommand);
+    }
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}

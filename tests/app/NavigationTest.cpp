@@ -1,0 +1,132 @@
+#include "app/SolarSystem.h"
+
+#include "g3d/G3DInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An application object of its own with an interface that has loaded nothing,
+// as before the first reshape: every command answers 0.
+class Navigation : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.globals = &globals;
+        app.gG3Dinterface = &gui;
+        app.zoom = 0.7f;
+    }
+
+    CSolarSystem app;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+};
+
+} // namespace
+
+TEST_F(Navigation, UpwardLeftDragTiltsAndClampsAt85Degrees)
+{
+    app.OnPointerMotion(0, 300, false, false); // pointer arrives without a button
+    app.OnPointerMotion(0, 0, true, false);    // 300 px upwards: +100 degrees, clamped
+    EXPECT_EQ(app.angleX, 85.0f);
+    app.OnPointerMotion(0, -50, true, false);
+    EXPECT_EQ(app.angleX, 85.0f);
+    app.OnPointerMotion(0, 600, true, false); // far down: clamped the other way
+    EXPECT_EQ(app.angleX, -85.0f);
+}
+
+TEST_F(Navigation, HorizontalDragTurnsLessAtLargeZoom)
+{
+    struct Case
+    {
+        float zoom;
+        float degrees; // angleY change for a 12 px drag to the right
+    };
+    for (const Case c : {Case{2.0f, 1.0f}, Case{0.7f, 4.0f}, Case{1.0f, 4.0f}}) {
+        app.zoom = c.zoom;
+        app.angleY = 0.0f;
+        app.RotateView(-12, 0); // dx = last - x: a move to the right gives -12
+        EXPECT_FLOAT_EQ(app.angleY, c.degrees) << "zoom " << c.zoom;
+    }
+}
+
+TEST_F(Navigation, TurningAboutYIsNotLimited)
+{
+    for (int i = 0; i < 10; ++i)
+        app.RotateView(-300, 0);
+    EXPECT_FLOAT_EQ(app.angleY, 1000.0f);
+}
+
+TEST_F(Navigation, TenWheelStepsUpFromDefaultGiveZoomPointEight)
+{
+    for (int i = 0; i < 10; ++i)
+        app.ZoomStep(false);
+    EXPECT_NEAR(app.zoom, 0.8f, 1e-5f);
+    for (int i = 0; i < 10; ++i)
+        app.ZoomStep(true);
+    EXPECT_NEAR(app.zoom, 0.7f, 1e-5f);
+}
+
+TEST_F(Navigation, ZoomStaysWithinLimitsHoweverFarOneDragsOrScrolls)
+{
+    app.OnPointerMotion(0, 100000, false, false);
+    app.OnPointerMotion(0, 0, false, true); // right drag far upwards
+    EXPECT_EQ(app.zoom, 3.0f);
+    for (int i = 0; i < 500; ++i)
+        app.ZoomStep(false);
+    EXPECT_EQ(app.zoom, 3.0f);
+    app.OnPointerMotion(0, 100000, false, true); // and far downwards
+    EXPECT_EQ(app.zoom, 0.01f);
+    for (int i = 0; i < 500; ++i)
+        app.ZoomStep(true);
+    EXPECT_EQ(app.zoom, 0.01f);
+}
+
+TEST_F(Navigation, RightDragWithLeftButtonHeldRotatesAndDoesNotZoom)
+{
+    app.OnPointerMotion(0, 30, false, false);
+    app.OnPointerMotion(0, 0, true, true);
+    EXPECT_FLOAT_EQ(app.zoom, 0.7f);
+    EXPECT_FLOAT_EQ(app.angleX, 10.0f);
+}
+
+TEST_F(Navigation, PassiveMotionMovesTheReferenceWithoutTurning)
+{
+    app.OnPointerMotion(500, 500, false, false);
+    app.OnPointerMotion(510, 500, true, false);
+    EXPECT_FLOAT_EQ(app.angleY, 10.0f / 3.0f);
+    EXPECT_EQ(app.angleX, 0.0f);
+}
+
+TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
+{
+    app.OnKey('e');
+    EXPECT_EQ(globals.language, 1);
+    app.OnKey('d');
+    EXPECT_EQ(globals.language, 0);
+    app.OnKey(' ');
+    EXPECT_FALSE(app.guiVisible);
+    app.OnKey(' ');
+    EXPECT_TRUE(app.guiVisible);
+}
+
+TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
+{
+    globals.language = 1;
+    for (char key : {'D', 'E', 'S', 'R', 'x', '\r'}) {
+        app.OnKey(key);
+        EXPECT_EQ(globals.language, 1) << "key " << key;
+        EXPECT_TRUE(app.guiVisible);
+        EXPECT_EQ(app.bodyIndex, 0);
+        EXPECT_EQ(app.currentBody, nullptr);
+    }
+}
+
+TEST_F(Navigation, ClickWithNothingActivatedChangesNothing)
+{
+    app.OnGuiClick();
+    EXPECT_TRUE(app.rotationOn);
+    EXPECT_TRUE(app.orbitsOn);
+    EXPECT_EQ(app.currentBody, nullptr);
+}
