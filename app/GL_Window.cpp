@@ -75,6 +75,12 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
 
 void CGL_Window::Run(int interval)
 {
+    RegisterCallbacks(interval);
+    glutMainLoop();
+}
+
+void CGL_Window::RegisterCallbacks(int interval)
+{
     sWindow = this;
     timerInterval = interval;
     glutReshapeFunc(ReshapeCallback);
@@ -84,7 +90,6 @@ void CGL_Window::Run(int interval)
     glutMotionFunc(MotionCallback);
     glutPassiveMotionFunc(MotionCallback);
     glutKeyboardFunc(KeyboardCallback);
-    glutMainLoop();
 }
 
 void CGL_Window::InitLighting()

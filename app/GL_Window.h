@@ -35,6 +35,9 @@ public:
 
     bool Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen);
     void Run(int interval); // does not return
+    // Sets the static window pointer and registers every callback and the timer,
+    // without entering the GLUT loop.
+    void RegisterCallbacks(int interval);
     void InitLighting();
     void Reshape(int w, int h);
     void SetPerspectiveMode();
