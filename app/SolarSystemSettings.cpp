@@ -1,12 +1,72 @@
+#include "app/SolarSystemSettings.h"
+
 #include "app/SolarSystem.h"
 
-// FIXME: settings are not read or written yet.
-void CSolarSystem::ReadSettings()
+#include <fstream>
+
+namespace {
+
+const char* const kSettingsDirectory = "./";
+const char* const kSettingsFile = "settings.txt";
+const int kBodyCount = 9;
+
+void ApplyLanguage(const std::string& value, CSettings& settings)
 {
-    bodyIndex = 2;
-    globals->language = 0;
+    if (value == "DE")
+        settings.language = 0;
+    else if (value == "EN")
+        settings.language = 1;
 }
 
+// An index without a body behind it would leave the scene with nothing to build.
+void ApplyBody(const std::string& value, CSettings& settings)
+{
+    int index = 0;
+    if (TryParseInt(value, index) && index >= 0 && index < kBodyCount)
+        settings.bodyIndex = index;
+}
+
+} // namespace
+
+void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings)
+{
+    for (const CTokenLine& line : lines) {
+        if (line.tokens.size() != 2)
+            continue;
+        if (line.tokens[0] == "LANG")
+            ApplyLanguage(line.tokens[1], settings);
+        else if (line.tokens[0] == "PLNT")
+            ApplyBody(line.tokens[1], settings);
+    }
+}
+
+std::string FormatSettings(const CSettings& settings)
+{
+    std::string text = "LANG\t";
+    text += settings.language == 1 ? "EN" : "DE";
+    text += "\nPLNT\t" + std::to_string(settings.bodyIndex) + "\n";
+    return text;
+}
+
+// A missing file has already been reported by the reader; the defaults stay.
+void CSolarSystem::ReadSettings()
+{
+    CSettings settings;
+    std::vector<CTokenLine> lines;
+    ReadTokenFile(lines, kSettingsDirectory, kSettingsFile);
+    ApplySettingsLines(lines, settings);
+    bodyIndex = settings.bodyIndex;
+    globals->language = settings.language;
+}
+
+// Called just before the program ends; a file that cannot be written is passed over.
 void CSolarSystem::WriteSettings() const
 {
+    CSettings settings;
+    settings.language = globals->language;
+    settings.bodyIndex = bodyIndex;
+    std::ofstream out(std::string(kSettingsDirectory) + kSettingsFile,
+                      std::ios::binary | std::ios::trunc);
+    if (out)
+        out << FormatSettings(settings) << std::flush;
 }

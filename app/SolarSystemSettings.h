@@ -1,0 +1,23 @@
+#pragma once
+
+#include "g3d/TokenLine.h"
+
+#include <string>
+#include <vector>
+
+// The two choices kept between runs in "./settings.txt".
+struct CSettings
+{
+    int language = 0;  // 0 German, 1 English
+    int bodyIndex = 2; // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
+};
+
+// Applies the lines of a settings file in file order. Only lines of exactly two
+// tokens count: LANG with DE or EN, PLNT with a decimal body index 0 to 8 (leading
+// blanks and a sign allowed, the number ends at the first non-digit). Other keys,
+// values and counts are passed over, so the default or the last valid value stays.
+void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
+
+// The whole file as written: "LANG", TAB, "DE" or "EN", LF, "PLNT", TAB, the index
+// in decimal, LF. Any language other than English is written as German.
+std::string FormatSettings(const CSettings& settings);

@@ -1,0 +1,162 @@
+// The settings file: its lines read through the resource-file reader, and the
+// file written at quit.
+
+#include "app/SolarSystem.h"
+#include "app/SolarSystemSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Settings, LinesSetLanguageAndBody)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        int language;
+        int bodyIndex;
+    } cases[] = {
+        {"no lines: defaults", "", 0, 2},
+        {"English and the Sun", "LANG\tEN\nPLNT\t8\n", 1, 8},
+        {"lines in reversed order", "PLNT\t8\nLANG\tEN\n", 1, 8},
+        {"CR LF line ends", "LANG\tEN\r\nPLNT\t8\r\n", 1, 8},
+        {"last valid line wins", "LANG\tEN\nLANG\tDE\nPLNT\t3\nPLNT\t5\n", 0, 5},
+        {"lower-case de is ignored", "LANG\tEN\nLANG\tde\n", 1, 2},
+        {"EN with a trailing blank is ignored", "LANG\tEN \n", 0, 2},
+        {"keys are case-sensitive", "lang\tEN\nplnt\t8\n", 0, 2},
+        {"blanks instead of a TAB", "LANG EN\nPLNT 8\n", 0, 2},
+        {"number ends at the first non-digit", "PLNT\t5abc\n", 0, 5},
+        {"no number keeps the earlier value", "PLNT\t4\nPLNT\tx\n", 0, 4},
+        {"leading blank and sign", "PLNT\t +7\n", 0, 7},
+        {"index above the bodies", "PLNT\t4\nPLNT\t9\n", 0, 4},
+        {"negative index", "PLNT\t-1\n", 0, 2},
+        {"index beyond int", "PLNT\t99999999999\n", 0, 2},
+        {"one trailing TAB still two tokens", "PLNT\t3\t\n", 0, 3},
+        {"three tokens are skipped", "PLNT\t3\t\t\nLANG\tEN\tx\n", 0, 2},
+        {"one token is skipped", "LANG\n", 0, 2},
+        {"comment lines are skipped", "# LANG\tEN\nPLNT\t1\n", 0, 1},
+        {"text before # joins the next line", "LANG\tEN#x\nPLNT\t8\n", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CTokenLine> lines;
+        ReadTokenText(lines, "./", "settings.txt", c.text.data(), c.text.size());
+        CSettings settings;
+        ApplySettingsLines(lines, settings);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(settings.bodyIndex, c.bodyIndex);
+    }
+}
+
+TEST(Settings, FileTextIsExact)
+{
+    const struct
+    {
+        int language;
+        int bodyIndex;
+        const char* text;
+    } cases[] = {
+        {0, 2, "LANG\tDE\nPLNT\t2\n"},
+        {1, 8, "LANG\tEN\nPLNT\t8\n"},
+        {0, 0, "LANG\tDE\nPLNT\t0\n"},
+        {3, 5, "LANG\tDE\nPLNT\t5\n"}, // languages the program cannot show fall back to German
+    };
+    for (const auto& c : cases) {
+        CSettings settings;
+        settings.language = c.language;
+        settings.bodyIndex = c.bodyIndex;
+        EXPECT_EQ(FormatSettings(settings), c.text) << c.language << " " << c.bodyIndex;
+    }
+}
+
+// Runs each test in a fresh working directory, since the file is "./settings.txt".
+class SettingsFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch = pattern;
+        previous = fs::current_path();
+        fs::current_path(scratch);
+        solarSystem.globals = &globals;
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        std::error_code error;
+        fs::remove_all(scratch, error);
+    }
+    static void WriteFile(const std::string& bytes)
+    {
+        std::ofstream("settings.txt", std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string ReadFile()
+    {
+        std::ifstream in("settings.txt", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path scratch;
+    fs::path previous;
+    CG3DGlobals globals;
+    CSolarSystem solarSystem;
+};
+
+TEST_F(SettingsFile, MissingFileIsReportedAndDefaultsAreSet)
+{
+    solarSystem.bodyIndex = 6;
+    globals.language = 1;
+    testing::internal::CaptureStdout();
+    solarSystem.ReadSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** cannot open ./settings.txt\n");
+    EXPECT_EQ(solarSystem.bodyIndex, 2);
+    EXPECT_EQ(globals.language, 0);
+}
+
+TEST_F(SettingsFile, ReadsTheFileInTheWorkingDirectory)
+{
+    WriteFile("PLNT\t8\nLANG\tEN");
+    testing::internal::CaptureStdout();
+    solarSystem.ReadSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(solarSystem.bodyIndex, 8);
+    EXPECT_EQ(globals.language, 1);
+}
+
+TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
+{
+    WriteFile("LANG\tDE\nPLNT\t2\n# a longer earlier file that must not survive\n");
+    solarSystem.bodyIndex = 5;
+    globals.language = 1;
+    solarSystem.WriteSettings();
+    EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n");
+
+    solarSystem.bodyIndex = 0;
+    globals.language = 0;
+    solarSystem.ReadSettings();
+    EXPECT_EQ(solarSystem.bodyIndex, 5);
+    EXPECT_EQ(globals.language, 1);
+}
+
+TEST_F(SettingsFile, UnwritableFileIsPassedOverSilently)
+{
+    fs::create_directory("settings.txt");
+    testing::internal::CaptureStdout();
+    solarSystem.WriteSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(fs::is_directory("settings.txt"));
+}
+
+} // namespace
