@@ -1,0 +1,215 @@
+// The groups of baked files and their tables.
+//
+// Sections: surface maps; rings and halo; Sun frames; fonts; all.
+
+#include "tools/DataBaker.h"
+
+#include "tools/BakeFiles.h"
+#include "tools/FontBaker.h"
+#include "tools/MapResampler.h"
+#include "tools/ProceduralSurface.h"
+#include "tools/RingProfile.h"
+#include "tools/SunNoise.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+
+const int kJpegQuality = 90;
+
+// One surface map: a source map resampled to width x height, or (source null) a map
+// drawn by the given procedure.
+struct CMapJob
+{
+    const char* source;
+    const char* target;
+    int width, height;
+    CBakeImage (*procedure)(int width, int height);
+};
+
+// The planet views cut their planet into 6 x 3 patches of 256 x 256.
+const CMapJob kPlanetMaps[] = {
+    {"mercury.jpg", "astrulen/merkur.jpg", 1536, 768, nullptr},
+    {"venus.jpg", "astrulen/venus.jpg", 1536, 768, nullptr},
+    {"earth.jpg", "astrulen/erde.jpg", 1536, 768, nullptr},
+    {"mars.jpg", "astrulen/mars.jpg", 1536, 768, nullptr},
+    {"jupiter.jpg", "astrulen/jupiter.jpg", 1536, 768, nullptr},
+    {"saturn.jpg", "astrulen/saturn.jpg", 1536, 768, nullptr},
+    {"uranus.jpg", "astrulen/uranus.jpg", 1536, 768, nullptr},
+    {"neptune.jpg", "astrulen/neptun.jpg", 1536, 768, nullptr},
+};
+
+// Moons are cut into 2 x 1 patches.
+const CMapJob kMoonMaps[] = {
+    {"moon.jpg", "astrulen/monde/mond.jpg", 1024, 512, nullptr},
+    {"io.jpg", "astrulen/monde/io.jpg", 1024, 512, nullptr},
+    {"europa.jpg", "astrulen/monde/europa.jpg", 1024, 512, nullptr},
+    {"ganymede.jpg", "astrulen/monde/ganymed.jpg", 1024, 512, nullptr},
+    {"callisto.jpg", "astrulen/monde/kallisto.jpg", 1024, 512, nullptr},
+    {"titan.jpg", "astrulen/monde/titan.jpg", 512, 256, nullptr},
+    {"rhea.jpg", "astrulen/monde/rhea.jpg", 512, 256, nullptr},
+    {"dione.jpg", "astrulen/monde/dione.jpg", 512, 256, nullptr},
+    {"tethys.jpg", "astrulen/monde/tethys.jpg", 512, 256, nullptr},
+    {nullptr, "astrulen/monde/iapetus.jpg", 512, 256, MakeIapetusMap},
+    {nullptr, "astrulen/monde/dummy.jpg", 512, 256, MakeCrateredMap},
+};
+
+// The planets of the Sun view, also 2 x 1 patches; the Sun's own map is not drawn
+// (the Sun shows its animation frames) but is read like every table entry.
+const CMapJob kSunViewMaps[] = {
+    {nullptr, "astrulen/sonnensystem/sonne1.jpg", 512, 256, MakeSunMap},
+    {"mercury.jpg", "astrulen/sonnensystem/merkurk.jpg", 512, 256, nullptr},
+    {"venus.jpg", "astrulen/sonnensystem/venusk.jpg", 512, 256, nullptr},
+    {"earth.jpg", "astrulen/sonnensystem/erdek.jpg", 512, 256, nullptr},
+    {"mars.jpg", "astrulen/sonnensystem/marsk.jpg", 512, 256, nullptr},
+    {"jupiter.jpg", "astrulen/sonnensystem/jupiterk.jpg", 512, 256, nullptr},
+    {"saturn.jpg", "astrulen/sonnensystem/saturnk.jpg", 512, 256, nullptr},
+    {"uranus.jpg", "astrulen/sonnensystem/uranusk.jpg", 512, 256, nullptr},
+    {"neptune.jpg", "astrulen/sonnensystem/neptunk.jpg", 512, 256, nullptr},
+};
+
+template <size_t N>
+bool BakeMaps(const CMapJob (&jobs)[N], const std::string& mapFolder,
+              const std::function<std::string(const std::string&)>& output)
+{
+    for (const CMapJob& job : jobs)
+    {
+        CBakeImage map;
+        if (job.source)
+        {
+            CBakeImage source;
+            if (!ReadJpegImage(mapFolder + "/" + job.source, source))
+                return false;
+            map = ResampleMap(source, job.width, job.height);
+        }
+        else
+            map = job.procedure(job.width, job.height);
+        const std::string path = output(job.target);
+        if (!MakeParentFolder(path) || !WriteJpegImage(path, map, kJpegQuality))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string CDataBaker::Output(const std::string& relative) const
+{
+    return outputFolder + "/" + relative;
+}
+
+// ---- surface maps ----------------------------------------------------------------------
+
+bool CDataBaker::BakePlanetMaps() const
+{
+    std::printf("Baking planet surfaces: 8 maps of 1536 x 768 in astrulen/\n");
+    return BakeMaps(kPlanetMaps, mapFolder, [this](const std::string& r) { return Output(r); });
+}
+
+bool CDataBaker::BakeMoonMaps() const
+{
+    std::printf("Baking moon surfaces: 11 maps in astrulen/monde/\n");
+    return BakeMaps(kMoonMaps, mapFolder, [this](const std::string& r) { return Output(r); });
+}
+
+bool CDataBaker::BakeSunViewMaps() const
+{
+    std::printf("Baking Sun view bodies: 9 maps of 512 x 256 in astrulen/sonnensystem/\n");
+    return BakeMaps(kSunViewMaps, mapFolder, [this](const std::string& r) { return Output(r); });
+}
+
+// ---- rings and halo --------------------------------------------------------------------
+
+bool CDataBaker::BakeRings() const
+{
+    struct CRingJob
+    {
+        const char* name;
+        std::vector<CRingTexel> profile;
+        bool runLength;
+    };
+    // Only the first row is drawn; the further rows repeat it so the pictures can be seen.
+    const int kRows = 16;
+    const CRingJob jobs[] = {
+        {"saturnring", SaturnRingProfile(1024), true},
+        {"uranusring", UranusRingProfile(1024), true},
+        {"sonnehalo2", SunHaloProfile(512), false},
+    };
+    std::printf("Baking rings and halo: 3 colour and alpha TGA pairs in astrulen/\n");
+    for (const CRingJob& job : jobs)
+    {
+        CBakeImage colour, alpha;
+        ProfileToImages(job.profile, kRows, colour, alpha);
+        const std::string colourPath = Output(std::string("astrulen/") + job.name + ".tga");
+        const std::string alphaPath = Output(std::string("astrulen/A_") + job.name + ".tga");
+        if (!MakeParentFolder(colourPath) || !WriteTgaImage(colourPath, colour, job.runLength) ||
+            !WriteTgaImage(alphaPath, alpha, job.runLength))
+            return false;
+    }
+    return true;
+}
+
+// ---- Sun frames ------------------------------------------------------------------------
+
+bool CDataBaker::BakeSunFrames() const
+{
+    const int kFrames = 32;
+    std::printf("Baking Sun animation: %d frames of 256 x 256 in sonne/\n", kFrames);
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
+        const std::string path = Output("sonne/noise" + std::to_string(frame) + ".tga");
+        if (!MakeParentFolder(path) || !WriteTgaImage(path, SunNoiseFrame(frame, kFrames, 256), false))
+            return false;
+    }
+    return true;
+}
+
+// ---- fonts -----------------------------------------------------------------------------
+
+bool CDataBaker::BakeFonts() const
+{
+    struct CFontJob
+    {
+        const char* file;
+        int pixelSize;
+        const char* name;
+    };
+    const CFontJob jobs[] = {
+        {"DejaVuSans.ttf", 12, "sans12"},
+        {"DejaVuSans.ttf", 14, "sans14"},
+        {"DejaVuSans-Bold.ttf", 14, "sansbold14"},
+        {"DejaVuSans-Bold.ttf", 18, "sansbold18"},
+    };
+    std::printf("Baking fonts: sans12, sans14, sansbold14, sansbold18 in Resource/fonts/\n");
+    for (const CFontJob& job : jobs)
+    {
+        CBakedFont font;
+        std::string error;
+        if (!BakeFont(fontFolder + "/" + job.file, job.pixelSize, font, error))
+        {
+            std::printf("***** %s\n", error.c_str());
+            return false;
+        }
+        // The glyphs are white; the alpha image carries their shapes.
+        CBakeImage white(font.alpha.width, font.alpha.height, 3);
+        std::fill(white.pixels.begin(), white.pixels.end(), 255);
+        const std::string base = Output("Resource/fonts/");
+        if (!MakeParentFolder(base + job.name) ||
+            !WriteTgaImage(base + job.name + ".tga", white, true) ||
+            !WriteTgaImage(base + "A_" + job.name + ".tga", font.alpha, true) ||
+            !WriteBytes(base + "R_" + job.name + ".bin", GlyphMetricsBytes(font.rects)))
+            return false;
+    }
+    return true;
+}
+
+// ---- all -------------------------------------------------------------------------------
+
+bool CDataBaker::BakeAll() const
+{
+    return BakePlanetMaps() && BakeMoonMaps() && BakeSunViewMaps() && BakeRings() &&
+           BakeSunFrames() && BakeFonts();
+}
