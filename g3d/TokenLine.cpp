@@ -19,12 +19,17 @@
 
 namespace {
 
+// Each open file holds a stream and a read buffer on the call stack; a chain of
+// distinct files this long is no real resource file, and a longer one could run
+// the stack out.
+const std::size_t kMaxOpenFiles = 100;
+
 // ---------------------------------------------------------------- CTokenReader
 
 // Reads one top file and every file it includes into one list. Included names are
 // taken relative to the top file's directory. The files being read form a chain
 // (outermost first); an $INCLUDE of a file already in the chain would never end,
-// so it is reported and skipped.
+// so it is reported and skipped, as is one that would make the chain too long.
 class CTokenReader
 {
 public:
@@ -191,6 +196,8 @@ void CTokenReader::Include(const std::string& fileName)
 {
     if (IsOpen(KeyOf(directory + fileName)))
         ReportCycle(fileName);
+    else if (chain.size() >= kMaxOpenFiles)
+        std::cout << "***** includes nested deeper than " << kMaxOpenFiles << " files: " << fileName << '\n';
     else
         ReadFile(fileName);
 }

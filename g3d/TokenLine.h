@@ -19,7 +19,8 @@ struct CTokenLine
 // is always taken relative to directory, and its lines are inserted where the
 // $INCLUDE line stood. A file that cannot be opened (or is a directory) prints
 // "***** cannot open " and the path, and the lines read so far stay. An $INCLUDE of
-// a file that is already being read is reported and skipped. A $INCLUDE line without
+// a file that is already being read, or one nested more than 100 files deep, is
+// reported and skipped. A $INCLUDE line without
 // exactly one name ends the process with status 0 and no output.
 // Returns the number of lines in list.
 int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory,

@@ -224,6 +224,22 @@ TEST(TokenFile, IncludeCyclesAreReportedAndSkipped)
     }
 }
 
+// Each file of a chain includes the next; reading carries on in the deepest file
+// read once the chain is too long.
+TEST(TokenFile, IncludeChainsEndAtAHundredOpenFiles)
+{
+    CScratchDir dir;
+    const int files = 120;
+    for (int i = 0; i < files; ++i)
+        dir.Write("f" + std::to_string(i), "L\n$INCLUDE\tf" + std::to_string(i + 1) + "\n");
+    std::vector<CTokenLine> lines;
+    testing::internal::CaptureStdout();
+    ReadTokenFile(lines, dir.path, "f0");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** includes nested deeper than 100 files: f100\n");
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.back().file, "f99");
+}
+
 TEST(TokenFile, AFileMayBeIncludedAgainOnceItIsClosed)
 {
     CScratchDir dir;
