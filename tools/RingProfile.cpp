@@ -110,7 +110,9 @@ CRingTexel SaturnAt(double radius)
         return Texel(0, 0, 0, 0);
     const float texture = RingStructure(radius, 11);
     const float shade = 1.0f + 0.12f * RingStructure(radius, 23);
-    const float a = std::clamp(band->opacity * (1.0f + 0.25f * texture), 0.0f, 1.0f);
+    // Thin bands flicker more in opacity than the dense B ring, which stays opaque.
+    const float a = std::clamp(band->opacity * (1.0f + 0.3f * texture * (1.15f - band->opacity)),
+                               0.0f, 1.0f);
     return Texel(std::min(1.0f, band->r * shade), std::min(1.0f, band->g * shade),
                  std::min(1.0f, band->b * shade), a);
 }
