@@ -52,7 +52,7 @@ CBakeImage SunNoiseFrame(int frame, int frameCount, int size)
         for (int x = 0; x < size; ++x)
         {
             const float v = Granulation(x * cell, y * cell, t);
-            *image.Pixel(x, y) = ToByte(95.0f + 140.0f * v);
+            *image.Pixel(x, y) = ToByte(135.0f + 115.0f * v);
         }
     return image;
 }
