@@ -7,6 +7,8 @@
 // standard output, never through the exit status.
 int main(int argc, char** argv)
 {
+    // Error lines reach a log or a pipe at once, not when a buffer fills.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     switch (ScanCommandLine(argc, argv, gSolarSystem.fullScreen)) {
     case ECommandLineAction::Version:
         std::printf("%s\n", kVersionLine);

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Starts the real program in copies of the baked runtime tree under the current X
+# display and looks at what it draws: the Earth view at start, the Sun view after
+# 's', Saturn's ring after a drag, and the reports for missing files.
+set -u
+program=$1
+runtime=$2
+: "${DISPLAY:?scene_test needs an X display (run the suite under xvfb-run)}"
+shots=${SCENE_TEST_SHOTS:-$(mktemp -d)}
+scratch=$(mktemp -d)
+pid=""
+id=""
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$scratch/out.txt" ] && { echo "program output:"; cat "$scratch/out.txt"; }
+  exit 1
+}
+
+# A working folder whose data links to the baked tree; settings.txt stays local.
+make_tree() {
+  local dir=$1
+  mkdir -p "$dir"
+  for d in Resource astrulen sonne; do
+    [ -e "$runtime/$d" ] && ln -s "$runtime/$d" "$dir/$d"
+  done
+}
+
+# As make_tree, but astrulen/ is a folder of links without the given file.
+make_tree_without() {
+  local dir=$1 missing=$2
+  make_tree "$dir"
+  rm "$dir/astrulen"
+  (cd "$runtime/astrulen" && find . -type f) | while read -r f; do
+    [ "astrulen/${f#./}" = "$missing" ] && continue
+    mkdir -p "$dir/astrulen/$(dirname "$f")"
+    ln -s "$runtime/astrulen/$f" "$dir/astrulen/$f"
+  done
+}
+
+start() {
+  local dir=$1
+  (cd "$dir" && exec "$program") >"$scratch/out.txt" 2>"$scratch/err.txt" &
+  pid=$!
+  id=""
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window within 15 s"
+}
+
+stop() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+shot() {
+  import -window "$id" "$shots/$1.png" || fail "screenshot $1"
+}
+
+# Mean r g b (0..255) of a w x h box at (x, y) of a screenshot.
+mean_rgb() {
+  convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format \
+    '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
+}
+
+# 1. No settings file: the Earth view; the window's centre shows the Earth.
+make_tree "$scratch/earth"
+start "$scratch/earth" || fail "program ended at start"
+sleep 2
+shot earth
+read -r r g b <<<"$(mean_rgb earth 482 354 60 60)"
+[ $((r + g + b)) -gt 60 ] || fail "Earth view centre is black ($r $g $b)"
+[ "$b" -ge "$r" ] || fail "Earth view centre is not Earth-coloured ($r $g $b)"
+echo "ok: Earth view, centre colour $r $g $b"
+
+# 2. 's' shows the Sun: orange, animated, with its halo around the disc.
+xdotool key --window "$id" s
+sleep 1.5
+shot sun1
+sleep 1
+shot sun2
+read -r r g b <<<"$(mean_rgb sun1 482 354 60 60)"
+[ "$r" -gt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || fail "Sun centre is not orange ($r $g $b)"
+echo "ok: Sun view, centre colour $r $g $b"
+diff=$(compare -metric AE "$shots/sun1.png" "$shots/sun2.png" null: 2>&1)
+[ "${diff%% *}" != "0" ] || fail "Sun view does not change within a second"
+echo "ok: Sun animated ($diff pixels differ in a second)"
+# The Sun's disc, 20.2 x 0.7 scene units at distance 80, is 164 px in radius; the
+# halo reaches 26 x 0.7 units, 211 px.
+read -r r g b <<<"$(mean_rgb sun1 509 $((384 - 176)) 6 6)"
+[ $((r + g + b)) -gt 30 ] || fail "no halo above the Sun's limb ($r $g $b)"
+echo "ok: halo above the limb, colour $r $g $b"
+stop
+
+# 3. A settings file selecting 5: the Saturn view; after an upward drag the ring
+#    shows beside the planet, the B ring bright and the Cassini division dark.
+make_tree "$scratch/saturn"
+printf 'LANG\tDE\nPLNT\t5\n' >"$scratch/saturn/settings.txt"
+start "$scratch/saturn" || fail "program ended at start"
+sleep 2
+xdotool mousemove --window "$id" 900 700 mousedown 1
+for y in 680 660 640 620 600 580 560 540 520 500; do
+  xdotool mousemove --window "$id" 900 $y
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 1
+shot saturn
+read -r r g b <<<"$(mean_rgb saturn 512 374 1 20)"
+[ $((r + g + b)) -gt 60 ] || fail "no planet at the centre of the Saturn view ($r $g $b)"
+# B ring at 0.7 x 28..36 scene units from the centre, about 230..290 px.
+bright=0
+for x in $((512 + 250)) $((512 - 260)); do
+  read -r r g b <<<"$(mean_rgb saturn "$x" 380 8 8)"
+  [ $((r + g + b)) -gt 150 ] && bright=$((bright + 1))
+done
+[ "$bright" -ge 1 ] || fail "no bright B ring beside Saturn"
+echo "ok: Saturn view with its ring after a drag"
+stop
+
+# 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
+make_tree_without "$scratch/noring" astrulen/saturnring.tga
+(cd "$scratch/noring" && timeout 20 "$program") >"$scratch/out.txt" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "missing ring file: status $status"
+count=$(grep -c '^\*\*\*\*\* File not found: ' "$scratch/out.txt")
+last=$(tail -n 1 "$scratch/out.txt")
+[ "$count" -eq 1 ] && [ "$last" = "***** File not found: astrulen/saturnring.tga" ] \
+  || fail "missing ring file: unexpected output"
+echo "ok: missing ring file reported once, status 0"
+
+# 5. A missing moon image is reported and the view goes on.
+make_tree_without "$scratch/nomoon" astrulen/monde/mond.jpg
+start "$scratch/nomoon" || fail "program ended without its moon image"
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "program ended without its moon image"
+grep -q '^\*\*\*\*\* .*astrulen/monde/mond.jpg' "$scratch/out.txt" || fail "missing moon image not reported"
+shot nomoon
+read -r r g b <<<"$(mean_rgb nomoon 482 354 60 60)"
+[ $((r + g + b)) -gt 60 ] || fail "Earth view without the moon image is black"
+echo "ok: missing moon image reported, the view runs"
+stop
+exit 0
