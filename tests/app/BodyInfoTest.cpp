@@ -1,0 +1,124 @@
+#include "app/BodyInfo.h"
+#include "app/Planet.h"
+#include "app/SolarSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+int SatelliteCount(const CBodyInfo* table)
+{
+    int count = 0;
+    for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(BodyTables, EachViewHasItsSatellitesInTableOrder)
+{
+    struct Case
+    {
+        int index;
+        const char* centre;
+        const char* texture;
+        int satellites;
+        const char* firstSatellite;
+    };
+    const Case cases[] = {
+        {0, "Merkur", "astrulen/merkur.jpg", 0, nullptr},
+        {1, "Venus", "astrulen/venus.jpg", 0, nullptr},
+        {2, "Erde", "astrulen/erde.jpg", 1, "Mond"},
+        {3, "Mars", "astrulen/mars.jpg", 0, nullptr},
+        {4, "Jupiter", "astrulen/jupiter.jpg", 4, "Io"},
+        {5, "Saturn", "astrulen/saturn.jpg", 5, "Titan"},
+        {6, "Uranus", "astrulen/uranus.jpg", 5, "Oberon"},
+        {7, "Neptun", "astrulen/neptun.jpg", 2, "Triton"},
+        {8, "Sonne", "astrulen/sonnensystem/sonne1.jpg", 8, "Merkur"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.centre);
+        const CBodyInfo* table = BodyTable(c.index);
+        ASSERT_NE(table, nullptr);
+        EXPECT_STREQ(table[0].name, c.centre);
+        EXPECT_STREQ(table[0].textureFile, c.texture);
+        EXPECT_EQ(SatelliteCount(table), c.satellites);
+        if (c.firstSatellite != nullptr)
+            EXPECT_STREQ(table[1].name, c.firstSatellite);
+    }
+    EXPECT_EQ(BodyTable(-1), nullptr);
+    EXPECT_EQ(BodyTable(9), nullptr);
+}
+
+TEST(BodyTables, FractionsAreTheNearestFloats)
+{
+    EXPECT_EQ(gSonneTable[1].orbitStep, 0.033333335f);
+    EXPECT_EQ(gSonneTable[8].orbitStep, static_cast<float>(1.0 / 3840.0));
+    EXPECT_EQ(gErdeTable[1].orbitStep, static_cast<float>(1.0 / 300.0));
+    EXPECT_EQ(gSaturnTable[5].orbitStep, static_cast<float>(1.0 / 60.0));
+    EXPECT_EQ(gJupiterTable[1].spinStep, 2.1f);
+    EXPECT_EQ(gNeptunTable[2].orbitRadius, 2226.377f);
+    EXPECT_EQ(gSonneTable[4].radius, 0.0048828516f);
+}
+
+TEST(BodyTables, UranusAndNeptunMoonsShareTheDummySurface)
+{
+    for (const CBodyInfo* table : {gUranusTable, gNeptunTable})
+        for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row)
+            EXPECT_STREQ(row->textureFile, "astrulen/monde/dummy.jpg") << row->name;
+}
+
+TEST(BodyTables, NamesFollowTheLanguageAndPanelsExistForPlanetsOnly)
+{
+    EXPECT_STREQ(BodyDisplayName(2, 0), "Erde");
+    EXPECT_STREQ(BodyDisplayName(2, 1), "Earth");
+    EXPECT_STREQ(BodyDisplayName(8, 1), "Sun");
+    EXPECT_STREQ(BodyDisplayName(7, 3), "Neptune"); // any language but German is English
+    EXPECT_STREQ(BodyDisplayName(0, 0), "Merkur");
+    EXPECT_STREQ(BodyDisplayName(0, 1), "Mercury");
+    EXPECT_STREQ(PlanetInfoBoxName(2), "EarthInfoBox");
+    EXPECT_STREQ(PlanetInfoBoxName(7), "NeptunInfoBox");
+    EXPECT_EQ(PlanetInfoBoxName(8), nullptr);
+    EXPECT_EQ(PlanetInfoBoxName(9), nullptr);
+}
+
+TEST(SatelliteLabels, HiddenOnlyWhenSomethingNearerCoversTheCentre)
+{
+    struct Case
+    {
+        double winZ;
+        float depth;
+        bool visible;
+    };
+    const Case cases[] = {
+        {0.90, 1.0f, true},     // nothing drawn there: cleared depth
+        {0.90, 0.95f, true},    // central body behind the satellite
+        {0.90, 0.85f, false},   // central body in front of the satellite
+        {0.90, 0.89995f, true}, // within the 0.0001 tolerance
+        {1.20, 1.0f, false},    // beyond the far plane
+    };
+    for (const Case& c : cases) {
+        CMond moon;
+        moon.winZ = LabelDepth(c.winZ, c.depth);
+        EXPECT_EQ(moon.LabelVisible(), c.visible) << c.winZ << " against " << c.depth;
+    }
+}
+
+TEST(SatelliteLabels, NewSatelliteHasNoLabelBeforeItIsDrawn)
+{
+    const CMond moon;
+    EXPECT_FALSE(moon.LabelVisible());
+    EXPECT_EQ(moon.winX, 0.0);
+    EXPECT_EQ(moon.winY, 0.0);
+}
+
+TEST(SunHalo, FlickersByAtMostOnePercent)
+{
+    EXPECT_EQ(HaloFlicker(0), 1.0f);
+    EXPECT_LE(HaloFlicker(2147483647), 1.01f);
+    EXPECT_GT(HaloFlicker(2147483647), 1.0099f);
+}
