@@ -1,0 +1,160 @@
+// Body building and selection in a real GL context, with the baked data tree as the
+// working folder.
+#include "app/BodyInfo.h"
+#include "app/GL_Window.h"
+#include "app/Planet.h"
+#include "app/SolarSystem.h"
+#include "g3d/G3DInterface.h"
+
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// Ends the test program: a failed environment would otherwise only skip the tests.
+void Abort(const char* what)
+{
+    std::fprintf(stderr, "scene tests cannot run: %s\n", what);
+    std::exit(1);
+}
+
+// One GLUT window for the whole program; the tests run in the runtime folder.
+class SceneEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        if (runtime == nullptr || chdir(runtime) != 0)
+            Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            Abort("no X display (run under xvfb-run)");
+        int argc = 1;
+        char name[] = "scene_tests";
+        char* argv[] = {name, nullptr};
+        glutInit(&argc, argv);
+        glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+        glutInitWindowSize(64, 64);
+        windowId = glutCreateWindow("scene tests");
+    }
+
+    void TearDown() override
+    {
+        if (windowId != 0) {
+            glutDestroyWindow(windowId);
+            glutExit();
+        }
+    }
+
+private:
+    int windowId = 0;
+};
+
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new SceneEnvironment);
+
+// Texture names in use among the first few thousand.
+int LiveTextures()
+{
+    int count = 0;
+    for (GLuint name = 1; name < 4000; ++name)
+        count += glIsTexture(name) ? 1 : 0;
+    return count;
+}
+
+class SceneBuild : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.window = &window;
+        app.globals = &globals;
+        app.gG3Dinterface = &gui;
+    }
+
+    CGL_Window window;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+    CSolarSystem app;
+};
+
+} // namespace
+
+TEST_F(SceneBuild, SunShownTwiceKeepsExactly32NoiseTextures)
+{
+    const int before = LiveTextures();
+    app.SelectBody(8);
+    // 32 frames for the Sun, 2 patches for each of the eight planets.
+    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
+    unsigned int* first = app.sunBody->noiseTextures;
+    app.SelectBody(8);
+    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
+    EXPECT_NE(app.sunBody->noiseTextures, first);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_TRUE(glIsTexture(app.sunBody->noiseTextures[i])) << "frame " << i;
+    EXPECT_EQ(app.sunBody->animationTextures, 32);
+    EXPECT_EQ(app.sunBody->framesPerTexture, 4);
+}
+
+TEST_F(SceneBuild, PlanetViewAfterSunReusesTheSunObject)
+{
+    app.SelectBody(8);
+    EXPECT_EQ(app.currentBody, app.sunBody);
+    EXPECT_EQ(app.infoBoxName, nullptr);
+    app.zoom = 1.5f;
+    app.SelectBody(5);
+    EXPECT_EQ(app.currentBody, app.sunBody);
+    EXPECT_EQ(app.bodyIndex, 5);
+    EXPECT_STREQ(app.infoBoxName, "SaturnInfoBox");
+    EXPECT_EQ(app.currentBody->animationTextures, 0);
+    EXPECT_EQ(app.currentBody->satellites.size(), 5u);
+    EXPECT_FLOAT_EQ(app.zoom, 1.5f); // kept: no new body object was made
+    EXPECT_EQ(window.camera.eye.z, -80.0f);
+}
+
+TEST_F(SceneBuild, FirstBodyObjectStartsAtZoomPointSeven)
+{
+    app.SelectBody(3);
+    EXPECT_FLOAT_EQ(app.zoom, 0.7f);
+    EXPECT_TRUE(app.currentBody->satellites.empty()); // Mars: no moons
+    EXPECT_STREQ(app.infoBoxName, "MarsInfoBox");
+}
+
+TEST_F(SceneBuild, SatellitesKeepTableOrderAndStartHidden)
+{
+    app.SelectBody(4);
+    ASSERT_EQ(app.currentBody->satellites.size(), 4u);
+    const char* names[] = {"Io", "Europa", "Ganymed", "Kallisto"};
+    for (int i = 0; i < 4; ++i) {
+        const CMond& moon = app.currentBody->satellites[i];
+        EXPECT_STREQ(moon.info->name, names[i]);
+        EXPECT_FALSE(moon.LabelVisible());
+        EXPECT_GE(moon.orbitAngle, 0.0f);
+        EXPECT_LT(moon.orbitAngle, 360.0f);
+        EXPECT_NE(moon.orbit.displayList, 0u);
+    }
+}
+
+TEST_F(SceneBuild, RebuildingAPlanetFreesWhatItHeld)
+{
+    app.SelectBody(2);
+    const int withEarth = LiveTextures();
+    app.SelectBody(2);
+    app.SelectBody(2);
+    EXPECT_EQ(LiveTextures(), withEarth);
+}
+
+TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)
+{
+    app.SelectBody(2);
+    CPlanet* body = app.currentBody;
+    for (int index : {9, -1, 42}) {
+        app.SelectBody(index);
+        EXPECT_EQ(app.bodyIndex, 2);
+        EXPECT_EQ(app.currentBody, body);
+    }
+}
