@@ -113,7 +113,8 @@ void CGL_EllipsoidPatched::DrawPatches()
 
 void CGL_EllipsoidPatched::DrawPatch(int n, unsigned int texture, float anisotropy)
 {
-    if (texture == 0)
+    // Without lists, displayList + n would name another object's list.
+    if (texture == 0 || displayList == 0)
         return;
     glBindTexture(GL_TEXTURE_2D, texture);
     if (anisotropy > 0.0f)

@@ -54,8 +54,8 @@ public:
 
     // Per-frame drawing through the lists, with GL_TEXTURE_2D on for the call.
     void DrawPatches();
-    // Draws patch n with texture; nothing when texture is 0. An anisotropy above
-    // 0 is set on the texture first.
+    // Draws patch n with texture; nothing when texture is 0 or no lists exist.
+    // An anisotropy above 0 is set on the texture first.
     void DrawPatch(int n, unsigned int texture, float anisotropy);
     // Emits patch n in immediate mode, normal-mapped whatever the mode.
     void BuildPatch(int n);

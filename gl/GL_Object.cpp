@@ -4,7 +4,10 @@
 
 void CGL_Object::Draw()
 {
-    glCallList(displayList);
+    // GL answers glCallList(0) with GL_INVALID_VALUE; without a list there is
+    // nothing to draw anyway.
+    if (displayList != 0)
+        glCallList(displayList);
 }
 
 void CGL_Object::CreateList()

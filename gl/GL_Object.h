@@ -18,7 +18,7 @@ public:
     virtual ~CGL_Object() = default;
 
     virtual void Render() {}
-    // Calls the display list; with no list (0) nothing is drawn.
+    // Calls the display list; with no list (0) nothing is drawn and no GL error raised.
     virtual void Draw();
 
     // Compiles Render into a new list. A list held before is not deleted: call
