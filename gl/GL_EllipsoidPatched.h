@@ -11,7 +11,8 @@ class CGL_PatchLayout;
 //
 // In animated mode (animationTextures > 0: the Sun) every patch shows the same
 // texture, patchTextures[currentTexture], tiled once per 10 x 10 quads, and the
-// texture changes every framesPerTexture ticks. The mode is fixed when the lists
+// texture changes every framesPerTexture ticks; the array then holds the
+// animationTextures names of the frames. The mode is fixed when the lists
 // are built: setting the animation after Create keeps normal-mapped lists.
 //
 // Calling order: SetShape, SetPatchTextures, Create; DrawPatches every frame;

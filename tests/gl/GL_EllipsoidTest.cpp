@@ -163,29 +163,35 @@ TEST_F(GL_EllipsoidTest, ReleaseDeletesTexturesAndListsOnce)
         EXPECT_FALSE(glIsTexture(made[n])) << n;
         EXPECT_FALSE(glIsList(first + n)) << n;
     }
-    // Names freed here may be handed out again; a second Release must not
-    // delete what now belongs to someone else.
-    const std::vector<GLuint> others = MakeTextures(18);
-    const GLuint otherLists = glGenLists(18);
+    // Freed names may be handed out again (GL lets anyone take a free name):
+    // a second Release must not delete what now belongs to someone else.
+    const unsigned char white[3] = {255, 255, 255};
     for (int n = 0; n < 18; ++n) {
-        glNewList(otherLists + n, GL_COMPILE);
+        glBindTexture(GL_TEXTURE_2D, made[n]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, white);
+        glNewList(first + n, GL_COMPILE);
         glEndList();
     }
+    glBindTexture(GL_TEXTURE_2D, 0);
     body.Release();
     for (int n = 0; n < 18; ++n) {
-        EXPECT_TRUE(glIsTexture(others[n])) << n;
-        EXPECT_TRUE(glIsList(otherLists + n)) << n;
+        EXPECT_TRUE(glIsTexture(made[n])) << n;
+        EXPECT_TRUE(glIsList(first + n)) << n;
     }
-    glDeleteTextures(18, others.data());
-    glDeleteLists(otherLists, 18);
+    glDeleteTextures(18, made.data());
+    glDeleteLists(first, 18);
     delete[] textures;
 }
 
 TEST_F(GL_EllipsoidTest, ReleaseWithoutTexturesDeletesNothing)
 {
-    // Another object's list, and a body whose lists exist but whose texture array
-    // was never set; then a body with textures but without lists.
-    const GLuint other = glGenLists(1);
+    // Another object's list under a low name, and a body whose lists exist but
+    // whose texture array was never set; then a body with textures but without
+    // lists, whose list range would start at name 0.
+    GLuint other = 1;
+    while (glIsList(other))
+        ++other;
+    ASSERT_LT(other, 18u);
     glNewList(other, GL_COMPILE);
     glEndList();
     CGL_EllipsoidPatched bare;
@@ -198,7 +204,7 @@ TEST_F(GL_EllipsoidTest, ReleaseWithoutTexturesDeletesNothing)
     std::vector<GLuint> textures = MakeTextures(18);
     CGL_EllipsoidPatched unbuilt;
     ShapePlanet(unbuilt, textures.data());
-    unbuilt.Release(); // no lists: nothing from name 0 upwards may go
+    unbuilt.Release();
     EXPECT_TRUE(glIsList(other));
     EXPECT_TRUE(glIsList(bare.displayList));
     glDeleteLists(bare.displayList, 18);

@@ -1,4 +1,6 @@
 // Mesh numbers of disks, circles and patched ellipsoids, worked out without GL.
+//
+// Sections: disk and circle; patch layout; patch mesh; animation.
 #include "gl/GL_EllipsoidPatched.h"
 #include "gl/GL_PatchMesh.h"
 #include "gl/GL_RimMesh.h"

@@ -136,10 +136,11 @@ TEST_F(GL_ObjectTest, DeleteListTwiceLeavesOtherListsAlone)
     EXPECT_EQ(a.displayList, 0u);
     EXPECT_FALSE(glIsList(first));
 
-    // The freed name may be handed out again; a's second delete must not touch it.
-    CGL_Disk b = a;
-    b.CreateList();
+    // The freed name may be taken again (GL lets anyone take a free name); a's
+    // second delete must not touch it.
+    glNewList(first, GL_COMPILE);
+    glEndList();
     a.DeleteList();
-    EXPECT_TRUE(glIsList(b.displayList));
-    b.DeleteList();
+    EXPECT_TRUE(glIsList(first));
+    glDeleteLists(first, 1);
 }

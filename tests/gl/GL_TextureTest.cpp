@@ -1,5 +1,7 @@
 // Texture loaders: codec choice by extension, patch splitting, single RGB, RGBA
 // and luminance textures, read back from GL texel by texel.
+//
+// Sections: helpers; image files; split textures; single textures.
 #include "gl/GL_Texture.h"
 
 #include <GL/gl.h>
@@ -14,6 +16,8 @@
 #include "GlTestContext.h"
 #include "TgaTestFiles.h"
 #include "graflib/GraflibJpeg.h"
+
+// ---- Helpers --------------------------------------------------------------------
 
 namespace {
 
