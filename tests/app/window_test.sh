@@ -4,9 +4,14 @@
 # and that -fullscreen covers the screen.
 set -u
 program=$1
+runtime=$2
 : "${DISPLAY:?window_test needs an X display (run the suite under xvfb-run)}"
 workdir=$(mktemp -d)
 pid=""
+# The program's data, linked; settings.txt would stay in the scratch folder.
+for d in Resource astrulen sonne; do
+  [ -e "$runtime/$d" ] && ln -s "$runtime/$d" "$workdir/$d"
+done
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
