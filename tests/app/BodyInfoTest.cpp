@@ -47,8 +47,9 @@ TEST(BodyTables, EachViewHasItsSatellitesInTableOrder)
         EXPECT_STREQ(table[0].name, c.centre);
         EXPECT_STREQ(table[0].textureFile, c.texture);
         EXPECT_EQ(SatelliteCount(table), c.satellites);
-        if (c.firstSatellite != nullptr)
+        if (c.firstSatellite != nullptr) {
             EXPECT_STREQ(table[1].name, c.firstSatellite);
+        }
     }
     EXPECT_EQ(BodyTable(-1), nullptr);
     EXPECT_EQ(BodyTable(9), nullptr);

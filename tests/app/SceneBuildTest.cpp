@@ -4,6 +4,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
+#include "common/TestGlWindow.h"
 #include "g3d/G3DInterface.h"
 
 #include <GL/freeglut.h>
@@ -31,25 +32,10 @@ public:
         const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
         if (runtime == nullptr || chdir(runtime) != 0)
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            Abort("no X display (run under xvfb-run)");
-        int argc = 1;
-        char name[] = "scene_tests";
-        char* argv[] = {name, nullptr};
-        glutInit(&argc, argv);
-        glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-        glutInitWindowSize(64, 64);
-        windowId = glutCreateWindow("scene tests");
+        windowId = testwindow::Open("scene tests", 64, 64);
     }
 
-    void TearDown() override
-    {
-        if (windowId != 0) {
-            glutDestroyWindow(windowId);
-            glutExit();
-        }
-    }
+    void TearDown() override { testwindow::Close(windowId); }
 
 private:
     int windowId = 0;

@@ -1,10 +1,10 @@
 #include "GlTestContext.h"
 
+#include "common/TestGlWindow.h"
+
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,48 +14,17 @@ namespace gltest {
 
 namespace {
 
-// The GL driver (Mesa's *_dri.so) is normally unloaded at exit before the leak
-// checker of a sanitizer build reports; the driver's own allocations then show
-// no module name and slip past the driver suppressions. Marking the loaded
-// driver "never unload" keeps its name in those reports.
-int KeepDriverLoaded(dl_phdr_info* info, size_t, void*)
-{
-    if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr)
-        dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
 class GlWindowEnvironment : public testing::Environment
 {
 public:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            FAIL() << "GL tests need an X display, and DISPLAY is not set (run them under xvfb-run)";
-        // freeglut prints "failed to open display" and ends the program when the
-        // display named here cannot be reached.
-        int argc = 1;
-        char name[] = "gl_tests";
-        char* argv[] = {name, nullptr};
-        glutInit(&argc, argv);
-        glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-        glutInitWindowSize(kWindowSize, kWindowSize);
-        window = glutCreateWindow("gl tests");
+        window = testwindow::Open("gl tests", kWindowSize, kWindowSize);
         glDrawBuffer(GL_BACK);
         glReadBuffer(GL_BACK);
-        dl_iterate_phdr(KeepDriverLoaded, nullptr);
     }
 
-    // Closing the window and GLUT lets the GL driver free what it holds before
-    // the leak checker looks.
-    void TearDown() override
-    {
-        if (window != 0) {
-            glutDestroyWindow(window);
-            glutExit();
-        }
-    }
+    void TearDown() override { testwindow::Close(window); }
 
 private:
     int window = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+// One GLUT window with a GL context for a whole test program, under the X display
+// of the test run (Mesa's software renderer under Xvfb is enough).
+namespace testwindow {
+
+// Opens the window; without a display the program ends with status 1 and a
+// message, since a failed test environment would otherwise only skip the tests.
+int Open(const char* title, int width, int height);
+
+// Closes the window and GLUT, so the GL driver frees what it holds before a
+// leak checker looks.
+void Close(int window);
+
+} // namespace testwindow
