@@ -195,14 +195,20 @@ void CSolarSystem::SetButtonState(const char* name, bool on)
     gG3Dinterface->Command(EG3DcomSetButton, &command);
 }
 
+// The texture-name arrays came from the loader and belong to the body; the Sun's
+// noise frames are the exception: BuildSun frees them, so they survive a planet view.
 void CSolarSystem::ClearBody(CPlanet* body)
 {
     for (CMond& moon : body->satellites) {
         moon.Release();
         moon.orbit.DeleteList();
+        delete[] moon.patchTextures;
     }
     body->Release();
     body->DeleteList();
+    if (body->patchTextures != body->noiseTextures)
+        delete[] body->patchTextures;
+    body->patchTextures = nullptr;
     body->satellites.clear();
 }
 

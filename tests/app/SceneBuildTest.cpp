@@ -62,6 +62,21 @@ protected:
         app.gG3Dinterface = &gui;
     }
 
+    // The application keeps its bodies to the end of the process; a test frees them.
+    void TearDown() override
+    {
+        if (app.currentBody != nullptr && app.currentBody != app.sunBody) {
+            app.ClearBody(app.currentBody);
+            delete app.currentBody;
+        }
+        if (app.sunBody != nullptr) {
+            app.ClearBody(app.sunBody);
+            glDeleteTextures(32, app.sunBody->noiseTextures);
+            delete[] app.sunBody->noiseTextures;
+            delete app.sunBody;
+        }
+    }
+
     CGL_Window window;
     CG3DGlobals globals;
     CG3DInterface gui;

@@ -3,6 +3,11 @@
 # display and looks at what it draws: the Earth view at start, the Sun view after
 # 's', Saturn's ring after a drag, and the reports for missing files.
 set -u
+# In a sanitizer build the GL driver is unloaded at exit before the leak report, so
+# its allocations cannot be told apart by library name; leaks of the program's own
+# paths are checked by the unit tests, which keep the driver loaded. The program
+# runs here for what it shows and prints, with every other sanitizer check on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 program=$1
 runtime=$2
 : "${DISPLAY:?scene_test needs an X display (run the suite under xvfb-run)}"

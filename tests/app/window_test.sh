@@ -3,6 +3,11 @@
 # size 1024 x 768 at (0, 0), that it keeps running through resizes down to 1 x 1,
 # and that -fullscreen covers the screen.
 set -u
+# In a sanitizer build the GL driver is unloaded at exit before the leak report, so
+# its allocations cannot be told apart by library name; leaks of the program's own
+# paths are checked by the unit tests, which keep the driver loaded. The program
+# runs here for what it shows and prints, with every other sanitizer check on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 program=$1
 runtime=$2
 : "${DISPLAY:?window_test needs an X display (run the suite under xvfb-run)}"
