@@ -149,9 +149,14 @@ void CGL_Window::SetPerspectiveMode()
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
+    // The bodies are closed spheres: their back faces never show. Culling them
+    // from the first frame keeps every view's cost the same, whichever was shown
+    // before; the ring and the halo switch it off for themselves.
+    glEnable(GL_CULL_FACE);
 }
 
-// One unit per pixel, origin at the bottom-left corner.
+// One unit per pixel, origin at the bottom-left corner. The overlay draws flat
+// shapes in whatever winding, so nothing is culled.
 void CGL_Window::SetOrthoMode()
 {
     glViewport(0, 0, width, height);
@@ -162,6 +167,7 @@ void CGL_Window::SetOrthoMode()
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
 }
 
 // One 3D pass from the camera's current position; the scene advances its motion.

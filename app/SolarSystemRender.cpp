@@ -80,12 +80,15 @@ void CSolarSystem::DrawScene()
         // depth test, so it lies over the Sun and any planet in front of it.
         const int r1 = std::rand();
         const int r2 = std::rand();
+        // The viewer looks at the halo's back face (the camera stands at -z).
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_LIGHTING);
+        glDisable(GL_CULL_FACE);
         glPushMatrix();
         glScalef(zoom * HaloFlicker(r1), zoom * HaloFlicker(r2), zoom);
         DrawBlendedDisk(sunHalo);
         glPopMatrix();
+        glEnable(GL_CULL_FACE);
         glEnable(GL_LIGHTING);
         glEnable(GL_DEPTH_TEST);
     }

@@ -132,6 +132,13 @@ for x in $((512 + 250)) $((512 - 260)); do
 done
 [ "$bright" -ge 1 ] || fail "no bright B ring beside Saturn"
 echo "ok: Saturn view with its ring after a drag"
+# The Sun after a ring view keeps its halo (the ring leaves face culling on).
+xdotool key --window "$id" s
+sleep 1.5
+shot sun_after_saturn
+read -r r g b <<<"$(mean_rgb sun_after_saturn 509 $((384 - 176)) 6 6)"
+[ $((r + g + b)) -gt 30 ] || fail "no halo around the Sun after the Saturn view ($r $g $b)"
+echo "ok: halo still there after the Saturn view"
 stop
 
 # 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
