@@ -230,14 +230,21 @@ static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
     }
 }
 
-void CSolarSystem::BuildSun(const CBodyInfo* table)
+// Clears a body object for its rebuild, or creates it; only a new object sets the
+// zoom, so later selections keep the user's zoom.
+void CSolarSystem::PrepareBody(CPlanet*& body)
 {
-    if (sunBody != nullptr) {
-        ClearBody(sunBody);
+    if (body != nullptr) {
+        ClearBody(body);
     } else {
-        sunBody = new CPlanet;
+        body = new CPlanet;
         zoom = 0.7f;
     }
+}
+
+void CSolarSystem::BuildSun(const CBodyInfo* table)
+{
+    PrepareBody(sunBody);
     const float radius = 20.2f * table[0].radius;
     sunBody->SetShape(60, 30, kBodyColour, radius, radius);
     if (sunBody->noiseTextures != nullptr) {
@@ -263,12 +270,7 @@ void CSolarSystem::BuildSun(const CBodyInfo* table)
 
 void CSolarSystem::BuildPlanet(const CBodyInfo* table)
 {
-    if (currentBody != nullptr) {
-        ClearBody(currentBody);
-    } else {
-        currentBody = new CPlanet;
-        zoom = 0.7f;
-    }
+    PrepareBody(currentBody);
     currentBody->SetAnimation(0, 0, 0);
     const float radius = 20.0f * table[0].radius;
     currentBody->SetShape(60, 30, kBodyColour, radius, radius);

@@ -57,6 +57,7 @@ public:
     void BuildSun(const CBodyInfo* table);
     void BuildPlanet(const CBodyInfo* table);
     void ClearBody(CPlanet* body);
+    void PrepareBody(CPlanet*& body);
     void ReloadSaturnRing();
     void ReloadUranusRing();
 

@@ -119,43 +119,34 @@ void CGL_MatObject::RotatePoints(CGL_Vector* points, const CGL_Vector& axis, int
     }
 }
 
+// Rotation by angle degrees about a coordinate axis, multiplied onto target: the
+// cosine goes to elements a and d, the sine to b and its negative to c.
+static void RotateAboutAxis(CGL_MatObject& target, float angle, int a, int b, int c, int d)
+{
+    const double radians = angle / kDegreesPerRadian;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    CGL_MatObject r;
+    r.m[a] = cosine;
+    r.m[b] = sine;
+    r.m[c] = -sine;
+    r.m[d] = cosine;
+    target.PostMultiply(r);
+}
+
 void CGL_MatObject::RotateX(CGL_MatObject& target, float angle)
 {
-    const double a = angle / kDegreesPerRadian;
-    const float c = static_cast<float>(std::cos(a));
-    const float s = static_cast<float>(std::sin(a));
-    CGL_MatObject r;
-    r.m[5] = c;
-    r.m[6] = s;
-    r.m[9] = -s;
-    r.m[10] = c;
-    target.PostMultiply(r);
+    RotateAboutAxis(target, angle, 5, 6, 9, 10);
 }
 
 void CGL_MatObject::RotateY(CGL_MatObject& target, float angle)
 {
-    const double a = angle / kDegreesPerRadian;
-    const float c = static_cast<float>(std::cos(a));
-    const float s = static_cast<float>(std::sin(a));
-    CGL_MatObject r;
-    r.m[0] = c;
-    r.m[2] = -s;
-    r.m[8] = s;
-    r.m[10] = c;
-    target.PostMultiply(r);
+    RotateAboutAxis(target, angle, 0, 8, 2, 10);
 }
 
 void CGL_MatObject::RotateZ(CGL_MatObject& target, float angle)
 {
-    const double a = angle / kDegreesPerRadian;
-    const float c = static_cast<float>(std::cos(a));
-    const float s = static_cast<float>(std::sin(a));
-    CGL_MatObject r;
-    r.m[0] = c;
-    r.m[1] = s;
-    r.m[4] = -s;
-    r.m[5] = c;
-    target.PostMultiply(r);
+    RotateAboutAxis(target, angle, 0, 1, 4, 5);
 }
 
 void CGL_MatObject::TransformPoint(const CGL_Vector& in, CGL_Vector& out) const

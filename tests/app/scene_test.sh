@@ -3,39 +3,11 @@
 # display and looks at what it draws: the Earth view at start, the Sun view after
 # 's', Saturn's ring after a drag, and the reports for missing files.
 set -u
-# In a sanitizer build the GL driver is unloaded at exit before the leak report, so
-# its allocations cannot be told apart by library name; leaks of the program's own
-# paths are checked by the unit tests, which keep the driver loaded. The program
-# runs here for what it shows and prints, with every other sanitizer check on.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 program=$1
 runtime=$2
-: "${DISPLAY:?scene_test needs an X display (run the suite under xvfb-run)}"
-shots=${SCENE_TEST_SHOTS:-$(mktemp -d)}
 scratch=$(mktemp -d)
-pid=""
-id=""
-
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$scratch/out.txt" ] && { echo "program output:"; cat "$scratch/out.txt"; }
-  exit 1
-}
-
-# A working folder whose data links to the baked tree; settings.txt stays local.
-make_tree() {
-  local dir=$1
-  mkdir -p "$dir"
-  for d in Resource astrulen sonne; do
-    [ -e "$runtime/$d" ] && ln -s "$runtime/$d" "$dir/$d"
-  done
-}
+shots=${SCENE_TEST_SHOTS:-$scratch}
+. "$(dirname "$0")/program_helpers.sh"
 
 # As make_tree, but astrulen/ is a folder of links without the given file.
 make_tree_without() {
@@ -47,26 +19,6 @@ make_tree_without() {
     mkdir -p "$dir/astrulen/$(dirname "$f")"
     ln -s "$runtime/astrulen/$f" "$dir/astrulen/$f"
   done
-}
-
-start() {
-  local dir=$1
-  (cd "$dir" && exec "$program") >"$scratch/out.txt" 2>"$scratch/err.txt" &
-  pid=$!
-  id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window within 15 s"
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
 }
 
 shot() {

@@ -1,0 +1,57 @@
+# Shared by the tests that run the real program under the current X display.
+# The caller sets program (the executable), runtime (the baked runtime folder) and
+# scratch (a scratch folder, removed at exit); start/stop set and clear pid and id.
+
+# In a sanitizer build the GL driver is unloaded at exit before the leak report, so
+# its allocations cannot be told apart by library name; leaks of the program's own
+# paths are checked by the unit tests, which keep the driver loaded. The program
+# runs here for what it shows and prints, with every other sanitizer check on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+: "${DISPLAY:?this test needs an X display (run the suite under xvfb-run)}"
+
+pid=""
+id=""
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$scratch/out.txt" ] && { echo "program output:"; cat "$scratch/out.txt"; }
+  exit 1
+}
+
+# A working folder whose data links to the baked tree; settings.txt stays local.
+make_tree() {
+  local dir=$1
+  mkdir -p "$dir"
+  for d in Resource astrulen sonne; do
+    [ -e "$runtime/$d" ] && ln -s "$runtime/$d" "$dir/$d"
+  done
+}
+
+# Starts the program in folder $1 with the further arguments and waits for its
+# window. Returns 1 when the program ends before its window appears.
+start() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$program" "$@") >"$scratch/out.txt" 2>"$scratch/err.txt" &
+  pid=$!
+  id=""
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  fail "no window titled 'Die Astrulen' within 15 s"
+}
+
+stop() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
