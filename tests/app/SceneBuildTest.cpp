@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 #include <unistd.h>
 
 namespace {
+
+const int kWindowSize = 256;
 
 // Ends the test program: a failed environment would otherwise only skip the tests.
 void Abort(const char* what)
@@ -32,7 +36,7 @@ public:
         const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
         if (runtime == nullptr || chdir(runtime) != 0)
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
-        windowId = testwindow::Open("scene tests", 64, 64);
+        windowId = testwindow::Open("scene tests", kWindowSize, kWindowSize);
     }
 
     void TearDown() override { testwindow::Close(windowId); }
@@ -158,4 +162,62 @@ TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)
         EXPECT_EQ(app.bodyIndex, 2);
         EXPECT_EQ(app.currentBody, body);
     }
+}
+
+namespace {
+
+// Mean x of the pixels whose channel c (0 red, 1 green, 2 blue) is lit.
+double MeanLitX(const std::vector<unsigned char>& rgb, int c)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (int i = 0; i < kWindowSize * kWindowSize; ++i) {
+        if (rgb[3 * i + c] > 20) {
+            sum += i % kWindowSize;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : -1.0;
+}
+
+} // namespace
+
+// The frame goes through the application object the window reaches.
+TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
+{
+    CGL_Window window;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+    CSolarSystem& app = gSolarSystem;
+    app.window = &window;
+    app.globals = &globals;
+    app.gG3Dinterface = &gui;
+    window.width = kWindowSize;
+    window.height = kWindowSize;
+    window.anaglyph = true;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    window.InitLighting();
+    app.SelectBody(3);
+    app.initialised = true;
+    window.Display();
+    std::vector<unsigned char> rgb(3 * kWindowSize * kWindowSize);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindowSize, kWindowSize, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    app.initialised = false;
+    app.ClearBody(app.currentBody);
+    delete app.currentBody;
+    app.currentBody = nullptr;
+    app.window = nullptr;
+
+    const double red = MeanLitX(rgb, 0);
+    const double green = MeanLitX(rgb, 1);
+    const double blue = MeanLitX(rgb, 2);
+    ASSERT_GT(red, 0.0) << "nothing drawn in red";
+    ASSERT_GT(green, 0.0) << "nothing drawn in green";
+    EXPECT_NEAR(green, blue, 0.5); // cyan: green and blue from the same eye
+    EXPECT_GT(std::abs(red - green), 1.0) << "both colours show the same view";
+    EXPECT_EQ(window.camera.eye.x, 0.0f); // eye put back after the two passes
+    EXPECT_EQ(window.camera.centre.x, 0.0f);
 }
