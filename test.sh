@@ -18,7 +18,9 @@ run_suite() {
   cmake -S "$top" -B "$dir" "$@" > /dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== test $dir"
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  # -noreset: an X server that resets whenever its last client leaves refuses
+  # the connections of the next test program for a moment.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
