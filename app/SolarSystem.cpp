@@ -56,6 +56,11 @@ unsigned int* LoadBodyTextures(CGL_Texture& loader, const char* path, int xPatch
     } catch (const CGraflibException&) {
         names = nullptr;
     }
+    // A loader that read no pixels hands back names that are all 0.
+    if (names != nullptr && names[0] == 0) {
+        delete[] names;
+        names = nullptr;
+    }
     if (names == nullptr) {
         std::printf("***** cannot read image %s\n", path);
         names = PlainTextures(xPatches * yPatches);
