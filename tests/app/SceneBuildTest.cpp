@@ -221,3 +221,25 @@ TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
     EXPECT_EQ(window.camera.eye.x, 0.0f); // eye put back after the two passes
     EXPECT_EQ(window.camera.centre.x, 0.0f);
 }
+
+// A minimised window may report height 0; the aspect of the last real size stays.
+TEST(WindowReshape, ZeroHeightKeepsTheLastAspect)
+{
+    CGL_Window window;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+    CSolarSystem& app = gSolarSystem;
+    app.window = &window;
+    app.globals = &globals;
+    app.gG3Dinterface = &gui;
+    app.initialised = true; // later reshapes only lay the interface out again
+    window.Reshape(200, 100);
+    EXPECT_FLOAT_EQ(window.aspect, 2.0f);
+    window.Reshape(200, 0);
+    EXPECT_FLOAT_EQ(window.aspect, 2.0f);
+    EXPECT_EQ(globals.screenHeight, 0);
+    window.SetPerspectiveMode();
+    EXPECT_FLOAT_EQ(window.aspect, 2.0f);
+    app.initialised = false;
+    app.window = nullptr;
+}
