@@ -6,6 +6,19 @@
 #include <string>
 
 struct CG3DGlobals;
+class CG3DResourceKnot;
+
+// Integer rectangle in pixels: x1, y1 inclusive corner, x2, y2 the far corner.
+struct CG3DRect
+{
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+
+    int Width() const { return x2 - x1; }
+    int Height() const { return y2 - y1; }
+};
 
 // Type codes of the resources. Codes 0 to 15 have names (TypeName).
 enum EG3DResourceType
@@ -113,6 +126,9 @@ public:
     void FindChild(const std::string& childName);
     // FindChild with the exception caught: the link found, or null.
     CG3DResChild* SearchChild(const std::string& childName);
+    // On the knot's parent: among the links to knots of the knot's group, only
+    // the one named like the knot stays ACTIVE. Knots of other groups keep theirs.
+    void SelectKnot(const CG3DResourceKnot* knot);
 };
 
 // Tree passes, each started at the root with the root's placement.
