@@ -1,10 +1,11 @@
 // The groups of baked files and their tables.
 //
-// Sections: surface maps; rings and halo; Sun frames; fonts; all.
+// Sections: surface maps; rings and halo; Sun frames; fonts; interface pictures; all.
 
 #include "tools/DataBaker.h"
 
 #include "tools/BakeFiles.h"
+#include "tools/BodyPictures.h"
 #include "tools/FontBaker.h"
 #include "tools/MapResampler.h"
 #include "tools/ProceduralSurface.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -206,10 +208,36 @@ bool CDataBaker::BakeFonts() const
     return true;
 }
 
+// ---- interface pictures ----------------------------------------------------------------
+
+bool CDataBaker::BakeGuiPictures() const
+{
+    // Bar order: the Sun (drawn from its own procedural map, self-luminous), then the
+    // planets outwards from their surface maps.
+    const char* const planets[] = {"mercury.jpg", "venus.jpg", "earth.jpg", "mars.jpg",
+                                   "jupiter.jpg", "saturn.jpg", "uranus.jpg", "neptune.jpg"};
+    std::printf("Baking interface pictures: body bar sheet in Resource/gui/\n");
+    std::vector<CBakeImage> maps{MakeSunMap(512, 256)};
+    std::vector<bool> lit{false};
+    for (const char* planet : planets)
+    {
+        CBakeImage source;
+        if (!ReadJpegImage(mapFolder + "/" + planet, source))
+            return false;
+        maps.push_back(ResampleMap(source, 512, 256));
+        lit.push_back(true);
+    }
+    const CPicture sheet = BodyBarSheet(maps, lit);
+    const std::string base = Output("Resource/gui/");
+    return MakeParentFolder(base + "bodies.tga") &&
+           WriteTgaImage(base + "bodies.tga", sheet.colour, true) &&
+           WriteTgaImage(base + "A_bodies.tga", sheet.alpha, true);
+}
+
 // ---- all -------------------------------------------------------------------------------
 
 bool CDataBaker::BakeAll() const
 {
     return BakePlanetMaps() && BakeMoonMaps() && BakeSunViewMaps() && BakeRings() &&
-           BakeSunFrames() && BakeFonts();
+           BakeSunFrames() && BakeFonts() && BakeGuiPictures();
 }

@@ -4,7 +4,7 @@
 
 // Writes the program's whole data tree below one runtime folder: surface maps of the
 // planets and moons (JPEG), ring and halo textures (TGA colour and alpha pairs), the
-// Sun's animation frames (8-bit TGA) and the bitmap fonts. Prints one progress line per
+// Sun's animation frames (8-bit TGA), the bitmap fonts and the interface's pictures. Prints one progress line per
 // group of files. The output depends only on the inputs, so two bakes give the same bytes.
 class CDataBaker
 {
@@ -20,6 +20,7 @@ public:
     bool BakeRings() const;
     bool BakeSunFrames() const;
     bool BakeFonts() const;
+    bool BakeGuiPictures() const;
 
     bool BakeAll() const;
 
