@@ -1,0 +1,16 @@
+#pragma once
+
+#include "g3d/resources/G3DResource.h"
+#include "g3d/resources/GL_FontTableau.h"
+
+// A FONT definition: holds one bitmap font (loaded by its FILES line) for the
+// STRING and TEXTFIELD resources that refer to it. It has no size of its own
+// and no children to place.
+class CG3DResourceFont : public CG3DResource, public CGL_FontTableau
+{
+public:
+    CG3DResourceFont() : CG3DResource(ERES_FONT) {}
+
+    // Follows the window: takes the current screen height of the globals.
+    void CalcPositions(const CG3DPos& pos) override;
+};

@@ -1,0 +1,58 @@
+#include "g3d/resources/G3DResourceString.h"
+
+#include "g3d/G3DGlobals.h"
+#include "g3d/resources/G3DResourceFont.h"
+
+#include <GL/gl.h>
+
+void CG3DResourceString::SetReference(CG3DResource* ref)
+{
+    if (ref != nullptr && ref->type == ERES_FONT)
+        font = static_cast<CG3DResourceFont*>(ref);
+}
+
+const std::string& CG3DResourceString::DisplayedText() const
+{
+    const int language = gG3DGlobals ? gG3DGlobals->language : 0;
+    if (language < 0 || language >= kTextSlots || text[language].empty())
+        return text[0];
+    return text[language];
+}
+
+void CG3DResourceString::Draw(CG3DPos& pos)
+{
+    if (font == nullptr)
+        return;
+    if (color != nullptr)
+        glColor4fv(color);
+    font->DrawText(DisplayedText().c_str(), static_cast<int>(pos.x), static_cast<int>(pos.y));
+    if (color != nullptr)
+        glColor4fv(gG3DDefaultColor);
+}
+
+void CG3DResourceString::DrawLabel(const char* label, float x, float y) const
+{
+    if (font == nullptr || label == nullptr)
+        return;
+    if (color != nullptr)
+        glColor4fv(color);
+    font->DrawGlyphs(label, x, y);
+    if (color != nullptr)
+        glColor4fv(gG3DDefaultColor);
+}
+
+void CG3DResourceString::SetState(int mode)
+{
+    if (mode == 0)
+        color = strColor;
+}
+
+int CG3DResourceString::UnscaledWidth() const
+{
+    return font ? font->TextWidth(DisplayedText().c_str()) : 0;
+}
+
+int CG3DResourceString::UnscaledHeight() const
+{
+    return font ? font->LineHeight() : 0;
+}

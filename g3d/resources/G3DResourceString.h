@@ -1,0 +1,37 @@
+#pragma once
+
+#include "g3d/resources/G3DResource.h"
+
+#include <string>
+
+class CG3DResourceFont;
+
+// A label with one text per language slot, drawn in a bitmap font at one texel
+// per pixel. Slots 0-3 are German, English, Spanish, French (TEXT lines); 4-7
+// are reachable only through the interface. The displayed text is the slot of
+// the current language, or slot 0 when that slot is empty or out of range.
+class CG3DResourceString : public CG3DResource
+{
+public:
+    static const int kTextSlots = 8;
+
+    std::string text[kTextSlots];
+    CG3DResourceFont* font = nullptr;       // from REF; not owned
+    const float* color = nullptr;           // current tint; null = current GL colour
+    const float* strColor = gG3DDefaultColor; // normal tint, restored by SetState(0)
+
+    CG3DResourceString() : CG3DResource(ERES_STRING) {}
+
+    void SetReference(CG3DResource* ref) override;   // keeps a FONT
+    void Draw(CG3DPos& pos) override;
+    void SetState(int mode) override;                // 0 restores strColor
+    // Width of the displayed text, line height of the font; 0 without a font.
+    int UnscaledWidth() const override;
+    int UnscaledHeight() const override;
+
+    const std::string& DisplayedText() const;
+    // Draws `label` (not the stored text) with this string's font and tint, its
+    // bottom line at GL window position (x, y). Texturing, blending and the y
+    // direction are the caller's.
+    void DrawLabel(const char* label, float x, float y) const;
+};

@@ -1,0 +1,143 @@
+// Bitmap font: loading the three font files, measuring and drawing text.
+#include "g3d/resources/GL_FontTableau.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Metrics come from a file: differences and sums are taken wide so that absurd
+// rectangles give absurd sizes, not overflow.
+int ClampToInt(int64_t v)
+{
+    if (v > INT32_MAX)
+        return INT32_MAX;
+    if (v < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(v);
+}
+
+int64_t Extent(int32_t from, int32_t to)
+{
+    return static_cast<int64_t>(to) - from;
+}
+
+int32_t ReadLittleEndian32(const unsigned char* p)
+{
+    const uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                       static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight)
+{
+    const std::string base = directory + "/";
+    const std::string glyphs = base + name + ".tga";
+    const std::string alpha = base + "A_" + name + ".tga";
+    const std::string metrics = base + "R_" + name + ".bin";
+    return LoadFontFiles(glyphs.c_str(), alpha.c_str(), metrics.c_str(), screenHeight);
+}
+
+bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaImage,
+                                    const char* metricsFile, int height)
+{
+    if (!LoadTextureTga2D(glyphImage, alphaImage, false, false)) {
+        std::printf("***** Font loading failed\n");
+        return false;
+    }
+    screenHeight = height;
+    FILE* file = std::fopen(metricsFile, "rb");
+    if (file == nullptr) {
+        std::printf("***** file error: %s\n", metricsFile);
+        std::fflush(stdout);
+        std::exit(0);
+    }
+    unsigned char bytes[kMetricsBytes] = {};
+    const size_t count = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    SetGlyphMetrics(bytes, count);
+    return true;
+}
+
+void CGL_FontTableau::SetGlyphMetrics(const unsigned char* bytes, size_t count)
+{
+    for (int c = 0; c < kGlyphCount; ++c)
+        for (int k = 0; k < 4; ++k) {
+            const size_t offset = 16 * static_cast<size_t>(c) + 4 * static_cast<size_t>(k);
+            // A record cut off by the end of a short file counts as zero.
+            glyphRect[c][k] = offset + 4 <= count ? ReadLittleEndian32(bytes + offset) : 0;
+        }
+    ComputeTexCoords();
+}
+
+void CGL_FontTableau::ComputeTexCoords()
+{
+    const float w = static_cast<float>(textureWidth);
+    const float h = static_cast<float>(textureHeight);
+    for (int c = 0; c < kGlyphCount; ++c) {
+        const int32_t* r = glyphRect[c];
+        float* t = glyphTex[c];
+        if (textureWidth <= 0 || textureHeight <= 0) {
+            t[0] = t[1] = t[2] = t[3] = 0.0f;
+            continue;
+        }
+        t[0] = static_cast<float>(r[0]) / w;
+        t[1] = static_cast<float>(r[3]) / h;
+        t[2] = static_cast<float>(r[2]) / w;
+        t[3] = static_cast<float>(r[1]) / h;
+    }
+}
+
+int CGL_FontTableau::TextWidth(const char* text) const
+{
+    int64_t width = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
+        width += Extent(glyphRect[*p][0], glyphRect[*p][2]);
+    return ClampToInt(width);
+}
+
+int CGL_FontTableau::LineHeight() const
+{
+    return ClampToInt(Extent(glyphRect[' '][1], glyphRect[' '][3]));
+}
+
+void CGL_FontTableau::DrawText(const char* text, int x, int y) const
+{
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Bottom of a line whose top is at GUI y, in GL coordinates (origin bottom-left).
+    const int glY = ClampToInt(static_cast<int64_t>(screenHeight) - y - LineHeight());
+    DrawGlyphs(text, static_cast<float>(x), static_cast<float>(glY));
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
+{
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p) {
+        const int32_t* r = glyphRect[*p];
+        const float* t = glyphTex[*p];
+        const float w = static_cast<float>(Extent(r[0], r[2]));
+        const float h = static_cast<float>(Extent(r[1], r[3]));
+        glBindTexture(GL_TEXTURE_2D, textureName);
+        glBegin(GL_TRIANGLE_STRIP);
+        glTexCoord2f(t[0], t[1]);
+        glVertex3f(x, glY, 0.0f);
+        glTexCoord2f(t[2], t[1]);
+        glVertex3f(x + w, glY, 0.0f);
+        glTexCoord2f(t[0], t[3]);
+        glVertex3f(x, glY + h, 0.0f);
+        glTexCoord2f(t[2], t[3]);
+        glVertex3f(x + w, glY + h, 0.0f);
+        glEnd();
+        x += w;
+    }
+    return x;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gl/GL_Texture.h"
+
+// A bitmap font: one RGBA texture holding all glyphs and the pixel rectangle of
+// each of the 256 character codes inside it.
+//
+// Files of font N in directory D: D/N.tga (24-bit glyph image), D/A_N.tga (8-bit
+// alpha), D/R_N.bin (metrics: 256 records in code order, each four 32-bit signed
+// little-endian integers x1, y1, x2, y2; 4096 bytes, no header). x2 and y2 are
+// exclusive; y1 is the glyph's top row in the image, y2 its bottom.
+//
+// Text is drawn one texel per pixel, never scaled, blended by its alpha and
+// tinted by the current GL colour. The line height is the height of the space
+// glyph (code 32). Bytes of a text are character codes 0-255 (unsigned).
+class CGL_FontTableau : public CGL_Texture
+{
+public:
+    static const int kGlyphCount = 256;
+    static const size_t kMetricsBytes = 16 * kGlyphCount;
+
+    int screenHeight = 0;                      // window height turning GUI y into GL y
+    int32_t glyphRect[kGlyphCount][4] = {};    // x1, y1, x2, y2 in glyph-image pixels
+    float glyphTex[kGlyphCount][4] = {};       // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
+
+    // Loads D/N.tga, D/A_N.tga and D/R_N.bin.
+    bool LoadFont(const std::string& directory, const std::string& name, int screenHeight);
+    // False with "***** Font loading failed" when the images give no texture (the
+    // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
+    // metrics file prints "***** file error: <path>" and ends the program with
+    // status 0; a short one leaves the codes it does not reach at zero.
+    bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile,
+                       int screenHeight);
+
+    // Takes up to kMetricsBytes bytes of a metrics file; codes beyond them become
+    // zero. Texture coordinates follow from the current texture size (0 when the
+    // texture has no size).
+    void SetGlyphMetrics(const unsigned char* bytes, size_t count);
+
+    int TextWidth(const char* text) const;   // sum of glyph widths, pixels
+    int LineHeight() const;                  // height of the space glyph, pixels
+
+    // Draws text with its top-left corner at GUI (x, y) (y downwards from the
+    // window's top). Enables and disables texturing and blending itself.
+    void DrawText(const char* text, int x, int y) const;
+    // Draws the glyph quads standing on GL height glY from GL x on; returns the x
+    // after the last glyph. Texturing and blending are the caller's.
+    float DrawGlyphs(const char* text, float x, float glY) const;
+
+private:
+    void ComputeTexCoords();
+};

@@ -1,0 +1,260 @@
+#include "g3d/resources/GL_FontTableau.h"
+
+#include "FontTestFiles.h"
+#include "common/TestGlWindow.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kWindow = 128;
+
+class FontWindowEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override { window = testwindow::Open("font tests", kWindow, kWindow); }
+    void TearDown() override { testwindow::Close(window); }
+
+private:
+    int window = 0;
+};
+
+const testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new FontWindowEnvironment);
+
+std::string BakedFontDir()
+{
+    const char* run = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+    return std::string(run ? run : ".") + "/Resource/fonts";
+}
+
+// The fixture font, loaded from its three files.
+CGL_FontTableau LoadFixture(const std::string& name)
+{
+    const std::string dir = fontfixture::Write("font_fixture", name);
+    CGL_FontTableau font;
+    EXPECT_TRUE(font.LoadFont(dir.c_str(), name.c_str(), kWindow));
+    return font;
+}
+
+// ---- measuring (glyph table only, no texture needed) ---------------------------
+
+TEST(FontMeasure, TextWidthSumsTheGlyphsOfUnsignedBytes)
+{
+    CGL_FontTableau font;
+    const std::string metrics = fontfixture::MetricsBytes();
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+
+    struct Case { const char* text; int width; };
+    const Case cases[] = {
+        {"", 0},
+        {"   ", 6},          // three spaces, two pixels each
+        {"A", 3},
+        {"A A", 8},
+        {"\xE4", 2},         // code 228 has its own entry, not a negative index
+        {"AzzA", 6},         // the empty glyph adds nothing
+        {"B", 0},            // codes without a rectangle measure 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(font.TextWidth(c.text), c.width) << '"' << c.text << '"';
+    EXPECT_EQ(font.LineHeight(), 4);
+}
+
+TEST(FontMeasure, ShortMetricsLeaveTheUnreadCodesZero)
+{
+    CGL_FontTableau font;
+    const std::string metrics = fontfixture::MetricsBytes();
+    // Cut before the record of 'A' (code 65, bytes 1040-1055): the space glyph is
+    // complete, 'A' and 228 are not read and therefore zero.
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), 16 * 65);
+    EXPECT_EQ(font.TextWidth(" "), 2);
+    EXPECT_EQ(font.TextWidth("A\xE4"), 0);
+    EXPECT_EQ(font.LineHeight(), 4);
+}
+
+TEST(FontMeasure, MetricsAreSignedLittleEndian)
+{
+    std::string metrics(4096, '\0');
+    // Code 32: x1 = -2 (FE FF FF FF), y1 = 1, x2 = 0x0102 = 258, y2 = 17.
+    const unsigned char record[16] = {0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0x02, 0x01, 0, 0, 17, 0, 0, 0};
+    metrics.replace(16 * 32, 16, reinterpret_cast<const char*>(record), 16);
+    CGL_FontTableau font;
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    EXPECT_EQ(font.glyphRect[32][0], -2);
+    EXPECT_EQ(font.TextWidth(" "), 260);
+    EXPECT_EQ(font.LineHeight(), 16);
+}
+
+TEST(FontMeasure, AbsurdRectanglesDoNotOverflow)
+{
+    std::string metrics(4096, '\0');
+    // Code 65: x1 = INT32_MIN, x2 = INT32_MAX.
+    const unsigned char record[16] = {0, 0, 0, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};
+    metrics.replace(16 * 65, 16, reinterpret_cast<const char*>(record), 16);
+    CGL_FontTableau font;
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    EXPECT_EQ(font.TextWidth("AAA"), 2147483647);
+}
+
+// ---- loading -------------------------------------------------------------------
+
+TEST(FontLoad, FixtureGivesTextureAndTexCoords)
+{
+    const CGL_FontTableau font = LoadFixture("tiny");
+    EXPECT_NE(font.textureName, 0u);
+    EXPECT_EQ(font.textureWidth, fontfixture::kImageWidth);
+    EXPECT_EQ(font.textureHeight, fontfixture::kImageHeight);
+    EXPECT_EQ(font.screenHeight, kWindow);
+    // 'A' spans x 2-5, rows 0-4 of an 8 x 4 image: s from x, t1 from the bottom edge.
+    EXPECT_FLOAT_EQ(font.glyphTex['A'][0], 2.0f / 8.0f);
+    EXPECT_FLOAT_EQ(font.glyphTex['A'][1], 1.0f);
+    EXPECT_FLOAT_EQ(font.glyphTex['A'][2], 5.0f / 8.0f);
+    EXPECT_FLOAT_EQ(font.glyphTex['A'][3], 0.0f);
+    EXPECT_EQ(font.TextWidth("A A"), 8);
+}
+
+TEST(FontLoad, TwoFontsFromOneDirectoryHaveTheirOwnTextures)
+{
+    const CGL_FontTableau a = LoadFixture("tiny");
+    const CGL_FontTableau b = LoadFixture("tiny");
+    EXPECT_NE(a.textureName, 0u);
+    EXPECT_NE(a.textureName, b.textureName);
+}
+
+TEST(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
+{
+    const std::string dir = fontfixture::Write("font_fixture", "tiny");
+    CGL_FontTableau font;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(font.LoadFont(dir.c_str(), "absent", kWindow));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** Font loading failed\n");
+    EXPECT_EQ(font.textureName, 0u);
+    EXPECT_EQ(font.TextWidth("A A"), 0);
+    EXPECT_EQ(font.LineHeight(), 0);
+}
+
+TEST(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const std::string dir = fontfixture::Write("font_fixture_nometrics", "nobin", false);
+    CGL_FontTableau font;
+    // The message goes to standard output; the child points it at standard error
+    // where the death test can see it.
+    EXPECT_EXIT(
+        {
+            std::fflush(stdout);
+            dup2(2, 1);
+            font.LoadFont(dir.c_str(), "nobin", kWindow);
+        },
+        testing::ExitedWithCode(0),
+        "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics/R_nobin\\.bin\n$");
+}
+
+TEST(FontLoad, BakedFontsMeasureConsistently)
+{
+    const std::string dir = BakedFontDir();
+    int previousHeight = 0;
+    for (const char* name : {"sans12", "sans14", "sansbold18"}) {
+        SCOPED_TRACE(name);
+        CGL_FontTableau font;
+        ASSERT_TRUE(font.LoadFont(dir.c_str(), name, 768));
+        const int space = font.TextWidth(" ");
+        EXPECT_GT(space, 0);
+        EXPECT_EQ(font.TextWidth("   "), 3 * space);
+        EXPECT_EQ(font.TextWidth("Die Astrulen"),
+                  font.TextWidth("Die") + space + font.TextWidth("Astrulen"));
+        EXPECT_GT(font.LineHeight(), previousHeight); // sizes 12, 14, 18 grow
+        previousHeight = font.LineHeight();
+        for (int c = 33; c < 127; ++c) {
+            const int32_t* r = font.glyphRect[c];
+            EXPECT_GT(r[2] - r[0], 0) << "code " << c;
+            EXPECT_LE(r[2], font.textureWidth) << "code " << c;
+            EXPECT_LE(r[3], font.textureHeight) << "code " << c;
+            EXPECT_FLOAT_EQ(font.glyphTex[c][0], float(r[0]) / float(font.textureWidth));
+            EXPECT_FLOAT_EQ(font.glyphTex[c][1], float(r[3]) / float(font.textureHeight));
+        }
+    }
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+void SetOverlayProjection()
+{
+    glViewport(0, 0, kWindow, kWindow);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, kWindow, 0, kWindow);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Red component of the pixel at GL window coordinates (x, y).
+int RedAt(const std::vector<unsigned char>& rgb, int x, int y)
+{
+    return rgb[(y * kWindow + x) * 3];
+}
+
+TEST(FontDraw, TextLandsAtItsGuiPlaceTintedByTheCurrentColour)
+{
+    const CGL_FontTableau font = LoadFixture("tiny");
+    SetOverlayProjection();
+    glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    font.DrawText(" AzA", 10, 20);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+    std::vector<unsigned char> rgb(kWindow * kWindow * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindow, kWindow, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+
+    // GUI rows 20-23 are GL rows 104-107. The transparent space covers x 10-11, the
+    // two A glyphs x 12-14 and 15-17 (the empty 'z' does not advance).
+    for (int y = 100; y < 112; ++y)
+        for (int x = 6; x < 22; ++x) {
+            const bool inside = y >= 104 && y <= 107 && x >= 12 && x <= 17;
+            EXPECT_EQ(RedAt(rgb, x, y), inside ? 255 : 0) << "x " << x << " y " << y;
+            EXPECT_EQ(rgb[(y * kWindow + x) * 3 + 1], 0) << "x " << x << " y " << y;
+        }
+}
+
+TEST(FontDraw, TextAtGuiTopTouchesTheWindowTop)
+{
+    const CGL_FontTableau font = LoadFixture("tiny");
+    SetOverlayProjection();
+    font.DrawText("A", 0, 0);
+
+    std::vector<unsigned char> rgb(kWindow * kWindow * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWindow, kWindow, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    // A 4-pixel line at GUI y 0 stands on GL row 124; its top row is the window's top.
+    EXPECT_EQ(RedAt(rgb, 0, 127), 255);
+    EXPECT_EQ(RedAt(rgb, 2, 124), 255);
+    EXPECT_EQ(RedAt(rgb, 0, 123), 0);
+    EXPECT_EQ(RedAt(rgb, 3, 124), 0);
+}
+
+TEST(FontDraw, GlyphsReturnTheEndOfTheLastGlyph)
+{
+    const CGL_FontTableau font = LoadFixture("tiny");
+    SetOverlayProjection();
+    EXPECT_FLOAT_EQ(font.DrawGlyphs("AzA", 1.5f, 40.0f), 7.5f);
+    EXPECT_FLOAT_EQ(font.DrawGlyphs("", 1.5f, 40.0f), 1.5f);
+}
+
+} // namespace

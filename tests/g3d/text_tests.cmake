@@ -1,0 +1,6 @@
+# Tests of the bitmap font, the text resources and the buttons.
+
+# Font loading, measuring and drawing in a GL window; tiny font files are written
+# by the test, the baked fonts come from the runtime folder.
+dieastrulen_add_gtest(g3d_font_tests FontTableauTest.cpp FontTestFiles.cpp)
+target_link_libraries(g3d_font_tests PRIVATE g3dresources test_gl_window OpenGL::GLU)
