@@ -451,7 +451,7 @@ struct CPlaced
 class CLayout
 {
 public:
-    std::vector<CPlaced> strings, buttons;
+    std::vector<CPlaced> strings, buttons, labels; // labels: on their buttons
     std::vector<std::string> faults;
 
     CLayout(const CResourceModel& m, const std::map<std::string, CFontMetrics>& fonts,
@@ -513,6 +513,17 @@ private:
         return CBox{x, y, x + w, y + h};
     }
 
+    // A button shows only its label until it is opened; the label must sit on it.
+    void Labels(const CResDef& button, const CBox& box)
+    {
+        for (const CLinkDef& link : button.links)
+        {
+            const auto child = m.resources.find(link.name);
+            if (child != m.resources.end() && child->second.type == "STRING")
+                labels.push_back({link.name, Place(link, child->second, box), box});
+        }
+    }
+
     void Walk(const std::string& name, const CBox& box, const CBox& container)
     {
         const CResDef& r = m.resources.at(name);
@@ -526,13 +537,14 @@ private:
             const CBox placed = Place(link, child->second, box);
             const std::string& type = child->second.type;
             if (type == "STRING" && !Text(child->second).empty())
-                (r.type == "BUTTON" ? buttons : strings).push_back({link.name, placed, container});
+                strings.push_back({link.name, placed, container});
             if (type == "BUTTON")
+            {
                 buttons.push_back({link.name, placed, container});
-            const bool holds = type == "FRAME" || type == "BOX" || type == "DIALOG";
-            // A button shows only its label until it is opened; its label sits on it.
-            if (type == "BUTTON")
+                Labels(child->second, placed);
                 continue;
+            }
+            const bool holds = type == "FRAME" || type == "BOX" || type == "DIALOG";
             Walk(link.name, placed, holds ? placed : container);
         }
     }
@@ -731,6 +743,9 @@ TEST(ResourceFiles, TextsStayInsideTheirPanelsApartAndOnScreen)
                 for (const std::string& f : layout.faults)
                     faults.push_back(at + f);
                 const CBox screen{0, 0, float(width), float(height)};
+                for (const CPlaced& label : layout.labels)
+                    if (!label.box.Inside(label.container))
+                        faults.push_back(at + Describe(label) + " is wider or higher than its button");
                 for (const auto* list : {&layout.strings, &layout.buttons})
                     for (size_t i = 0; i < list->size(); ++i)
                     {
