@@ -1,0 +1,343 @@
+// Strings, text fields and tooltips; the GL window of this program is opened
+// here for the button tests as well.
+#include "g3d/G3DGlobals.h"
+#include "g3d/resources/G3DResourceFont.h"
+#include "g3d/resources/G3DResourceImage.h"
+#include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTextfield.h"
+#include "g3d/resources/G3DResourceTooltipp.h"
+
+#include "FontTestFiles.h"
+#include "common/TestGlWindow.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kWindow = 128;
+
+class TextWindowEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override { window = testwindow::Open("text tests", kWindow, kWindow); }
+    void TearDown() override { testwindow::Close(window); }
+
+private:
+    int window = 0;
+};
+
+const testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new TextWindowEnvironment);
+
+// Globals of a kWindow x kWindow window and the fixture font (space 2 wide, 'A'
+// 3 wide, line height 4).
+class TextTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        globals.screenWidth = kWindow;
+        globals.screenHeight = kWindow;
+        gG3DGlobals = &globals;
+        const std::string dir = fontfixture::Write("text_fixture", "tiny");
+        ASSERT_TRUE(font.LoadFont(dir, "tiny", kWindow));
+        font.name = "Font";
+    }
+    void TearDown() override { gG3DGlobals = nullptr; }
+
+    CG3DGlobals globals;
+    CG3DResourceFont font;
+};
+
+void SetOverlayProjection()
+{
+    glViewport(0, 0, kWindow, kWindow);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, kWindow, 0, kWindow);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+struct Rgb { int r, g, b; };
+
+// The pixel at GUI (x, y), y downwards from the window's top.
+Rgb GuiPixel(int x, int y)
+{
+    unsigned char p[3] = {};
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, kWindow - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    return Rgb{p[0], p[1], p[2]};
+}
+
+// ---- strings -------------------------------------------------------------------
+
+TEST_F(TextTest, StringShowsTheLanguageSlotOrFallsBackToSlotZero)
+{
+    struct Case { int language; const char* en; const char* expected; };
+    const Case cases[] = {
+        {0, "Sun", "Sonne"},
+        {1, "Sun", "Sun"},
+        {1, "", "Sonne"},      // empty English text: German
+        {3, "Sun", "Soleil"},
+        {5, "Sun", "Sonne"},   // slot 5 empty
+        {9, "Sun", "Sonne"},   // no such slot
+        {-1, "Sun", "Sonne"},
+    };
+    for (const Case& c : cases) {
+        CG3DResourceString s;
+        s.text[0] = "Sonne";
+        s.text[1] = c.en;
+        s.text[3] = "Soleil";
+        globals.language = c.language;
+        EXPECT_EQ(s.DisplayedText(), c.expected) << "language " << c.language;
+    }
+}
+
+TEST_F(TextTest, StringSizeFollowsTheLanguageAndNeedsAFont)
+{
+    CG3DResourceString s;
+    s.text[0] = "AA";
+    s.text[1] = "A A A";
+    EXPECT_EQ(s.UnscaledWidth(), 0);
+    EXPECT_EQ(s.UnscaledHeight(), 0);
+    CG3DPos pos;
+    s.Draw(pos); // nothing to draw without a font
+
+    CG3DResource image(ERES_IMAGE);
+    s.SetReference(&image); // ignored
+    EXPECT_EQ(s.font, nullptr);
+    s.SetReference(&font);
+    EXPECT_EQ(s.UnscaledWidth(), 6);
+    globals.language = 1;
+    EXPECT_EQ(s.UnscaledWidth(), 13);
+    EXPECT_EQ(s.UnscaledHeight(), 4);
+}
+
+TEST_F(TextTest, StringTintAndRestore)
+{
+    const float red[4] = {1, 0, 0, 1};
+    CG3DResourceString s;
+    s.text[0] = "A";
+    s.SetReference(&font);
+    SetOverlayProjection();
+
+    // Without a tint the current GL colour applies.
+    glColor4f(0, 1, 0, 1);
+    CG3DPos pos;
+    pos.x = 10;
+    pos.y = 20;
+    s.Draw(pos);
+    EXPECT_EQ(GuiPixel(11, 21).g, 255);
+
+    s.strColor = red;
+    s.color = globals.rolloverColor;
+    s.SetState(1); // only mode 0 restores
+    EXPECT_EQ(s.color, globals.rolloverColor);
+    s.SetState(0);
+    EXPECT_EQ(s.color, red);
+    pos.x = 30;
+    s.Draw(pos);
+    const Rgb drawn = GuiPixel(31, 21);
+    EXPECT_EQ(drawn.r, 255);
+    EXPECT_EQ(drawn.g, 0);
+    float current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
+    EXPECT_EQ(current[1], 1.0f) << "white restored after a tinted draw";
+}
+
+TEST_F(TextTest, LabelIsDrawnAtGlCoordinatesWithTheStringsFont)
+{
+    CG3DResourceString s;
+    s.text[0] = "stored";
+    s.SetReference(&font);
+    SetOverlayProjection();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    s.DrawLabel("A", 40.0f, 10.0f); // GL y 10 upwards: GUI rows 114-117
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    EXPECT_EQ(GuiPixel(41, 115).r, 255);
+    EXPECT_EQ(GuiPixel(44, 115).r, 0);
+}
+
+// ---- text fields ---------------------------------------------------------------
+
+TEST(Textfield, TypingAppendsUpToMaxLengthAndBackspaceRemoves)
+{
+    struct Case { const char* start; int maxLength; std::vector<unsigned char> keys; const char* expected; };
+    const Case cases[] = {
+        {"", 5, {'a', 'b'}, "ab"},
+        {"abc", 3, {'d'}, "abc"},                 // full: dropped
+        {"ab", 3, {'c', 'd', 8, 'e'}, "abe"},
+        {"", 3, {8, 8}, ""},                      // backspace on empty
+        {"", 4, {127, 0xE4, 0xFF, ' '}, "\x7F\xE4\xFF "},
+        {"x", 9, {13, 9, 27, 0, 31}, "x"},        // control codes ignored
+        {"", 0, {'a'}, ""},                       // no TPARAMS: nothing fits
+    };
+    for (const Case& c : cases) {
+        CG3DResourceTextfield field;
+        field.text = c.start;
+        field.maxLength = c.maxLength;
+        for (unsigned char k : c.keys)
+            field.TypeChar(k);
+        EXPECT_EQ(field.text, c.expected) << "start \"" << c.start << '"';
+    }
+}
+
+TEST_F(TextTest, FocusedFieldBlinksInPhasesOfPeriodPlusOneFrames)
+{
+    CG3DResourceTextfield field;
+    field.name = "Field";
+    field.SetReference(&font);
+    field.focused = true;
+    SetOverlayProjection();
+    testing::internal::CaptureStdout();
+    std::vector<bool> shown;
+    const int frames = 50 + 51 * 3;
+    for (int frame = 0; frame < frames; ++frame) {
+        CG3DPos pos;
+        field.Draw(pos);
+        shown.push_back(field.cursorOn);
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    // The 51st draw turns the cursor on; from then on phases of 51 draws alternate.
+    for (int frame = 0; frame < frames; ++frame)
+        EXPECT_EQ(shown[frame], frame >= 50 && (frame - 50) / 51 % 2 == 0) << "frame " << frame;
+    EXPECT_EQ(trace.substr(0, 19), "Name=Field 1 1 1 1\n");
+    EXPECT_EQ(trace.size(), frames * std::string("Name=Field 1 1 1 1\n").size());
+
+    field.focused = false; // unfocused draws do not advance the phase
+    const int counter = field.blinkCounter;
+    CG3DPos pos;
+    field.Draw(pos);
+    EXPECT_EQ(field.blinkCounter, counter);
+}
+
+TEST_F(TextTest, UnfocusedFieldTextIsDarkBlueWhateverItsColour)
+{
+    const float red[4] = {1, 0, 0, 1};
+    CG3DResourceTextfield field;
+    field.name = "Field";
+    field.SetReference(&font);
+    field.color = red;
+    field.text = "A";
+    field.textX = 4;
+    field.textY = 2;
+    SetOverlayProjection();
+    CG3DPos pos;
+    pos.x = 10;
+    pos.y = 10;
+    field.Draw(pos);
+    const Rgb unfocused = GuiPixel(15, 13);
+    EXPECT_EQ(unfocused.r, 0);
+    EXPECT_EQ(unfocused.b, 51); // 0.2 of 255
+
+    field.focused = true;
+    testing::internal::CaptureStdout();
+    field.Draw(pos);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Name=Field 1 0 0 1\n");
+    EXPECT_EQ(GuiPixel(15, 13).r, 255);
+}
+
+TEST(Textfield, HitTestUsesTheBackgroundWithBoundsIncluded)
+{
+    CG3DResourceImage image;
+    image.irect[0] = CG3DRect{0, 0, 20, 10};
+    CG3DResourceTextfield field;
+    CG3DPos pos;
+    pos.x = 100;
+    pos.y = 50;
+    pos.scaleX = 2;
+    EXPECT_FALSE(field.IsInside(pos, 100, 50)) << "a field without image is never hit";
+    field.SetReference(&image);
+    struct Case { int x, y; bool hit; };
+    const Case cases[] = {{100, 50, true}, {140, 60, true}, {141, 60, false}, {120, 61, false}, {99, 55, false}};
+    for (const Case& c : cases) {
+        bool hit = false;
+        try {
+            field.IsInside(pos, c.x, c.y);
+        } catch (const CInsideObject& inside) {
+            hit = inside.object == &field;
+        }
+        EXPECT_EQ(hit, c.hit) << c.x << ", " << c.y;
+    }
+}
+
+// ---- tooltips ------------------------------------------------------------------
+
+TEST_F(TextTest, TooltipTakesTheGlobalColoursAndStaysInsideTheWindow)
+{
+    globals.ttFontColor[0] = 0.5f;
+    CG3DResourceTooltipp tip;
+    EXPECT_EQ(tip.boxColor[0], globals.ttBoxColor);
+    EXPECT_EQ(tip.frameColor[0], globals.ttFrameColor);
+
+    CG3DResourceString s;
+    s.text[0] = "AAAA"; // 12 wide, 4 high
+    s.SetReference(&font);
+    CG3DResource other(ERES_FONT);
+    tip.SetReference(&other);
+    EXPECT_EQ(tip.text, nullptr);
+    EXPECT_EQ(tip.UnscaledWidth(), 0);
+    tip.SetReference(&s);
+    EXPECT_EQ(s.color, globals.ttFontColor);
+    EXPECT_EQ(s.strColor, globals.ttFontColor);
+    EXPECT_EQ(tip.UnscaledWidth(), 12);
+
+    SetOverlayProjection();
+    struct Case { float x, y, expectX, expectY; };
+    const Case cases[] = {
+        {10, 10, 10, 10},
+        {120, 10, kWindow - 28, 10},    // box 28 wide ends at the right edge
+        {10, 125, 10, kWindow - 6},     // box 6 high ends at the bottom edge
+    };
+    for (const Case& c : cases) {
+        CG3DPos pos;
+        pos.x = c.x;
+        pos.y = c.y;
+        tip.Draw(pos);
+        EXPECT_EQ(pos.x, c.expectX);
+        EXPECT_EQ(pos.y, c.expectY);
+        EXPECT_EQ(tip.frect.x2, 28);
+        EXPECT_EQ(tip.frect.y2, 6);
+    }
+}
+
+TEST_F(TextTest, TooltipBoxSurroundsTheText)
+{
+    const float blue[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i)
+        globals.ttBoxColor[i] = blue[i];
+    globals.ttFontColor[0] = globals.ttFontColor[3] = 1.0f;
+    CG3DResourceTooltipp tip;
+    CG3DResourceString s;
+    s.text[0] = "A";
+    s.SetReference(&font);
+    tip.SetReference(&s);
+    SetOverlayProjection();
+    CG3DPos pos;
+    pos.x = 40;
+    pos.y = 40;
+    tip.Draw(pos);
+    // Box x 32 to 51 (8 left of the text, 8 right of its 3 pixels), y 40 to 46.
+    EXPECT_EQ(GuiPixel(33, 44).b, 255);
+    EXPECT_EQ(GuiPixel(50, 44).b, 255);
+    EXPECT_EQ(GuiPixel(53, 44).b, 0);
+    const Rgb text = GuiPixel(41, 41);
+    EXPECT_EQ(text.r, 255);
+    EXPECT_EQ(text.b, 0);
+}
+
+} // namespace
