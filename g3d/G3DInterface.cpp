@@ -1,27 +1,153 @@
 #include "g3d/G3DInterface.h"
 
 #include "g3d/G3DCommand.h"
-#include "g3d/TokenLine.h"
+#include "g3d/G3DGlobals.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DResource.h"
+#include "g3d/resources/G3DResourceButton.h"
+#include "g3d/resources/G3DResourceKnot.h"
+#include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTextfield.h"
 
-#include <string>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
-// The interface-wide record registered by the application; it outlives the interface.
-CG3DGlobals* gGlobals = nullptr;
+const int kTextSlots = 8; // String text slots: 0 to 3 the languages, 4 to 7 free
 
-// Reads the resource file with its includes, relative to the file's own directory.
-// FIXME: the lines are not yet turned into interface resources, so the interface
-// stays empty and every later command answers 0.
-void LoadResourceFile(const char* path)
+// Created by the first load and kept until the process ends.
+CG3DResourceList* gResourceList = nullptr;
+
+// The leading fields of the application's mouse record: window pixels, origin top-left.
+struct MousePoint
 {
-    const std::string full = path != nullptr ? path : "";
-    const std::size_t slash = full.rfind('/');
-    const std::string directory = slash == std::string::npos ? "" : full.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
-    std::vector<CTokenLine> lines;
-    ReadTokenFile(lines, directory, name);
+    int x;
+    int y;
+};
+
+CG3DResChild* Search(const char* name)
+{
+    return name != nullptr ? gResourceList->SearchChild(name) : nullptr;
+}
+
+void Load(const char* path)
+{
+    if (gResourceList == nullptr)
+        gResourceList = new CG3DResourceList;
+    gResourceList->Load(path != nullptr ? path : "");
+}
+
+int SearchChild(CG3DCommand& record)
+{
+    record.link = gResourceList->SearchChild(record.name);
+    if (record.link == nullptr)
+        std::printf("***** EG3DcomSearchChild NOT found:%s\n", record.name.c_str());
+    return record.link != nullptr ? 1 : 0;
+}
+
+// Writes the link's resulting offset back into the record.
+int SetOffset(CG3DCommand& record)
+{
+    if (record.link == nullptr)
+        return 0;
+    record.link->SetOffset(record.point.x, record.point.y, record.value, &record.point.x,
+                           &record.point.y);
+    return 1;
+}
+
+// Option buttons and sliders are left alone.
+void SetButton(const CG3DCommand& record)
+{
+    CG3DResChild* link = gResourceList->SearchChild(record.name);
+    if (link != nullptr && link->child->type == ERES_BUTTON)
+        static_cast<CG3DResourceButton*>(link->child)->SetVisualState((record.value & 1) ? 2 : 0);
+}
+
+// Showing a knot of a group hides the other knots of that group under its parent.
+void Show(const char* name)
+{
+    CG3DResChild* link = Search(name);
+    if (link == nullptr) {
+        std::printf("***** Object not found! %s\n", name != nullptr ? name : "");
+        return;
+    }
+    link->status |= CG3DResChild::ACTIVE;
+    if (link->child->type != ERES_KNOT)
+        return;
+    const CG3DResourceKnot* knot = static_cast<const CG3DResourceKnot*>(link->child);
+    if (knot->group >= 0 && knot->parent != nullptr)
+        knot->parent->SelectKnot(knot);
+}
+
+void Hide(const char* name)
+{
+    CG3DResChild* link = Search(name);
+    if (link != nullptr)
+        link->status &= ~CG3DResChild::ACTIVE;
+}
+
+CG3DResourceString* LinkedString(const CG3DCommand& record)
+{
+    if (record.link == nullptr || record.link->child == nullptr ||
+        record.link->child->type != ERES_STRING)
+        return nullptr;
+    return static_cast<CG3DResourceString*>(record.link->child);
+}
+
+void SetText(const CG3DCommand& record)
+{
+    CG3DResourceString* string = LinkedString(record);
+    if (string != nullptr && record.value >= 0 && record.value < kTextSlots)
+        string->text[record.value] = record.text;
+}
+
+void SetScale(const CG3DCommand& record)
+{
+    if (record.link == nullptr)
+        return;
+    record.link->opos.scaleX = record.point.x;
+    record.link->opos.scaleY = record.point.y;
+}
+
+void DrawString(const CG3DCommand& record)
+{
+    CG3DResourceString* string = LinkedString(record);
+    if (string != nullptr && record.textPtr != nullptr)
+        string->DrawLabel(record.textPtr, record.point.x, record.point.y);
+}
+
+// Commands that take a record; data null does nothing.
+int RecordCommand(int command, CG3DCommand& record)
+{
+    switch (command) {
+    case EG3DcomClick: return gResourceList->Click(record);
+    case EG3DcomSearchChild: return SearchChild(record);
+    case EG3DcomSetOffset: return SetOffset(record);
+    case EG3DcomGetOffset:
+        return record.link != nullptr ? static_cast<int>(record.link->opos.x) : 0;
+    case EG3DcomSetButton: SetButton(record); return 0;
+    case EG3DcomSetText: SetText(record); return 0;
+    case EG3DcomSetScale: SetScale(record); return 0;
+    case EG3DcomDrawString: DrawString(record); return 0;
+    default: return 0;
+    }
+}
+
+int Key(const char* key)
+{
+    CG3DResourceTextfield* focus = gResourceList->focus;
+    if (focus == nullptr || key == nullptr)
+        return 0;
+    focus->TypeChar(static_cast<unsigned char>(*key));
+    return 1;
+}
+
+int Mouse(const void* data)
+{
+    if (data == nullptr)
+        return 0;
+    const MousePoint* point = static_cast<const MousePoint*>(data);
+    return gResourceList->MouseMove(point->x, point->y);
 }
 
 } // namespace
@@ -33,17 +159,36 @@ bool CG3DInterface::Init(const char* fileName, CG3DGlobals* globals)
     return true;
 }
 
+// Commands other than 0 and 1 before the first load do nothing and answer 0; so do
+// those that need the tree while no root exists (the lookups then find nothing).
 int CG3DInterface::Command(int command, void* data)
 {
-    switch (command) {
-    case EG3DcomSetGlobals:
-        gGlobals = static_cast<CG3DGlobals*>(data);
-        return 0;
-    case EG3DcomLoad:
-        LoadResourceFile(static_cast<const char*>(data));
-        return 0;
-    default:
-        // Nothing is loaded: there is nothing to draw, hover, click, find or change.
+    if (command == EG3DcomSetGlobals) {
+        gG3DGlobals = static_cast<CG3DGlobals*>(data);
         return 0;
     }
+    if (command == EG3DcomLoad) {
+        Load(static_cast<const char*>(data));
+        return 0;
+    }
+    if (gResourceList == nullptr)
+        return 0;
+    switch (command) {
+    case EG3DcomDraw: gResourceList->Draw(); return 0;
+    case EG3DcomUpdate: gResourceList->Update(); return 0;
+    case EG3DcomReload: gResourceList->Reload(); return 0;
+    case EG3DcomKey: return Key(static_cast<const char*>(data));
+    case EG3DcomMouse: return Mouse(data);
+    case EG3DcomShow: Show(static_cast<const char*>(data)); return 0;
+    case EG3DcomHide: Hide(static_cast<const char*>(data)); return 0;
+    default:
+        if (data == nullptr)
+            return 0;
+        return RecordCommand(command, *static_cast<CG3DCommand*>(data));
+    }
+}
+
+CG3DResourceList* CG3DInterface::ResourceList()
+{
+    return gResourceList;
 }

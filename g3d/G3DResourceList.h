@@ -1,0 +1,81 @@
+#pragma once
+
+#include "g3d/G3DColor.h"
+
+#include <deque>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CErrorMessage;
+class CG3DResChild;
+class CG3DResource;
+class CG3DResourceRoot;
+class CG3DResourceTextfield;
+struct CG3DCommand;
+
+// The loaded interface: every resource of the current resource file, the named
+// colours, the root of the tree, and the hover and focus state the interface
+// commands work on. One per process, created by the first load and kept until the
+// program ends.
+class CG3DResourceList
+{
+public:
+    std::list<CG3DResource*> resources;     // NAME and TOOLTIPP objects of the current load, in line order
+    CG3DResourceTextfield* focus = nullptr; // text field that receives typed characters
+    CG3DResource* hovered = nullptr;        // resource under the mouse after the last hover step
+    std::deque<CG3DColor> colors;           // definition order; a deque keeps entry addresses on append
+    CG3DResourceRoot* root = nullptr;       // resource of the last ROOT line read
+    int hoverCount = 0;                     // hover steps spent on `hovered`
+    std::string fileName;                   // current resource file, without directory
+    std::string directory;                  // with its trailing "/", or empty
+
+    // Loads path (Reload: fileName from the same directory). A fault in the file is
+    // printed and ends the process with status 0.
+    void Load(const std::string& path);
+    void Reload();
+    // As Load, but a fault in the file is handed back in error and the result is
+    // false; what was built up to the fault stays listed.
+    bool TryLoad(const std::string& path, CErrorMessage& error);
+
+    // First listed resource called name (of that type unless type is 0). Throws
+    // CErrorMessage "reference not found: " when there is none.
+    CG3DResource* FindResource(const CG3DResource* from, const std::string& name, int type) const;
+    // First colour defined with name, or null.
+    CG3DColor* FindColor(const std::string& name);
+
+    // Steps after parsing: bind links by name, hand over references, lay out.
+    void ResolveChildren();
+    void ResolveReferences();
+    // Fonts take the screen height, the root the window size; the tree is laid out.
+    void Update();
+
+    // Draws the tree: FRONTDRAW links, the whole tree, BACKDRAW links (tooltips).
+    void Draw();
+    // One hover step at the GUI point (x, y); 1 when a resource is or was just
+    // under the mouse.
+    int MouseMove(int x, int y);
+    // Activates the hovered resource and fills record; 1 when one was activated.
+    int Click(CG3DCommand& record);
+    // First link below the root, depth-first, whose child is named name; null when
+    // none (or there is no root).
+    CG3DResChild* SearchChild(const std::string& name) const;
+    // Diagnostic dump of every listed resource.
+    void Show() const;
+
+    // Takes ownership of a resource made by the loader; it is freed with the list.
+    template <class T> T* Adopt(std::shared_ptr<T> object)
+    {
+        owned.push_back(object);
+        return object.get();
+    }
+
+private:
+    // Every object ever made, also those of earlier loads that `hovered`, `focus`
+    // or an old root may still point at. shared_ptr frees each through its own
+    // class, since resources have no virtual destructor.
+    std::vector<std::shared_ptr<CG3DResource>> owned;
+
+    void Parse(const std::string& path);
+};
