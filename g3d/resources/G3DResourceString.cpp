@@ -47,6 +47,11 @@ void CG3DResourceString::SetState(int mode)
         color = strColor;
 }
 
+bool CG3DResourceString::IsInside(const CG3DPos& pos, int x, int y)
+{
+    return font != nullptr && CG3DResource::IsInside(pos, x, y);
+}
+
 int CG3DResourceString::UnscaledWidth() const
 {
     return font ? font->TextWidth(DisplayedText().c_str()) : 0;

@@ -25,6 +25,8 @@ public:
     void SetReference(CG3DResource* ref) override;   // keeps a FONT
     void Draw(CG3DPos& pos) override;
     void SetState(int mode) override;                // 0 restores strColor
+    // The base rectangle test; a string without a font is never hit.
+    bool IsInside(const CG3DPos& pos, int x, int y) override;
     // Width of the displayed text, line height of the font; 0 without a font.
     int UnscaledWidth() const override;
     int UnscaledHeight() const override;

@@ -113,6 +113,7 @@ TEST_F(TextTest, StringSizeFollowsTheLanguageAndNeedsAFont)
     EXPECT_EQ(s.UnscaledHeight(), 0);
     CG3DPos pos;
     s.Draw(pos); // nothing to draw without a font
+    EXPECT_FALSE(s.IsInside(pos, 0, 0)) << "a string without a font is never hit";
 
     CG3DResource image(ERES_IMAGE);
     s.SetReference(&image); // ignored
@@ -122,6 +123,8 @@ TEST_F(TextTest, StringSizeFollowsTheLanguageAndNeedsAFont)
     globals.language = 1;
     EXPECT_EQ(s.UnscaledWidth(), 13);
     EXPECT_EQ(s.UnscaledHeight(), 4);
+    EXPECT_TRUE(s.IsInside(pos, 13, 4));
+    EXPECT_FALSE(s.IsInside(pos, 14, 4));
 }
 
 TEST_F(TextTest, StringTintAndRestore)
