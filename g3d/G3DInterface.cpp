@@ -10,6 +10,7 @@
 #include "g3d/resources/G3DResourceTextfield.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -18,12 +19,6 @@ const int kTextSlots = 8; // String text slots: 0 to 3 the languages, 4 to 7 fre
 // Created by the first load and kept until the process ends.
 CG3DResourceList* gResourceList = nullptr;
 
-// The leading fields of the application's mouse record: window pixels, origin top-left.
-struct MousePoint
-{
-    int x;
-    int y;
-};
 
 CG3DResChild* Search(const char* name)
 {
@@ -146,8 +141,11 @@ int Mouse(const void* data)
 {
     if (data == nullptr)
         return 0;
-    const MousePoint* point = static_cast<const MousePoint*>(data);
-    return gResourceList->MouseMove(point->x, point->y);
+    // The application's mouse record begins with int x, int y: window pixels,
+    // origin top-left. Nothing else of it is read.
+    int point[2];
+    std::memcpy(point, data, sizeof point);
+    return gResourceList->MouseMove(point[0], point[1]);
 }
 
 } // namespace
