@@ -5,6 +5,7 @@
 #include "g3d/resources/G3DResChild.h"
 
 #include "g3d/resources/G3DResource.h"
+#include "g3d/resources/G3DResourceButton.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,8 @@ void CG3DResChild::SetOffset(float x, float y, int mode, float* newX, float* new
         opos.x = x;
         opos.y = y;
     }
+    if (child && child->type == ERES_SLIDER)
+        static_cast<const CG3DResourceSlider*>(child)->ClampOffset(opos);
     if (newX)
         *newX = opos.x;
     if (newY)

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "g3d/resources/G3DResource.h"
+#include "g3d/resources/G3DResourceButton.h"
 
 // An invisible grouping node: draws only its children and has its parent's
 // size, so its children align against the knot's parent. Knots with the same
 // `group` under one parent are shown one at a time (SelectKnot).
-class CG3DResourceKnot : public CG3DResource
+// Of its group record a knot uses only `group`.
+class CG3DResourceKnot : public CG3DResource, public CG3DGroup
 {
 public:
-    int group = -1;                      // GROUP number; -1 = none
-    CG3DResource* groupParent = nullptr; // not used by knots
-    unsigned flags = 0x10;               // not used by knots
-
-    CG3DResourceKnot() : CG3DResource(ERES_KNOT) {}
+    CG3DResourceKnot() : CG3DResource(ERES_KNOT), CG3DGroup(FIND_PARENT) {}
 
     // The parent's size; 0 for a knot that was never linked.
     int UnscaledWidth() const override { return parent ? parent->UnscaledWidth() : 0; }

@@ -4,6 +4,7 @@
 
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceBox.h"
+#include "g3d/resources/G3DResourceButton.h"
 #include "g3d/resources/G3DResourceKnot.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,40 @@ TEST_F(LayoutTest, SetOffsetModesChooseTheCoordinates)
         EXPECT_FLOAT_EQ(link.opos.y, c.y);
         EXPECT_FLOAT_EQ(x, c.x);
         EXPECT_FLOAT_EQ(y, c.y);
+    }
+}
+
+TEST_F(LayoutTest, SetOffsetClampsTheMovingCoordinateOfASlider)
+{
+    struct Case
+    {
+        const char* what;
+        int vertical;
+        int mode;
+        float x, y;
+        float expectedX, expectedY;
+    } const cases[] = {
+        {"horizontal, above the upper limit", 0, 1, 250, 0, 200, 5},
+        {"horizontal, below the lower limit", 0, 0, -3, 300, 10, 300},
+        {"vertical, both coordinates", 1, 0, 500, 4, 500, 10},
+        {"vertical, within the limits", 1, 2, 0, 120, 1, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CG3DResourceSlider slider;
+        slider.vertical = c.vertical;
+        slider.limitMin = 10;
+        slider.limitMax = 200;
+        CG3DResChild link("Knob", &slider);
+        link.opos.x = 1;
+        link.opos.y = 5;
+        float x = 0;
+        float y = 0;
+        link.SetOffset(c.x, c.y, c.mode, &x, &y);
+        EXPECT_FLOAT_EQ(link.opos.x, c.expectedX);
+        EXPECT_FLOAT_EQ(link.opos.y, c.expectedY);
+        EXPECT_FLOAT_EQ(x, c.expectedX);
+        EXPECT_FLOAT_EQ(y, c.expectedY);
     }
 }
 
