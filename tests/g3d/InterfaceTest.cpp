@@ -49,6 +49,8 @@ protected:
         list().hoverCount = 0;
         list().focus = nullptr;
     }
+    // The resource list stays; the globals of this fixture do not.
+    void TearDown() override { gG3DGlobals = nullptr; }
 
     static CG3DResourceList& list() { return *CG3DInterface::ResourceList(); }
 
