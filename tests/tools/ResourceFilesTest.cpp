@@ -732,7 +732,7 @@ TEST(ResourceFiles, TextsStayInsideTheirPanelsApartAndOnScreen)
     std::vector<std::string> faults;
     const std::map<std::string, CFontMetrics> fonts = ReadFonts(model, faults);
     ASSERT_TRUE(faults.empty()) << Join(faults);
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+    const std::pair<int, int> screens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
     for (const auto& [width, height] : screens)
         for (const char* language : {"DE", "EN"})
             for (const std::set<std::string>& scene : Scenes())
