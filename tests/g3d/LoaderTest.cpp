@@ -8,13 +8,16 @@
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceButton.h"
+#include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceFrame.h"
 #include "g3d/resources/G3DResourceImage.h"
 #include "g3d/resources/G3DResourceKnot.h"
 #include "g3d/resources/G3DResourceLine.h"
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
+#include "g3d/resources/G3DResourceTooltipp.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +252,9 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
     EXPECT_EQ(tip.child, Find<CG3DResource>("_TT_"));
     EXPECT_EQ(tip.status, CG3DResChild::BACKDRAW); // ACTIVE cleared: children of buttons start hidden
     EXPECT_EQ(button->image, Find<CG3DResourceImage>("InfoImage"));
+    EXPECT_EQ(Find<CG3DResourceImage>("InfoImage")->tableau, Find<CG3DResourceTableau>("Tab1"));
+    EXPECT_EQ(Find<CG3DResourceString>("InfoText")->font, Find<CG3DResourceFont>("Font1"));
+    EXPECT_EQ(Find<CG3DResourceTooltipp>("_TT_")->text, Find<CG3DResourceString>("InfoTip"));
 
     auto* image = Find<CG3DResourceImage>("InfoImage");
     EXPECT_EQ(image->irect[2].x1, 64);
@@ -435,6 +441,13 @@ TEST_F(Loader, ReportsWithoutStoppingFrectBeforeAnyRectangleAndABadLineColour)
               "***** ERTAG_FRECT RectPtr=NULL\n***** Colorlen must be 8 digits: fff\n");
     auto* line = static_cast<CG3DResourceLine*>(Find<CG3DResource>("K")->children.front().child);
     EXPECT_EQ(line->color[0], 1.0f); // stays white
+}
+
+TEST_F(Loader, ChildMayNameAResourceOfALaterLine)
+{
+    Load("NAME\tROOT\tR\nCHILD\tLater\nNAME\tKNOT\tLater\n");
+    EXPECT_EQ(list.root->children.front().child, Find<CG3DResource>("Later"));
+    EXPECT_EQ(Find<CG3DResource>("Later")->parent, list.root);
 }
 
 TEST_F(Loader, StatusWordsBeforeAFaultHaveTakenEffect)
