@@ -14,12 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,8 +79,32 @@ const std::set<std::string> kStatusWords = {"DEBUG", "DISABLED", "BACKDRAW", "FR
 const std::set<std::string> kButtonWords = {"TEXTROLL", "NOTEXTROLL", "NOACTIVE"};
 const std::set<std::string> kLanguages = {"DE", "EN", "ES", "FR"};
 
-bool IsInt(const std::string& t) { return std::regex_match(t, std::regex("-?[0-9]+")); }
-bool IsFloat(const std::string& t) { return std::regex_match(t, std::regex("-?[0-9]*\\.?[0-9]+")); }
+// An optional minus and digits, with at most one point among them when point is true.
+bool IsNumber(const std::string& t, bool point)
+{
+    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    int digits = 0, points = 0;
+    for (; i < t.size(); ++i)
+    {
+        if (std::isdigit(static_cast<unsigned char>(t[i])))
+            ++digits;
+        else if (point && t[i] == '.' && points == 0)
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
+bool IsInt(const std::string& t) { return IsNumber(t, false); }
+bool IsFloat(const std::string& t) { return IsNumber(t, true); }
+
+bool IsHexColour(const std::string& t)
+{
+    return t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
 
 // Builds a model of the resources while checking each line. The checker is stricter
 // than the program: tokens a keyword would ignore, a COLOR line the program would skip
@@ -311,7 +336,7 @@ private:
     {
         if (!Count(l, 6) || !Ints(l, 2, 6) || !Need(current, "resource"))
             return;
-        if (!std::regex_match(l.tokens[1], std::regex("[0-9A-Fa-f]{8}")))
+        if (!IsHexColour(l.tokens[1]))
             Fault("line colour is not 8 hexadecimal digits: " + l.tokens[1]);
         current->links.push_back(CLinkDef{"_LN_", 0, 0, 0, true});
         currentLink = &current->links.back();
