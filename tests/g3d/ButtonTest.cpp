@@ -11,6 +11,8 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -370,6 +372,60 @@ TEST_F(ButtonTest, LabelLinkIsShownWhileOpenAndTintedOnRollover)
     textroll.SetReference(&image);
     EXPECT_FALSE(plain.flags & CG3DGroup::TEXTROLL);
     EXPECT_TRUE(textroll.flags & CG3DGroup::TEXTROLL);
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+// Green channel of the pixel at GUI (x, y) in a 128 x 128 overlay.
+int GreenAt(int x, int y)
+{
+    unsigned char p[3] = {};
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, 127 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    return p[1];
+}
+
+TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
+{
+    globals.screenWidth = globals.screenHeight = 128;
+    glViewport(0, 0, 128, 128);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, 128, 0, 128);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    const float shades[3][4] = {{0, 0.2f, 0, 1}, {0, 0.6f, 0, 1}, {0, 1, 0, 1}};
+    CG3DResourceBox box, menuBox;
+    box.frect = CG3DRect{0, 0, 20, 10};
+    menuBox.frect = CG3DRect{0, 0, 40, 10};
+    for (int slot = 0; slot < 3; ++slot) {
+        box.boxColor[slot] = shades[slot];
+        menuBox.boxColor[slot] = shades[0];
+    }
+    menuBox.name = "Menu";
+    CG3DResourceButton b;
+    b.name = "B";
+    b.SetReference(&box);
+    Link(b, menuBox);
+
+    struct Case { int state; bool open; int green; };
+    const Case cases[] = {{0, false, 51}, {1, false, 153}, {2, true, 255}};
+    for (const Case& c : cases) {
+        if (c.open)
+            b.Click();
+        else
+            b.state = c.state;
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        CG3DPos pos;
+        pos.x = 10;
+        pos.y = 10;
+        b.Draw(pos);
+        EXPECT_EQ(GreenAt(15, 15), c.green) << "state " << c.state;
+        EXPECT_EQ(GreenAt(40, 15), c.open ? 51 : 0) << "menu beside the button, state " << c.state;
+    }
 }
 
 // ---- option buttons ------------------------------------------------------------
