@@ -192,7 +192,10 @@ private:
         const std::string& type = l.tokens[1];
         const std::string& name = l.tokens[2];
         if (resources.count(name) || name == "_TT_")
+        {
             Fault("name given twice: " + name);
+            currentLink = nullptr; // it may point into the definition replaced below
+        }
         if (!kTypes.count(type))
             Fault("unknown type word: " + type);
         CResDef& r = resources[name];
