@@ -23,8 +23,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,12 +37,21 @@ std::string DataDir()
     return std::string(dir != nullptr ? dir : "tests/data") + "/g3d/ui/";
 }
 
-// Writes text as name in a scratch folder and returns the folder, with "/".
+// Writes text as name in a scratch folder of the running test and returns the
+// folder, with "/". Tests may run in parallel (also from several build folders),
+// each in a folder of its own process.
+std::string ScratchDir()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return testing::TempDir() + "/loader_" + std::to_string(getpid()) + "_" + test->name() + "/";
+}
+
 std::string WriteFile(const std::string& name, const std::string& text)
 {
-    const std::string dir = testing::TempDir();
+    const std::string dir = ScratchDir();
+    std::filesystem::create_directories(dir);
     std::ofstream(dir + name, std::ios::binary) << text;
-    return dir.back() == '/' ? dir : dir + "/";
+    return dir;
 }
 
 class Loader : public testing::Test
@@ -54,7 +66,12 @@ protected:
         globals.screenHeight = 768;
         gG3DGlobals = &globals;
     }
-    void TearDown() override { gG3DGlobals = nullptr; }
+    void TearDown() override
+    {
+        gG3DGlobals = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchDir(), ignored);
+    }
 
     // Loads text as the file case.r3d; fails the test on a fault.
     void LoadText(const std::string& text)
@@ -424,7 +441,7 @@ TEST_F(Loader, MissingOrEmptyFileBuildsNothing)
     CG3DResourceRoot* root = list.root;
     CErrorMessage error(0, "");
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(list.TryLoad(testing::TempDir() + "/missing.r3d", error));
+    EXPECT_TRUE(list.TryLoad(WriteFile("present.r3d", "") + "missing.r3d", error));
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("***** cannot open ", 0), 0u);
     EXPECT_TRUE(list.resources.empty());
     EXPECT_EQ(list.root, root);
