@@ -210,6 +210,12 @@ void CGL_Window::AnaglyphPasses()
 
 void CGL_Window::Display()
 {
+    RenderFrame();
+    glutSwapBuffers();
+}
+
+void CGL_Window::RenderFrame()
+{
     static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -225,7 +231,6 @@ void CGL_Window::Display()
     SetOrthoMode();
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kWhite);
     gSolarSystem.DrawOverlay(mouse);
-    glutSwapBuffers();
 }
 
 void CGL_Window::OnMotion()

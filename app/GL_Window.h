@@ -42,7 +42,10 @@ public:
     void Reshape(int w, int h);
     void SetPerspectiveMode();
     void SetOrthoMode();
-    void Display();
+    void Display(); // one frame, then the buffer swap
+    // One frame into the back buffer: the 3D pass(es), the Sun's animation tick
+    // and the overlay.
+    void RenderFrame();
     void OnMotion();
     void OnMouse();
     void WriteGLInfo(const char* path) const;

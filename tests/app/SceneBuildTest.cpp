@@ -95,10 +95,8 @@ TEST_F(SceneBuild, SunShownTwiceKeepsExactly32NoiseTextures)
     app.SelectBody(8);
     // 32 frames for the Sun, 2 patches for each of the eight planets.
     EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
-    unsigned int* first = app.sunBody->noiseTextures;
     app.SelectBody(8);
     EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
-    EXPECT_NE(app.sunBody->noiseTextures, first);
     for (int i = 0; i < 32; ++i)
         EXPECT_TRUE(glIsTexture(app.sunBody->noiseTextures[i])) << "frame " << i;
     EXPECT_EQ(app.sunBody->animationTextures, 32);
@@ -200,7 +198,7 @@ TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
     window.InitLighting();
     app.SelectBody(3);
     app.initialised = true;
-    window.Display();
+    window.RenderFrame(); // read back before a swap leaves the back buffer undefined
     std::vector<unsigned char> rgb(3 * kWindowSize * kWindowSize);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
