@@ -94,6 +94,17 @@ void CG3DResChild::CalcAlignPosition(const CG3DPos& parent)
         pos.scaleY = StretchScale(parent.height, h, opos.scaleY, pos.scaleY);
     const float sw = static_cast<float>(w) * pos.scaleX;
     const float sh = static_cast<float>(h) * pos.scaleY;
+    AlignToParent(parent, sw, sh);
+    AlignToEarlierLinks();
+    LastObject = this;
+    if (status & REFERENCE)
+        LastReference = this;
+    pos.width = sw;
+    pos.height = sh;
+}
+
+void CG3DResChild::AlignToParent(const CG3DPos& parent, float sw, float sh)
+{
     if (align & ALIGN_CENTER_X)
         pos.x += 0.5f * parent.width - 0.5f * sw;
     if (align & ALIGN_CENTER_Y)
@@ -104,6 +115,13 @@ void CG3DResChild::CalcAlignPosition(const CG3DPos& parent)
         pos.y += parent.height - sh;
     if (align & ALIGN_BELOW)
         pos.y += parent.height;
+}
+
+// RIGHT_OBJECT adds the previous object's right edge to the offset (the
+// parent's x stays in the sum); BOTTOM_OBJECT replaces y by the bottom of the
+// reference and of everything shown inside it.
+void CG3DResChild::AlignToEarlierLinks()
+{
     if (align & ALIGN_RIGHT_OBJECT) {
         if (!LastObject)
             EndProgram("****** LastObject=NULL in CG3DResChild::CalcAlignPosition");
@@ -120,11 +138,6 @@ void CG3DResChild::CalcAlignPosition(const CG3DPos& parent)
             EndProgram("****** LastReference=NULL in CG3DResChild::CalcAlignPosition");
         pos.y = LastReference->pos.y + ReferenceExtent(*LastReference);
     }
-    LastObject = this;
-    if (status & REFERENCE)
-        LastReference = this;
-    pos.width = sw;
-    pos.height = sh;
 }
 
 void CG3DResChild::DrawChild(const CG3DPos& parent)

@@ -98,4 +98,10 @@ public:
     // slider child's moving coordinate is clamped to its limits. Returns the
     // resulting offset in x, y.
     void SetOffset(float x, float y, int mode, float* newX, float* newY);
+
+private:
+    // Anchor bits against the parent, for a child of scaled size sw x sh.
+    void AlignToParent(const CG3DPos& parent, float sw, float sh);
+    // RIGHT_OBJECT and BOTTOM_OBJECT.
+    void AlignToEarlierLinks();
 };
