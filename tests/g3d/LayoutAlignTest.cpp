@@ -134,6 +134,38 @@ TEST_F(LayoutTest, RightObjectFollowsThePreviousObjectAndKeepsTheParentX)
     }
 }
 
+// Row: First (40 wide at x 10) holding Inner (20 wide at x 100 inside it), then
+// Next placed right of the last link computed. The layout pass enters First's
+// subtree, so Next follows Inner; the draw pass skips an inactive subtree, so
+// Next then follows First. Boxes without colours draw nothing in GL.
+TEST_F(LayoutTest, RightObjectFollowsTheLastLinkComputedByThePass)
+{
+    auto row = MakeBox("Row", 500, 50);
+    auto first = MakeBox("First", 40, 10);
+    auto inner = MakeBox("Inner", 20, 10);
+    auto next = MakeBox("Next", 10, 10);
+    row->children.emplace_back("First", first.get());
+    row->children.back().opos.x = 10;
+    first->children.emplace_back("Inner", inner.get());
+    CG3DResChild& innerLink = first->children.back();
+    innerLink.opos.x = 100;
+    row->children.emplace_back("Next", next.get());
+    CG3DResChild& nextLink = row->children.back();
+    nextLink.align = RIGHT_OBJECT;
+    nextLink.opos.x = 2;
+
+    CG3DPos origin = Placement(0, 0, 500, 50);
+    row->CalcPositions(origin);
+    EXPECT_FLOAT_EQ(nextLink.pos.x, 2 + 110 + 20);
+
+    innerLink.status &= ~CG3DResChild::ACTIVE;
+    row->CG3DResource::Draw(origin);
+    EXPECT_FLOAT_EQ(nextLink.pos.x, 2 + 10 + 40);
+    row->CalcPositions(origin);
+    EXPECT_FLOAT_EQ(nextLink.pos.x, 2 + 110 + 20) << "the layout pass enters inactive links";
+    EXPECT_EQ(CG3DResChild::LastObject, &nextLink);
+}
+
 TEST_F(LayoutTest, BottomObjectGoesBelowTheReferenceAndWhatItShows)
 {
     auto reference = MakeBox("Reference", 100, 50);
