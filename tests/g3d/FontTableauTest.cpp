@@ -156,7 +156,7 @@ TEST(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
             font.LoadFont(dir.c_str(), "nobin", kWindow);
         },
         testing::ExitedWithCode(0),
-        "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics/R_nobin\\.bin\n");
+        "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics_[0-9]+/R_nobin\\.bin\n");
 }
 
 TEST(FontLoad, BakedFontsMeasureConsistently)

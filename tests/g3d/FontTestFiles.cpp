@@ -1,5 +1,7 @@
 #include "FontTestFiles.h"
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <array>
@@ -60,8 +62,10 @@ std::string MetricsBytes()
     return bytes;
 }
 
-std::string Write(const std::string& dir, const std::string& name, bool withMetrics)
+std::string Write(const std::string& folder, const std::string& name, bool withMetrics)
 {
+    // ctest runs the cases of one program as parallel processes: each writes its own copy.
+    const std::string dir = folder + "_" + std::to_string(getpid());
     mkdir(dir.c_str(), 0755);
     std::vector<unsigned char> colour = TgaHeader(2, 24);
     colour.insert(colour.end(), kImageWidth * kImageHeight * 3, 0xFF); // white everywhere

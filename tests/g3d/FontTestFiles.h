@@ -14,8 +14,9 @@ const int kImageWidth = 8;
 const int kImageHeight = 4;
 
 // Writes <dir>/<name>.tga, <dir>/A_<name>.tga and, unless withMetrics is false,
-// <dir>/R_<name>.bin; returns dir. dir is created below the working directory.
-std::string Write(const std::string& dir, const std::string& name, bool withMetrics = true);
+// <dir>/R_<name>.bin, where dir is folder followed by this process's id, created
+// below the working directory; returns dir.
+std::string Write(const std::string& folder, const std::string& name, bool withMetrics = true);
 
 // The 4096-byte metrics of the fixture, or its first count bytes.
 std::string MetricsBytes();
