@@ -178,18 +178,36 @@ double MeanLitX(const std::vector<unsigned char>& rgb, int c)
     return count > 0 ? sum / count : -1.0;
 }
 
-} // namespace
-
-// The frame goes through the application object the window reaches.
-TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
+// The window reaches the one application object; these tests wire it to their own
+// window, globals and interface, and unwire it afterwards.
+class ThroughTheWindow : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        app.window = &window;
+        app.globals = &globals;
+        app.gG3Dinterface = &gui;
+    }
+
+    void TearDown() override
+    {
+        app.initialised = false;
+        app.window = nullptr;
+        app.globals = nullptr;
+        app.gG3Dinterface = nullptr;
+    }
+
     CGL_Window window;
     CG3DGlobals globals;
     CG3DInterface gui;
     CSolarSystem& app = gSolarSystem;
-    app.window = &window;
-    app.globals = &globals;
-    app.gG3Dinterface = &gui;
+};
+
+} // namespace
+
+TEST_F(ThroughTheWindow, AnaglyphFrameShowsTheBodyInRedAndCyanFromTwoEyes)
+{
     window.width = kWindowSize;
     window.height = kWindowSize;
     window.anaglyph = true;
@@ -203,11 +221,9 @@ TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kWindowSize, kWindowSize, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    app.initialised = false;
     app.ClearBody(app.currentBody);
     delete app.currentBody;
     app.currentBody = nullptr;
-    app.window = nullptr;
 
     const double red = MeanLitX(rgb, 0);
     const double green = MeanLitX(rgb, 1);
@@ -221,15 +237,8 @@ TEST(AnaglyphFrame, RedAndCyanShowTheBodyFromTwoEyes)
 }
 
 // A minimised window may report height 0; the aspect of the last real size stays.
-TEST(WindowReshape, ZeroHeightKeepsTheLastAspect)
+TEST_F(ThroughTheWindow, ReshapeToZeroHeightKeepsTheLastAspect)
 {
-    CGL_Window window;
-    CG3DGlobals globals;
-    CG3DInterface gui;
-    CSolarSystem& app = gSolarSystem;
-    app.window = &window;
-    app.globals = &globals;
-    app.gG3Dinterface = &gui;
     app.initialised = true; // later reshapes only lay the interface out again
     window.Reshape(200, 100);
     EXPECT_FLOAT_EQ(window.aspect, 2.0f);
@@ -238,6 +247,4 @@ TEST(WindowReshape, ZeroHeightKeepsTheLastAspect)
     EXPECT_EQ(globals.screenHeight, 0);
     window.SetPerspectiveMode();
     EXPECT_FLOAT_EQ(window.aspect, 2.0f);
-    app.initialised = false;
-    app.window = nullptr;
 }

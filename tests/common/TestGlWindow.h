@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 // One GLUT window with a GL context for a whole test program, under the X display
 // of the test run (Mesa's software renderer under Xvfb is enough).
 namespace testwindow {
@@ -11,5 +13,22 @@ int Open(const char* title, int width, int height);
 // Closes the window and GLUT, so the GL driver frees what it holds before a
 // leak checker looks.
 void Close(int window);
+
+// A test program's window as a GoogleTest environment: opened before the first
+// test, closed after the last. Register one with
+//   testing::AddGlobalTestEnvironment(new testwindow::Environment("title", w, h));
+class Environment : public testing::Environment
+{
+public:
+    Environment(const char* title, int width, int height) : title(title), width(width), height(height) {}
+    void SetUp() override { window = Open(title, width, height); }
+    void TearDown() override { Close(window); }
+
+private:
+    const char* title;
+    int width;
+    int height;
+    int window = 0;
+};
 
 } // namespace testwindow

@@ -20,18 +20,8 @@ namespace {
 const int kWidth = 256;
 const int kHeight = 192;
 
-class DrawWindowEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override { window = testwindow::Open("container tests", kWidth, kHeight); }
-    void TearDown() override { testwindow::Close(window); }
-
-private:
-    int window = 0;
-};
-
 const testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new DrawWindowEnvironment);
+    testing::AddGlobalTestEnvironment(new testwindow::Environment("container tests", kWidth, kHeight));
 
 using Rgba = std::array<int, 4>;
 

@@ -18,18 +18,8 @@ namespace {
 
 const int kWindow = 128;
 
-class FontWindowEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override { window = testwindow::Open("font tests", kWindow, kWindow); }
-    void TearDown() override { testwindow::Close(window); }
-
-private:
-    int window = 0;
-};
-
 const testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new FontWindowEnvironment);
+    testing::AddGlobalTestEnvironment(new testwindow::Environment("font tests", kWindow, kWindow));
 
 std::string BakedFontDir()
 {

@@ -32,7 +32,7 @@ std::vector<unsigned char> TgaHeader(unsigned char imageType, unsigned char dept
         0,                        // id length
         0,                        // no colour map
         imageType,                // 2 true colour, 3 grey
-        0, 0, 0, 0, 0,            // colour-map specification (unused)
+        0, 0, 0, 0, 0,            // colour-map fields (unused)
         0, 0, 0, 0,               // x and y origin
         kImageWidth, 0,           // width, little-endian
         kImageHeight, 0,          // height

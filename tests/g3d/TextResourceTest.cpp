@@ -21,18 +21,8 @@ namespace {
 
 const int kWindow = 128;
 
-class TextWindowEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override { window = testwindow::Open("text tests", kWindow, kWindow); }
-    void TearDown() override { testwindow::Close(window); }
-
-private:
-    int window = 0;
-};
-
 const testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new TextWindowEnvironment);
+    testing::AddGlobalTestEnvironment(new testwindow::Environment("text tests", kWindow, kWindow));
 
 // Globals of a kWindow x kWindow window and the fixture font (space 2 wide, 'A'
 // 3 wide, line height 4).
