@@ -95,14 +95,12 @@ stop
 
 # 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
 make_tree_without "$scratch/noring" astrulen/saturnring.tga
-(cd "$scratch/noring" && timeout 20 "$program") >"$scratch/out.txt" 2>&1
+(cd "$scratch/noring" && timeout 20 "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 [ "$status" -eq 0 ] || fail "missing ring file: status $status"
-count=$(grep -c '^\*\*\*\*\* File not found: ' "$scratch/out.txt")
-last=$(tail -n 1 "$scratch/out.txt")
-[ "$count" -eq 1 ] && [ "$last" = "***** File not found: astrulen/saturnring.tga" ] \
-  || fail "missing ring file: unexpected output"
-echo "ok: missing ring file reported once, status 0"
+[ "$(cat "$scratch/out.txt")" = "***** File not found: astrulen/saturnring.tga" ] \
+  || fail "missing ring file: the output is not exactly the one report"
+echo "ok: missing ring file: exactly one report, status 0"
 
 # 5. A missing moon image is reported and the view goes on.
 make_tree_without "$scratch/nomoon" astrulen/monde/mond.jpg
