@@ -1,6 +1,7 @@
 #include "TestGlWindow.h"
 
 #include <GL/freeglut.h>
+#include <GL/glu.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,20 @@ int Open(const char* title, int width, int height)
     const int window = glutCreateWindow(title);
     dl_iterate_phdr(KeepDriverLoaded, nullptr);
     return window;
+}
+
+void ClearToOverlay(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, width, 0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Close(int window)

@@ -14,6 +14,10 @@ int Open(const char* title, int width, int height);
 // leak checker looks.
 void Close(int window);
 
+// The overlay's drawing state over a width x height window: one unit per pixel,
+// origin bottom-left, no lighting or depth test, cleared to black.
+void ClearToOverlay(int width, int height);
+
 // A test program's window as a GoogleTest environment: opened before the first
 // test, closed after the last. Register one with
 //   testing::AddGlobalTestEnvironment(new testwindow::Environment("title", w, h));

@@ -46,16 +46,7 @@ protected:
 
 void SetOverlayProjection()
 {
-    glViewport(0, 0, kWindow, kWindow);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, kWindow, 0, kWindow);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    testwindow::ClearToOverlay(kWindow, kWindow);
 }
 
 struct Rgb { int r, g, b; };
