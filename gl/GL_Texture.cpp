@@ -104,6 +104,15 @@ void Upload(GLenum format, int components, int width, int height, const unsigned
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
+// Fills the texture record after an upload: the new name, the image's size, the depth.
+void Record(CGL_Texture& texture, GLuint name, const CDataRect& image, int bitsPerPixel)
+{
+    texture.textureName = name;
+    texture.textureWidth = image.width;
+    texture.textureHeight = image.height;
+    texture.textureBitsPerPixel = bitsPerPixel;
+}
+
 // ---- Split textures -------------------------------------------------------------
 
 // Most patches a grid may have; far beyond any body (6 x 3).
@@ -208,10 +217,7 @@ bool CGL_Texture::LoadTextureTga2D(const char* colourFile, const char* alphaFile
     const GLuint name = NewTexture();
     SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_CLAMP_TO_EDGE);
     Upload(GL_RGBA, 4, colour->width, colour->height, colour->pixels, mipmap);
-    textureName = name;
-    textureWidth = colour->width;
-    textureHeight = colour->height;
-    textureBitsPerPixel = 32;
+    Record(*this, name, *colour, 32);
     return true;
 }
 
@@ -227,10 +233,7 @@ bool CGL_Texture::LoadTextureTgaRgb2D(const char* file, bool mipmap)
     // Clamped with mipmaps, repeated without.
     SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, mipmap ? GL_CLAMP_TO_EDGE : GL_REPEAT);
     Upload(GL_RGB, 3, image->width, image->height, image->pixels, mipmap);
-    textureName = name;
-    textureWidth = image->width;
-    textureHeight = image->height;
-    textureBitsPerPixel = 24;
+    Record(*this, name, *image, 24);
     return true;
 }
 
@@ -246,10 +249,7 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
     const GLuint name = NewTexture();
     SetSampling(GL_LINEAR, GL_REPEAT);
     Upload(GL_LUMINANCE, 1, image->width, image->height, image->pixels, false);
-    textureName = name;
-    textureWidth = image->width;
-    textureHeight = image->height;
-    textureBitsPerPixel = 8;
+    Record(*this, name, *image, 8);
     return true;
 }
 
