@@ -81,7 +81,7 @@ const float gSatelliteColours[11][3] = {
 namespace {
 
 const CBodyInfo* const kTables[kBodyCount] = {
-    gMerkurTable, gVenusTable, gErdeTable, gMarsTable, gJupiterTable,
+    gMerkurTable, gVenusTable,  gErdeTable,   gMarsTable,  gJupiterTable,
     gSaturnTable, gUranusTable, gNeptunTable, gSonneTable,
 };
 
@@ -94,7 +94,7 @@ const char* const kEnglishNames[kBodyCount] = {
 };
 
 const char* const kInfoBoxNames[kSunIndex] = {
-    "MerkurInfoBox", "VenusInfoBox", "EarthInfoBox", "MarsInfoBox",
+    "MerkurInfoBox",  "VenusInfoBox",  "EarthInfoBox",  "MarsInfoBox",
     "JupiterInfoBox", "SaturnInfoBox", "UranusInfoBox", "NeptunInfoBox",
 };
 

@@ -27,7 +27,10 @@ const int kBodyCount = 9;
 const int kSunIndex = 8;
 
 // True for the indexes 0..8 that name a body.
-inline bool IsBodyIndex(int index) { return index >= 0 && index < kBodyCount; }
+inline bool IsBodyIndex(int index)
+{
+    return index >= 0 && index < kBodyCount;
+}
 
 // The table of a body index (0..8); null for any other index.
 const CBodyInfo* BodyTable(int index);

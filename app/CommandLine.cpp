@@ -7,7 +7,8 @@ const char* const kUsageLine = "usage: dieastrulen <-version> <-fullscreen>";
 
 ECommandLineAction ScanCommandLine(int argc, const char* const* argv, bool& fullScreen)
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         if (std::strcmp(argv[i], "-version") == 0)
             return ECommandLineAction::Version;
         if (std::strcmp(argv[i], "-fullscreen") == 0)

@@ -245,18 +245,12 @@ void CGL_Window::OnMouse()
 {
     if (mouse.buttonState[mouse.button] != GLUT_DOWN)
         return;
-    switch (mouse.button) {
-    case 0:
-        gSolarSystem.OnGuiClick();
-        break;
-    case 3:
-        gSolarSystem.ZoomStep(false);
-        break;
-    case 4:
-        gSolarSystem.ZoomStep(true);
-        break;
-    default:
-        break;
+    switch (mouse.button)
+    {
+    case 0: gSolarSystem.OnGuiClick(); break;
+    case 3: gSolarSystem.ZoomStep(false); break;
+    case 4: gSolarSystem.ZoomStep(true); break;
+    default: break;
     }
 }
 
@@ -271,7 +265,8 @@ void CGL_Window::WriteGLInfo(const char* path) const
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     const GLenum names[] = {GL_VENDOR, GL_RENDERER, GL_VERSION};
     const char* labels[] = {"VENDOR:     ", "RENDERER:   ", "VERSION:    "};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         const GLubyte* value = glGetString(names[i]);
         if (value == nullptr)
             return;

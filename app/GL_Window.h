@@ -10,7 +10,7 @@ struct CGL_MouseState
 
     int x = 0;
     int y = 0;
-    int button = 0;                         // GLUT index of the last button event
+    int button = 0;                              // GLUT index of the last button event
     int buttonState[kButtons] = {1, 1, 1, 1, 1}; // 0 GLUT_DOWN, 1 GLUT_UP per button
 
     // Stores a GLUT mouse event. A button index outside 0..4 only moves the pointer

@@ -49,7 +49,8 @@ void CPlanet::ProjectSatellites()
 // never wrapped.
 void CPlanet::DrawSatellites(bool rotate, bool orbits)
 {
-    for (std::size_t i = 0; i < satellites.size(); ++i) {
+    for (std::size_t i = 0; i < satellites.size(); ++i)
+    {
         CMond& moon = satellites[i];
         glDisable(GL_LIGHTING);
         glColor3fv(gSatelliteColours[i % 11]);

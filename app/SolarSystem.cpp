@@ -38,7 +38,8 @@ unsigned int* PlainTextures(int count)
     static const unsigned char kWhite[3] = {255, 255, 255};
     unsigned int* names = new unsigned int[count];
     glGenTextures(count, names);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         glBindTexture(GL_TEXTURE_2D, names[i]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, kWhite);
     }
@@ -51,17 +52,22 @@ unsigned int* PlainTextures(int count)
 unsigned int* LoadBodyTextures(CGL_Texture& loader, const char* path, int xPatches, int yPatches, bool grey)
 {
     unsigned int* names = nullptr;
-    try {
+    try
+    {
         names = loader.LoadSplitTextures(path, xPatches, yPatches, grey);
-    } catch (const CGraflibException&) {
+    }
+    catch (const CGraflibException&)
+    {
         names = nullptr;
     }
     // A loader that read no pixels hands back names that are all 0.
-    if (names != nullptr && names[0] == 0) {
+    if (names != nullptr && names[0] == 0)
+    {
         delete[] names;
         names = nullptr;
     }
-    if (names == nullptr) {
+    if (names == nullptr)
+    {
         std::printf("***** cannot read image %s\n", path);
         names = PlainTextures(xPatches * yPatches);
     }
@@ -73,7 +79,8 @@ unsigned int* LoadBodyTextures(CGL_Texture& loader, const char* path, int xPatch
 bool FileExists(const char* path)
 {
     FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+    if (file == nullptr)
+    {
         std::printf("***** File not found: %s\n", path);
         return false;
     }
@@ -94,7 +101,8 @@ void CSolarSystem::OnReshape(int width, int height)
 {
     globals->screenWidth = width;
     globals->screenHeight = height;
-    if (initialised) {
+    if (initialised)
+    {
         gG3Dinterface->Command(EG3DcomUpdate, nullptr);
         return;
     }
@@ -114,7 +122,8 @@ static void LoadDisk(CGL_Disk& disk, const char* colourFile, const char* alphaFi
 
 void CSolarSystem::InitScene()
 {
-    if (!gG3Dinterface->Init(kResourceFile, globals)) {
+    if (!gG3Dinterface->Init(kResourceFile, globals))
+    {
         std::printf("***** gG3Dinterface->Init failed\n");
         return;
     }
@@ -154,18 +163,22 @@ void CSolarSystem::ReloadUranusRing()
 void CSolarSystem::SelectBody(int index)
 {
     // Only a damaged settings file can ask for another index; nothing is built then.
-    if (!IsBodyIndex(index)) {
+    if (!IsBodyIndex(index))
+    {
         std::printf("***** SelectBody: no body %d\n", index);
         return;
     }
     if (infoBoxName != nullptr)
         gG3Dinterface->Command(EG3DcomHide, const_cast<char*>(infoBoxName));
-    if (index == kSunIndex) {
+    if (index == kSunIndex)
+    {
         BuildSun(gSonneTable);
         gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("Infobox"));
         gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("InfoboxS"));
         infoBoxName = nullptr;
-    } else {
+    }
+    else
+    {
         infoBoxName = PlanetInfoBoxName(index);
         BuildPlanet(BodyTable(index));
         gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("InfoboxS"));
@@ -204,7 +217,8 @@ void CSolarSystem::SetButtonState(const char* name, bool on)
 // noise frames are the exception: BuildSun frees them, so they survive a planet view.
 void CSolarSystem::ClearBody(CPlanet* body)
 {
-    for (CMond& moon : body->satellites) {
+    for (CMond& moon : body->satellites)
+    {
         moon.Release();
         moon.orbit.DeleteList();
         delete[] moon.patchTextures;
@@ -221,7 +235,8 @@ void CSolarSystem::ClearBody(CPlanet* body)
 // start angles from the never-seeded rand().
 static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
 {
-    for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row) {
+    for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row)
+    {
         CMond moon;
         moon.orbitAngle = static_cast<float>(std::rand() % 360);
         moon.spinAngle = static_cast<float>(std::rand() % 360);
@@ -239,9 +254,12 @@ static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
 // zoom, so later selections keep the user's zoom.
 void CSolarSystem::PrepareBody(CPlanet*& body)
 {
-    if (body != nullptr) {
+    if (body != nullptr)
+    {
         ClearBody(body);
-    } else {
+    }
+    else
+    {
         body = new CPlanet;
         zoom = 0.7f;
     }
@@ -252,7 +270,8 @@ void CSolarSystem::BuildSun(const CBodyInfo* table)
     PrepareBody(sunBody);
     const float radius = 20.2f * table[0].radius;
     sunBody->SetShape(60, 30, kBodyColour, radius, radius);
-    if (sunBody->noiseTextures != nullptr) {
+    if (sunBody->noiseTextures != nullptr)
+    {
         glDeleteTextures(kNoiseFrames, sunBody->noiseTextures);
         delete[] sunBody->noiseTextures;
     }
@@ -260,7 +279,8 @@ void CSolarSystem::BuildSun(const CBodyInfo* table)
     // texture of the frame before it.
     sunBody->noiseTextures = new unsigned int[kNoiseFrames];
     CGL_Texture frame;
-    for (int i = 0; i < kNoiseFrames; ++i) {
+    for (int i = 0; i < kNoiseFrames; ++i)
+    {
         const std::string path = "sonne/noise" + std::to_string(i) + ".tga";
         frame.LoadTextureTga8Bit2D(path.c_str());
         sunBody->noiseTextures[i] = frame.textureName;

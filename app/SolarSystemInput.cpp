@@ -23,7 +23,7 @@ struct CBodyButton
 };
 
 const CBodyButton kBodyButtons[] = {
-    {"SonneButton", 8}, {"MerkurButton", 0}, {"VenusButton", 1}, {"EarthButton", 2}, {"MarsButton", 3},
+    {"SonneButton", 8},   {"MerkurButton", 0}, {"VenusButton", 1},  {"EarthButton", 2},  {"MarsButton", 3},
     {"JupiterButton", 4}, {"SaturnButton", 5}, {"UranusButton", 6}, {"NeptunButton", 7},
 };
 
@@ -80,10 +80,9 @@ void CSolarSystem::OnKey(char key)
     // A focused text field of the interface takes the key first.
     if (gG3Dinterface->Command(EG3DcomKey, &key) != 0)
         return;
-    switch (key) {
-    case ' ':
-        guiVisible = !guiVisible;
-        break;
+    switch (key)
+    {
+    case ' ': guiVisible = !guiVisible; break;
     case 'd':
         globals->language = 0;
         gG3Dinterface->Command(EG3DcomUpdate, nullptr);
@@ -92,14 +91,9 @@ void CSolarSystem::OnKey(char key)
         globals->language = 1;
         gG3Dinterface->Command(EG3DcomUpdate, nullptr);
         break;
-    case 'r':
-        gG3Dinterface->Command(EG3DcomReload, nullptr);
-        break;
-    case 's':
-        SelectBody(kSunIndex);
-        break;
-    default:
-        break;
+    case 'r': gG3Dinterface->Command(EG3DcomReload, nullptr); break;
+    case 's': SelectBody(kSunIndex); break;
+    default: break;
     }
 }
 
@@ -112,30 +106,47 @@ void CSolarSystem::OnGuiClick()
         return;
     const char* name = command.name.c_str();
     const bool on = command.value != 0;
-    if (std::strcmp(name, "RotationBt") == 0) {
+    if (std::strcmp(name, "RotationBt") == 0)
+    {
         rotationOn = on;
-    } else if (std::strcmp(name, "OrbitBt") == 0) {
+    }
+    else if (std::strcmp(name, "OrbitBt") == 0)
+    {
         orbitsOn = on;
-    } else if (std::strcmp(name, "GermanButton") == 0 || std::strcmp(name, "EnglishButton") == 0) {
+    }
+    else if (std::strcmp(name, "GermanButton") == 0 || std::strcmp(name, "EnglishButton") == 0)
+    {
         globals->language = name[0] == 'G' ? 0 : 1;
         gG3Dinterface->Command(EG3DcomUpdate, nullptr);
         UpdatePlanetName();
-    } else if (std::strcmp(name, "QuitButton") == 0) {
+    }
+    else if (std::strcmp(name, "QuitButton") == 0)
+    {
         WriteSettings();
         std::exit(0);
-    } else if (std::strcmp(name, "AppInfoButton") == 0) {
+    }
+    else if (std::strcmp(name, "AppInfoButton") == 0)
+    {
         gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("AppInfoBox"));
-    } else if (std::strcmp(name, "OkButton") == 0) {
+    }
+    else if (std::strcmp(name, "OkButton") == 0)
+    {
         gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("AppInfoBox"));
-    } else if (std::strcmp(name, "AnaglyphBt") == 0) {
+    }
+    else if (std::strcmp(name, "AnaglyphBt") == 0)
+    {
         // Bodies and rings are loaded again, grey while anaglyph is on.
         window->anaglyph = on;
         SelectBody(bodyIndex);
         ReloadSaturnRing();
         ReloadUranusRing();
-    } else {
-        for (const CBodyButton& button : kBodyButtons) {
-            if (std::strcmp(name, button.name) == 0) {
+    }
+    else
+    {
+        for (const CBodyButton& button : kBodyButtons)
+        {
+            if (std::strcmp(name, button.name) == 0)
+            {
                 SelectBody(button.bodyIndex);
                 break;
             }

@@ -43,12 +43,15 @@ void CSolarSystem::DrawScene()
     glRotatef(angleY, 0.0f, 1.0f, 0.0f);
     glScalef(zoom, zoom, zoom);
 
-    if (bodyIndex != kSunIndex && currentBody != nullptr) {
+    if (bodyIndex != kSunIndex && currentBody != nullptr)
+    {
         glPushMatrix();
         glRotatef(planetSpin, 0.0f, 1.0f, 0.0f);
         currentBody->DrawPatches();
         glPopMatrix();
-    } else if (bodyIndex == kSunIndex && sunBody != nullptr) {
+    }
+    else if (bodyIndex == kSunIndex && sunBody != nullptr)
+    {
         // The Sun is unlit, its grey noise tinted orange (neutral grey in anaglyph).
         glDisable(GL_BLEND);
         glDisable(GL_LIGHTING);
@@ -61,12 +64,14 @@ void CSolarSystem::DrawScene()
         glEnable(GL_LIGHTING);
     }
 
-    if (currentBody != nullptr) {
+    if (currentBody != nullptr)
+    {
         currentBody->ProjectSatellites();
         currentBody->DrawSatellites(rotationOn, orbitsOn);
     }
 
-    if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex) {
+    if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex)
+    {
         // The disk is built in the XY plane; this lays it into the equatorial plane.
         glRotatef(270.0f, 1.0f, 0.0f, 0.0f);
         glDisable(GL_CULL_FACE);
@@ -75,7 +80,8 @@ void CSolarSystem::DrawScene()
     }
     glPopMatrix();
 
-    if (bodyIndex == kSunIndex) {
+    if (bodyIndex == kSunIndex)
+    {
         // Outside the view rotation, so the halo always faces the viewer; without
         // depth test, so it lies over the Sun and any planet in front of it.
         const int r1 = std::rand();
@@ -93,7 +99,8 @@ void CSolarSystem::DrawScene()
         glEnable(GL_DEPTH_TEST);
     }
 
-    if (rotationOn) {
+    if (rotationOn)
+    {
         planetSpin += 0.1f;
         if (planetSpin > 360.0f)
             planetSpin -= 360.0f;
@@ -125,7 +132,8 @@ void CSolarSystem::DrawSatelliteNames()
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i) {
+    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
+    {
         const CMond& moon = currentBody->satellites[i];
         if (!moon.LabelVisible())
             continue;
@@ -133,8 +141,7 @@ void CSolarSystem::DrawSatelliteNames()
         moonNameCommand.point.x = static_cast<float>(static_cast<int>(moon.winX));
         moonNameCommand.point.y = static_cast<float>(static_cast<int>(moon.winY));
         const float* colour = gSatelliteColours[i % 11];
-        glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f),
-                  std::min(colour[2] * 1.5f, 1.0f));
+        glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
         gG3Dinterface->Command(EG3DcomDrawString, &moonNameCommand);
     }
     glColor3f(1.0f, 1.0f, 1.0f);

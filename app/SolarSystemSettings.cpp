@@ -30,7 +30,8 @@ void ApplyBody(const std::string& value, CSettings& settings)
 
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings)
 {
-    for (const CTokenLine& line : lines) {
+    for (const CTokenLine& line : lines)
+    {
         if (line.tokens.size() != 2)
             continue;
         if (line.tokens[0] == "LANG")
@@ -65,8 +66,7 @@ void CSolarSystem::WriteSettings() const
     CSettings settings;
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
-    std::ofstream out(std::string(kSettingsDirectory) + kSettingsFile,
-                      std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::string(kSettingsDirectory) + kSettingsFile, std::ios::binary | std::ios::trunc);
     if (out)
         out << FormatSettings(settings) << std::flush;
 }

@@ -9,15 +9,11 @@ int main(int argc, char** argv)
 {
     // Error lines reach a log or a pipe at once, not when a buffer fills.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    switch (ScanCommandLine(argc, argv, gSolarSystem.fullScreen)) {
-    case ECommandLineAction::Version:
-        std::printf("%s\n", kVersionLine);
-        return 0;
-    case ECommandLineAction::Usage:
-        std::printf("%s\n", kUsageLine);
-        return 0;
-    case ECommandLineAction::Run:
-        break;
+    switch (ScanCommandLine(argc, argv, gSolarSystem.fullScreen))
+    {
+    case ECommandLineAction::Version: std::printf("%s\n", kVersionLine); return 0;
+    case ECommandLineAction::Usage: std::printf("%s\n", kUsageLine); return 0;
+    case ECommandLineAction::Run: break;
     }
     gSolarSystem.Run(argc, argv);
     return 0;

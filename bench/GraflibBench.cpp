@@ -23,16 +23,22 @@ namespace {
 
 std::filesystem::path gFolder;
 
-std::string JpegPath() { return (gFolder / "surface_2048x1024.jpg").string(); }
-std::string TgaPath() { return (gFolder / "ring_1024x1024_rle.tga").string(); }
+std::string JpegPath()
+{
+    return (gFolder / "surface_2048x1024.jpg").string();
+}
+std::string TgaPath()
+{
+    return (gFolder / "ring_1024x1024_rle.tga").string();
+}
 
 // Smooth bands with fine noise, like a planet surface photograph: neither
 // flat (trivial for the entropy decoder) nor pure noise.
 unsigned char Surface(int x, int y, int channel)
 {
-    const double v = 128 + 60 * std::sin(x * 0.013 + channel) * std::cos(y * 0.021)
-                   + 30 * std::sin((x + 2 * y) * 0.11 + channel * 2)
-                   + ((x * 7919 + y * 104729 + channel * 31) % 23) - 11;
+    const double v = 128 + 60 * std::sin(x * 0.013 + channel) * std::cos(y * 0.021) +
+                     30 * std::sin((x + 2 * y) * 0.11 + channel * 2) + ((x * 7919 + y * 104729 + channel * 31) % 23) -
+                     11;
     return static_cast<unsigned char>(std::lround(std::fmin(255.0, std::fmax(0.0, v))));
 }
 
@@ -61,7 +67,8 @@ void MakeTga()
     tga.bitsPerPixel = 24;
     tga.pixels = new unsigned char[tga.ImageBytes()];
     for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x) {
+        for (int x = 0; x < 1024; ++x)
+        {
             const int r = static_cast<int>(std::hypot(x - 512, y - 512));
             unsigned char* p = tga.pixels + (static_cast<size_t>(y) * 1024 + x) * 3;
             const bool edge = r % 37 < 3;
@@ -76,7 +83,8 @@ void MakeTga()
 void BM_JpegRead(benchmark::State& state)
 {
     const std::string path = JpegPath();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         CGraflibJpeg jpeg;
         jpeg.Read(path.c_str());
         benchmark::DoNotOptimize(jpeg.pixels);
@@ -89,8 +97,10 @@ BENCHMARK(BM_JpegRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DjpegCommand(benchmark::State& state)
 {
     const std::string command = "djpeg -outfile /dev/null " + JpegPath();
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
+    for (auto _ : state)
+    {
+        if (std::system(command.c_str()) != 0)
+        {
             state.SkipWithError("djpeg failed or is not installed");
             break;
         }
@@ -101,7 +111,8 @@ BENCHMARK(BM_DjpegCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_TgaRunLengthRead(benchmark::State& state)
 {
     const std::string path = TgaPath();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         CGraflibTga tga;
         tga.Read(path.c_str());
         benchmark::DoNotOptimize(tga.pixels);

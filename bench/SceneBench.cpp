@@ -44,7 +44,8 @@ void Frame(benchmark::State& state, int body, bool anaglyph)
     CSolarSystem& app = gSolarSystem;
     app.window->anaglyph = anaglyph;
     app.SelectBody(body);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         app.window->Display();
         glFinish();
     }
@@ -53,7 +54,8 @@ void Frame(benchmark::State& state, int body, bool anaglyph)
 
 void BM_SelectSaturn(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         gSolarSystem.SelectBody(5);
         glFinish();
     }
@@ -65,7 +67,8 @@ void BM_DjpegSaturnImages(benchmark::State& state)
     std::string command;
     for (const CBodyInfo* row = gSaturnTable; row->textureFile != nullptr; ++row)
         command += std::string("djpeg -outfile /dev/null ") + row->textureFile + ";";
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("djpeg failed");
     }
@@ -91,7 +94,8 @@ BENCHMARK(BM_Startup)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (chdir(DIEASTRULEN_RUNTIME_DIR) != 0) {
+    if (chdir(DIEASTRULEN_RUNTIME_DIR) != 0)
+    {
         std::printf("***** cannot enter %s\n", DIEASTRULEN_RUNTIME_DIR);
         return 0;
     }

@@ -18,15 +18,9 @@ CErrorMessage::CErrorMessage(int code, std::string text, const CTokenLine& where
 const char* CErrorMessage::LeadText(int code)
 {
     static const char* const leads[] = {
-        "unspecific error: ",
-        "unknown keyword: ",
-        "unknown type: ",
-        "not defined: ",
-        "reference not found: ",
-        "wrong parameter count. ",
-        "unsupported language: ",
-        "unknown color name: ",
-        "double name tag: ",
+        "unspecific error: ",     "unknown keyword: ",     "unknown type: ",
+        "not defined: ",          "reference not found: ", "wrong parameter count. ",
+        "unsupported language: ", "unknown color name: ",  "double name tag: ",
     };
     const int count = static_cast<int>(sizeof leads / sizeof leads[0]);
     return code >= 0 && code < count ? leads[code] : leads[unspecific];

@@ -10,7 +10,8 @@ class CErrorMessage
 {
 public:
     // Codes and their lead texts; a code outside 0 to 8 reports as unspecific.
-    enum ECode {
+    enum ECode
+    {
         unspecific = 0,          // "unspecific error: "
         unknownKeyword = 1,      // "unknown keyword: "
         unknownType = 2,         // "unknown type: "

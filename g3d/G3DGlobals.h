@@ -4,7 +4,7 @@
 // interface, read by every resource class.
 struct CG3DGlobals
 {
-    int screenWidth = 0;   // window size in pixels, written on every reshape
+    int screenWidth = 0; // window size in pixels, written on every reshape
     int screenHeight = 0;
     int tooltipDelay = 100; // hover steps before a tooltip shows
     int language = 0;       // 0 German, 1 English, 2 Spanish, 3 French

@@ -19,7 +19,6 @@ const int kTextSlots = 8; // String text slots: 0 to 3 the languages, 4 to 7 fre
 // Created by the first load and kept until the process ends.
 CG3DResourceList* gResourceList = nullptr;
 
-
 CG3DResChild* Search(const char* name)
 {
     return name != nullptr ? gResourceList->SearchChild(name) : nullptr;
@@ -45,8 +44,7 @@ int SetOffset(CG3DCommand& record)
 {
     if (record.link == nullptr)
         return 0;
-    record.link->SetOffset(record.point.x, record.point.y, record.value, &record.point.x,
-                           &record.point.y);
+    record.link->SetOffset(record.point.x, record.point.y, record.value, &record.point.x, &record.point.y);
     return 1;
 }
 
@@ -62,7 +60,8 @@ void SetButton(const CG3DCommand& record)
 void Show(const char* name)
 {
     CG3DResChild* link = Search(name);
-    if (link == nullptr) {
+    if (link == nullptr)
+    {
         std::printf("***** Object not found! %s\n", name != nullptr ? name : "");
         return;
     }
@@ -83,8 +82,7 @@ void Hide(const char* name)
 
 CG3DResourceString* LinkedString(const CG3DCommand& record)
 {
-    if (record.link == nullptr || record.link->child == nullptr ||
-        record.link->child->type != ERES_STRING)
+    if (record.link == nullptr || record.link->child == nullptr || record.link->child->type != ERES_STRING)
         return nullptr;
     return static_cast<CG3DResourceString*>(record.link->child);
 }
@@ -114,12 +112,12 @@ void DrawString(const CG3DCommand& record)
 // Commands that take a record; data null does nothing.
 int RecordCommand(int command, CG3DCommand& record)
 {
-    switch (command) {
+    switch (command)
+    {
     case EG3DcomClick: return gResourceList->Click(record);
     case EG3DcomSearchChild: return SearchChild(record);
     case EG3DcomSetOffset: return SetOffset(record);
-    case EG3DcomGetOffset:
-        return record.link != nullptr ? static_cast<int>(record.link->opos.x) : 0;
+    case EG3DcomGetOffset: return record.link != nullptr ? static_cast<int>(record.link->opos.x) : 0;
     case EG3DcomSetButton: SetButton(record); return 0;
     case EG3DcomSetText: SetText(record); return 0;
     case EG3DcomSetScale: SetScale(record); return 0;
@@ -161,17 +159,20 @@ bool CG3DInterface::Init(const char* fileName, CG3DGlobals* globals)
 // those that need the tree while no root exists (the lookups then find nothing).
 int CG3DInterface::Command(int command, void* data)
 {
-    if (command == EG3DcomSetGlobals) {
+    if (command == EG3DcomSetGlobals)
+    {
         gG3DGlobals = static_cast<CG3DGlobals*>(data);
         return 0;
     }
-    if (command == EG3DcomLoad) {
+    if (command == EG3DcomLoad)
+    {
         Load(static_cast<const char*>(data));
         return 0;
     }
     if (gResourceList == nullptr)
         return 0;
-    switch (command) {
+    switch (command)
+    {
     case EG3DcomDraw: gResourceList->Draw(); return 0;
     case EG3DcomUpdate: gResourceList->Update(); return 0;
     case EG3DcomReload: gResourceList->Reload(); return 0;

@@ -24,18 +24,17 @@ namespace {
 // Tree passes recurse through the links, so a resource that links itself, directly
 // or through others, would recurse without end. Reports the first link that closes
 // a cycle.
-void CheckNoCycle(CG3DResource* r, std::set<const CG3DResource*>& open,
-                  std::set<const CG3DResource*>& done)
+void CheckNoCycle(CG3DResource* r, std::set<const CG3DResource*>& open, std::set<const CG3DResource*>& done)
 {
     if (done.count(r) != 0)
         return;
     open.insert(r);
-    for (CG3DResChild& link : r->children) {
+    for (CG3DResChild& link : r->children)
+    {
         if (link.child == nullptr)
             continue;
         if (open.count(link.child) != 0)
-            throw CErrorMessage(CErrorMessage::unspecific,
-                                "cyclic link from: " + r->name + " to: " + link.name);
+            throw CErrorMessage(CErrorMessage::unspecific, "cyclic link from: " + r->name + " to: " + link.name);
         CheckNoCycle(link.child, open, done);
     }
     open.erase(r);
@@ -49,7 +48,8 @@ void CheckNoCycle(CG3DResource* r, std::set<const CG3DResource*>& open,
 void CG3DResourceList::Load(const std::string& path)
 {
     CErrorMessage error(CErrorMessage::unspecific, "");
-    if (!TryLoad(path, error)) {
+    if (!TryLoad(path, error))
+    {
         error.Print();
         std::fflush(stdout);
         std::exit(0);
@@ -63,9 +63,12 @@ void CG3DResourceList::Reload()
 
 bool CG3DResourceList::TryLoad(const std::string& path, CErrorMessage& error)
 {
-    try {
+    try
+    {
         Parse(path);
-    } catch (const CErrorMessage& fault) {
+    }
+    catch (const CErrorMessage& fault)
+    {
         error = fault;
         return false;
     }
@@ -76,9 +79,12 @@ bool CG3DResourceList::TryLoad(const std::string& path, CErrorMessage& error)
 void CG3DResourceList::Parse(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
+    if (slash == std::string::npos)
+    {
         fileName = path;
-    } else {
+    }
+    else
+    {
         fileName = path.substr(slash + 1);
         directory = path.substr(0, slash + 1);
     }
@@ -96,10 +102,10 @@ void CG3DResourceList::Parse(const std::string& path)
 
 // ---- Lookups ----
 
-CG3DResource* CG3DResourceList::FindResource(const CG3DResource* from, const std::string& name,
-                                             int type) const
+CG3DResource* CG3DResourceList::FindResource(const CG3DResource* from, const std::string& name, int type) const
 {
-    for (CG3DResource* r : resources) {
+    for (CG3DResource* r : resources)
+    {
         if (r->name == name && (type == 0 || r->type == type))
             return r;
     }
@@ -109,7 +115,8 @@ CG3DResource* CG3DResourceList::FindResource(const CG3DResource* from, const std
 
 CG3DColor* CG3DResourceList::FindColor(const std::string& name)
 {
-    for (CG3DColor& color : colors) {
+    for (CG3DColor& color : colors)
+    {
         if (color.name == name)
             return &color;
     }
@@ -128,8 +135,10 @@ CG3DResChild* CG3DResourceList::SearchChild(const std::string& name) const
 // replacing what a CONTENT line gave.
 void CG3DResourceList::ResolveChildren()
 {
-    for (CG3DResource* r : resources) {
-        for (CG3DResChild& link : r->children) {
+    for (CG3DResource* r : resources)
+    {
+        for (CG3DResChild& link : r->children)
+        {
             if (IsButtonResource(r))
                 link.status &= ~CG3DResChild::ACTIVE;
             if (link.child != nullptr)
@@ -152,8 +161,10 @@ void CG3DResourceList::ResolveChildren()
 
 void CG3DResourceList::ResolveReferences()
 {
-    for (CG3DResource* r : resources) {
-        for (CG3DResRef& ref : r->refs) {
+    for (CG3DResource* r : resources)
+    {
+        for (CG3DResRef& ref : r->refs)
+        {
             ref.resource = FindResource(r, ref.name, 0);
             r->SetReference(ref.resource);
         }
@@ -163,7 +174,8 @@ void CG3DResourceList::ResolveReferences()
 void CG3DResourceList::Update()
 {
     const CG3DPos none;
-    for (CG3DResource* r : resources) {
+    for (CG3DResource* r : resources)
+    {
         if (r->type == ERES_FONT)
             r->CalcPositions(none);
     }
@@ -191,20 +203,26 @@ int CG3DResourceList::MouseMove(int x, int y)
     if (hovered != nullptr)
         hovered->SetTooltipsActive(false);
     CG3DResource* hit = nullptr;
-    if (root != nullptr) {
-        try {
+    if (root != nullptr)
+    {
+        try
+        {
             HitTest(root, root->pos, x, y, false);
-        } catch (const CInsideObject& inside) {
+        }
+        catch (const CInsideObject& inside)
+        {
             hit = inside.object;
         }
     }
-    if (hit == nullptr) {
+    if (hit == nullptr)
+    {
         if (hovered == nullptr)
             return 0;
         hovered = nullptr;
         return 1;
     }
-    if (hit != hovered) {
+    if (hit != hovered)
+    {
         if (hovered != nullptr)
             hovered->SetState(0);
         hoverCount = 0;
@@ -221,16 +239,20 @@ int CG3DResourceList::MouseMove(int x, int y)
 // Acts on the resource of the last hover step; the click position is not tested.
 int CG3DResourceList::Click(CG3DCommand& record)
 {
-    if (hovered == nullptr) {
+    if (hovered == nullptr)
+    {
         record.link = nullptr;
         return 0;
     }
-    if (IsButtonResource(hovered)) {
+    if (IsButtonResource(hovered))
+    {
         static_cast<CG3DResourceButton*>(hovered)->Click();
         if (focus != nullptr)
             focus->focused = false;
         focus = nullptr;
-    } else if (hovered->type == ERES_TEXTFIELD) {
+    }
+    else if (hovered->type == ERES_TEXTFIELD)
+    {
         if (focus != nullptr)
             focus->focused = false;
         focus = static_cast<CG3DResourceTextfield*>(hovered);

@@ -65,7 +65,7 @@ public:
     void Show() const;
 
     // Takes ownership of a resource made by the loader; it is freed with the list.
-    template <class T> T* Adopt(std::shared_ptr<T> object)
+    template<class T> T* Adopt(std::shared_ptr<T> object)
     {
         owned.push_back(object);
         return object.get();

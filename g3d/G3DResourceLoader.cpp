@@ -33,9 +33,9 @@ int CG3DResourceLoader::lineCounter = 0;
 
 namespace {
 
-const int kImageRects = 3;  // rectangles of an image: normal, rollover, selected
-const int kColorSlots = 3;  // colour slots of a box, one per button state
-const int kLanguages = 4;   // TEXT slots DE, EN, ES, FR
+const int kImageRects = 3; // rectangles of an image: normal, rollover, selected
+const int kColorSlots = 3; // colour slots of a box, one per button state
+const int kLanguages = 4;  // TEXT slots DE, EN, ES, FR
 
 const CG3DGlobals& Globals()
 {
@@ -84,8 +84,7 @@ void CheckParamCount(const CTokenLine& line, int n)
 {
     if (Count(line) != n)
         throw CErrorMessage(CErrorMessage::wrongParameterCount,
-                            "expected " + std::to_string(n) + ", got " + std::to_string(Count(line)),
-                            line);
+                            "expected " + std::to_string(n) + ", got " + std::to_string(Count(line)), line);
 }
 
 void CheckMinParamCount(const CTokenLine& line, int n)
@@ -114,7 +113,8 @@ int ParseStretch(const std::string& word, const CTokenLine& line)
 
 void CG3DResourceLoader::ParseLine(const CTokenLine& line)
 {
-    switch (LookupWord(line.tokens[0], gKeywordTable)) {
+    switch (LookupWord(line.tokens[0], gKeywordTable))
+    {
     case -1: throw CErrorMessage(CErrorMessage::unknownKeyword, line.tokens[0], line);
     case ERTAG_NAME: Name(line); break;
     case ERTAG_OPOS: OPos(line); break;
@@ -163,7 +163,8 @@ void CG3DResourceLoader::Name(const CTokenLine& line)
 {
     CheckParamCount(line, 3);
     const std::string& name = line.tokens[2];
-    for (const CG3DResource* r : list.resources) {
+    for (const CG3DResource* r : list.resources)
+    {
         if (r->name == name)
             throw CErrorMessage(CErrorMessage::doubleNameTag, name, line);
     }
@@ -181,49 +182,48 @@ void CG3DResourceLoader::Name(const CTokenLine& line)
 // it; a Root also becomes the list's root.
 CG3DResource* CG3DResourceLoader::Create(int typeCode)
 {
-    switch (typeCode) {
-    case ERES_ROOT: {
+    switch (typeCode)
+    {
+    case ERES_ROOT:
+    {
         CG3DResourceRoot* root = list.Adopt(std::make_shared<CG3DResourceRoot>());
         root->FitScreen();
         list.root = root;
         return root;
     }
-    case ERES_KNOT: {
+    case ERES_KNOT:
+    {
         CG3DResourceKnot* knot = list.Adopt(std::make_shared<CG3DResourceKnot>());
         knot->group = -1;
         knot->flags = 0x10;
         groupTarget = GroupTarget{&knot->group, &knot->groupParent, &knot->flags};
         return knot;
     }
-    case ERES_BUTTON: {
+    case ERES_BUTTON:
+    {
         CG3DResourceButton* button = list.Adopt(std::make_shared<CG3DResourceButton>());
         groupTarget = GroupTarget{&button->group, &button->groupParent, &button->flags};
         buttonTarget = button;
         return button;
     }
-    case ERES_SLIDER:
-        return lastSlider = list.Adopt(std::make_shared<CG3DResourceSlider>());
+    case ERES_SLIDER: return lastSlider = list.Adopt(std::make_shared<CG3DResourceSlider>());
     case ERES_OPTIONBUTTON:
         lastOButton = list.Adopt(std::make_shared<CG3DResourceOButton>());
         buttonTarget = lastOButton;
         return lastOButton;
-    case ERES_DIALOG:
-        return list.Adopt(std::make_shared<CG3DResourceDialog>());
-    case ERES_STRING:
-        lastTextfield = nullptr;
-        return lastString = list.Adopt(std::make_shared<CG3DResourceString>());
-    case ERES_IMAGE:
-        return lastImage = list.Adopt(std::make_shared<CG3DResourceImage>());
-    case ERES_TABLEAU:
-        return list.Adopt(std::make_shared<CG3DResourceTableau>());
-    case ERES_FONT:
-        return list.Adopt(std::make_shared<CG3DResourceFont>());
-    case ERES_FRAME: {
+    case ERES_DIALOG: return list.Adopt(std::make_shared<CG3DResourceDialog>());
+    case ERES_STRING: lastTextfield = nullptr; return lastString = list.Adopt(std::make_shared<CG3DResourceString>());
+    case ERES_IMAGE: return lastImage = list.Adopt(std::make_shared<CG3DResourceImage>());
+    case ERES_TABLEAU: return list.Adopt(std::make_shared<CG3DResourceTableau>());
+    case ERES_FONT: return list.Adopt(std::make_shared<CG3DResourceFont>());
+    case ERES_FRAME:
+    {
         CG3DResourceFrame* frame = list.Adopt(std::make_shared<CG3DResourceFrame>());
         rectTarget = &frame->frect;
         return frame;
     }
-    case ERES_CLIPFRAME: {
+    case ERES_CLIPFRAME:
+    {
         CG3DResourceClipframe* frame = list.Adopt(std::make_shared<CG3DResourceClipframe>());
         rectTarget = &frame->frect;
         return frame;
@@ -250,7 +250,8 @@ void CG3DResourceLoader::NewLink(const CTokenLine& line, bool content)
         NotDefined("BUTTON", line);
     CG3DResChild link;
     link.name = line.tokens[1];
-    if (Count(line) == 5) {
+    if (Count(line) == 5)
+    {
         link.opos.x = IntAsFloat(line.tokens[2]);
         link.opos.y = IntAsFloat(line.tokens[3]);
         const int align = ParseAlign(line.tokens[4], line);
@@ -339,18 +340,21 @@ void CG3DResourceLoader::Irect(const CTokenLine& line)
 void CG3DResourceLoader::Frect(const CTokenLine& line)
 {
     CheckParamCount(line, 6);
-    if (rectTarget == nullptr) {
+    if (rectTarget == nullptr)
+    {
         std::printf("***** ERTAG_FRECT RectPtr=NULL\n");
         return;
     }
     CG3DRect rect;
     SetRect(rect, line, 1);
     const int align = ParseAlign(line.tokens[5], line);
-    if (align & ALIGN_RIGHT) {
+    if (align & ALIGN_RIGHT)
+    {
         rect.x1 += Globals().screenWidth;
         rect.x2 += Globals().screenWidth;
     }
-    if (align & ALIGN_BOTTOM) {
+    if (align & ALIGN_BOTTOM)
+    {
         rect.y1 += Globals().screenHeight;
         rect.y2 += Globals().screenHeight;
     }
@@ -374,16 +378,18 @@ void CG3DResourceLoader::Files(const CTokenLine& line)
 {
     CG3DResource& owner = Current(line);
     const std::string& dir = list.directory;
-    if (owner.type == ERES_TABLEAU) {
+    if (owner.type == ERES_TABLEAU)
+    {
         CG3DResourceTableau& tableau = static_cast<CG3DResourceTableau&>(owner);
         if (Count(line) == 2)
             tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr);
         else if (Count(line) == 3)
             tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str());
-    } else if (owner.type == ERES_FONT) {
+    }
+    else if (owner.type == ERES_FONT)
+    {
         CheckMinParamCount(line, 3);
-        static_cast<CG3DResourceFont&>(owner).LoadFont(dir + line.tokens[1], line.tokens[2],
-                                                       Globals().screenHeight);
+        static_cast<CG3DResourceFont&>(owner).LoadFont(dir + line.tokens[1], line.tokens[2], Globals().screenHeight);
     }
 }
 
@@ -399,9 +405,11 @@ void CG3DResourceLoader::Scale(const CTokenLine& line)
 void CG3DResourceLoader::Status(const CTokenLine& line)
 {
     CG3DResChild& link = CurrentLink(line);
-    for (std::size_t i = 1; i < line.tokens.size(); ++i) {
+    for (std::size_t i = 1; i < line.tokens.size(); ++i)
+    {
         const std::string& word = line.tokens[i];
-        if (word == "INACTIVE") {
+        if (word == "INACTIVE")
+        {
             link.status &= ~CG3DResChild::ACTIVE;
             continue;
         }
@@ -422,7 +430,8 @@ void CG3DResourceLoader::Color(const CTokenLine& line)
     color.name = line.tokens[1];
     for (int i = 0; i < 4; ++i)
         color.rgba[i] = ParseFloat(line.tokens[2 + i]);
-    if (gG3DGlobals != nullptr) {
+    if (gG3DGlobals != nullptr)
+    {
         float* special = nullptr;
         if (color.name == "ROLLOVER")
             special = gG3DGlobals->rolloverColor;
@@ -445,7 +454,8 @@ void CG3DResourceLoader::ColorRef(const CTokenLine& line)
     CG3DColor* color = list.FindColor(line.tokens[2]);
     if (color == nullptr)
         throw CErrorMessage(CErrorMessage::unknownColorName, line.tokens[2], line);
-    if (target == "STRCOLOR") {
+    if (target == "STRCOLOR")
+    {
         if (lastString != nullptr)
             lastString->color = lastString->strColor = color->rgba;
         if (lastTextfield != nullptr)
@@ -500,7 +510,8 @@ void CG3DResourceLoader::BtProp(const CTokenLine& line)
 {
     if (buttonTarget == nullptr)
         NotDefined("BUTTON", line);
-    for (std::size_t i = 1; i < line.tokens.size(); ++i) {
+    for (std::size_t i = 1; i < line.tokens.size(); ++i)
+    {
         const std::string& word = line.tokens[i];
         if (word == "TEXTROLL")
             buttonTarget->flags |= 0x8u;

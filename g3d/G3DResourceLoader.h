@@ -31,8 +31,8 @@ public:
 
 private:
     CG3DResourceList& list;
-    CG3DResource* current = nullptr;         // resource of the last NAME line
-    CG3DResChild* currentLink = nullptr;     // last CHILD, CONTENT, FRAMEREF or LINE link
+    CG3DResource* current = nullptr;     // resource of the last NAME line
+    CG3DResChild* currentLink = nullptr; // last CHILD, CONTENT, FRAMEREF or LINE link
     // Group fields of the last KNOT or BUTTON.
     struct GroupTarget
     {
@@ -47,7 +47,7 @@ private:
     CG3DResourceTextfield* lastTextfield = nullptr;
     CG3DResourceImage* lastImage = nullptr;
     CG3DResourceBox* lastBox = nullptr;
-    CG3DRect* rectTarget = nullptr;          // rectangle of the last FRAME, CLIPFRAME or BOX
+    CG3DRect* rectTarget = nullptr; // rectangle of the last FRAME, CLIPFRAME or BOX
 
     void Name(const CTokenLine& line);
     CG3DResource* Create(int typeCode);

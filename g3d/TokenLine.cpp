@@ -33,8 +33,7 @@ const std::size_t kMaxOpenFiles = 100;
 class CTokenReader
 {
 public:
-    CTokenReader(std::vector<CTokenLine>& list, const std::string& directory)
-        : list(list), directory(directory) {}
+    CTokenReader(std::vector<CTokenLine>& list, const std::string& directory) : list(list), directory(directory) {}
 
     // Both return false once a malformed $INCLUDE has stopped all reading.
     bool ReadFile(const std::string& fileName);
@@ -73,8 +72,7 @@ private:
 class CFileScanner
 {
 public:
-    CFileScanner(CTokenReader& reader, const std::string& fileName)
-        : reader(reader), file(fileName) {}
+    CFileScanner(CTokenReader& reader, const std::string& fileName) : reader(reader), file(fileName) {}
 
     void Byte(char c);
     // End of the file: a last line without line end still counts, but a file that
@@ -84,7 +82,11 @@ public:
 private:
     void EndOfLine();
     void HandleLine();
-    void NextLineNumber() { if (line < INT_MAX) ++line; }
+    void NextLineNumber()
+    {
+        if (line < INT_MAX)
+            ++line;
+    }
 
     CTokenReader& reader;
     const std::string& file;
@@ -97,31 +99,28 @@ private:
 
 void CFileScanner::Byte(char c)
 {
-    if (inComment) {
-        if (c == '\n' || c == '\r') {
+    if (inComment)
+    {
+        if (c == '\n' || c == '\r')
+        {
             inComment = false;
             NextLineNumber();
         }
         return;
     }
-    switch (c) {
-    case '#':
-        inComment = true;
-        break;
+    switch (c)
+    {
+    case '#': inComment = true; break;
     case '\n':
     case '\r':
-    case '\0':
-        EndOfLine();
-        break;
+    case '\0': EndOfLine(); break;
     case '\t':
         // Appended even when empty: two TABs make an empty token, a leading TAB an
         // empty keyword.
         pending.push_back(std::move(token));
         token.clear();
         break;
-    default:
-        token.push_back(c);
-        break;
+    default: token.push_back(c); break;
     }
 }
 
@@ -134,11 +133,13 @@ void CFileScanner::Finish()
 void CFileScanner::EndOfLine()
 {
     // One trailing TAB before the line end adds no token, two add one empty token.
-    if (!token.empty()) {
+    if (!token.empty())
+    {
         pending.push_back(std::move(token));
         token.clear();
     }
-    if (!pending.empty()) {
+    if (!pending.empty())
+    {
         HandleLine();
         pending.clear();
     }
@@ -150,17 +151,24 @@ void CFileScanner::EndOfLine()
 void CFileScanner::HandleLine()
 {
     const std::string& keyword = pending[0];
-    if (blockComment) {
+    if (blockComment)
+    {
         if (keyword == "*/")
             blockComment = false;
-    } else if (keyword == "/*") {
+    }
+    else if (keyword == "/*")
+    {
         blockComment = true;
-    } else if (keyword == "$INCLUDE") {
+    }
+    else if (keyword == "$INCLUDE")
+    {
         if (pending.size() != 2)
             reader.Stop();
         else
             reader.Include(pending[1]);
-    } else {
+    }
+    else
+    {
         reader.Append(std::move(pending), line, file);
     }
 }
@@ -220,7 +228,8 @@ bool CTokenReader::ReadFile(const std::string& fileName)
     std::ifstream in;
     if (!std::filesystem::is_directory(path, error))
         in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (!in.is_open())
+    {
         std::cout << "***** cannot open " << path << '\n';
         return !stopped;
     }
@@ -238,7 +247,8 @@ bool CTokenReader::Scan(const std::string& fileName, std::istream& in)
     chain.push_back({fileName, KeyOf(directory + fileName)});
     CFileScanner scanner(*this, fileName);
     char buffer[4096];
-    while (!stopped) {
+    while (!stopped)
+    {
         in.read(buffer, sizeof buffer);
         const std::streamsize count = in.gcount();
         if (count <= 0)
@@ -256,23 +266,21 @@ bool CTokenReader::Scan(const std::string& fileName, std::istream& in)
 
 // ---------------------------------------------------------------- entry points
 
-int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory,
-                  const std::string& fileName)
+int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName)
 {
     if (!ReadTokenFileChecked(list, directory, fileName))
         std::exit(0);
     return static_cast<int>(list.size());
 }
 
-bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory,
-                          const std::string& fileName)
+bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName)
 {
     CTokenReader reader(list, directory);
     return reader.ReadFile(fileName);
 }
 
-bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory,
-                   const std::string& fileName, const char* text, std::size_t size)
+bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                   const char* text, std::size_t size)
 {
     CTokenReader reader(list, directory);
     return reader.ReadText(fileName, text, size);
@@ -319,7 +327,8 @@ bool TryParseInt(const std::string& token, int& value)
     // The magnitude saturates at the limit of its sign and never leaves long long.
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long magnitude = 0;
-    for (; i < token.size() && IsDigit(token[i]); ++i) {
+    for (; i < token.size() && IsDigit(token[i]); ++i)
+    {
         magnitude = magnitude * 10 + (token[i] - '0');
         if (magnitude > limit)
             magnitude = limit;
@@ -348,14 +357,16 @@ float ParseFloat(const std::string& token)
     const std::size_t integerEnd = SkipDigits(token, i);
     bool anyDigit = integerEnd > i;
     i = integerEnd;
-    if (i < token.size() && token[i] == '.') {
+    if (i < token.size() && token[i] == '.')
+    {
         const std::size_t fractionEnd = SkipDigits(token, i + 1);
         anyDigit = anyDigit || fractionEnd > i + 1;
         i = fractionEnd;
     }
     if (!anyDigit)
         return 0.0f;
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E'))
+    {
         const std::size_t exponentStart = SkipSign(token, i + 1);
         const std::size_t exponentEnd = SkipDigits(token, exponentStart);
         if (exponentEnd > exponentStart)

@@ -23,19 +23,17 @@ struct CTokenLine
 // reported and skipped. A $INCLUDE line without
 // exactly one name ends the process with status 0 and no output.
 // Returns the number of lines in list.
-int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory,
-                  const std::string& fileName);
+int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName);
 
 // As ReadTokenFile, but a $INCLUDE line without exactly one name is handed back
 // instead of ending the process: reading stops at once, the lines appended before it
 // stay in list, and the result is false.
-bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory,
-                          const std::string& fileName);
+bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName);
 
 // Reads size bytes of text as if they were the content of directory + fileName;
 // included files are read from disk. Result as for ReadTokenFileChecked.
-bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory,
-                   const std::string& fileName, const char* text, std::size_t size);
+bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                   const char* text, std::size_t size);
 
 // Decimal integer in the manner of a stream extraction: leading blanks (and \f, \v)
 // skipped, an optional sign, digits up to the first other byte, which ends the number

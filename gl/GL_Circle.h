@@ -9,8 +9,8 @@
 class CGL_Circle : public CGL_Object
 {
 public:
-    CGL_Vector centre;  // in the circle's own XY plane, scene units
-    int segments = 0;   // set by the owner before CreateList
+    CGL_Vector centre; // in the circle's own XY plane, scene units
+    int segments = 0;  // set by the owner before CreateList
     float radius = 0.0f;
 
     void Render() override;

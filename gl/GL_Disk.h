@@ -11,8 +11,8 @@
 class CGL_Disk : public CGL_Object
 {
 public:
-    CGL_Vector centre;  // scene units
-    int segments = 0;   // set by the owner before CreateList
+    CGL_Vector centre; // scene units
+    int segments = 0;  // set by the owner before CreateList
     float radius = 0.0f;
 
     void Render() override;

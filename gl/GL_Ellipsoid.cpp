@@ -4,12 +4,12 @@
 
 #include "gl/GL_PatchMesh.h"
 
-void CGL_Ellipsoid::SetShape(int aSlices, int aStacks, const float colour[4], float aRadiusXZ,
-                             float aRadiusY)
+void CGL_Ellipsoid::SetShape(int aSlices, int aStacks, const float colour[4], float aRadiusXZ, float aRadiusY)
 {
     slices = aSlices;
     stacks = aStacks;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         color[i] = colour[i];
         color2[i] = colour[i];
     }
@@ -30,9 +30,11 @@ void CGL_Ellipsoid::Render()
 
 void CGL_Ellipsoid::EmitStrips(const CGL_PatchMesh& mesh)
 {
-    for (int strip = 0; strip < mesh.StripCount(); ++strip) {
+    for (int strip = 0; strip < mesh.StripCount(); ++strip)
+    {
         glBegin(GL_TRIANGLE_STRIP);
-        for (int k = 0; k < mesh.StripLength(); ++k) {
+        for (int k = 0; k < mesh.StripLength(); ++k)
+        {
             const int e = mesh.StripEntry(strip, k);
             glTexCoord2fv(mesh.TexCoord(e));
             glNormal3fv(mesh.Normal(e));

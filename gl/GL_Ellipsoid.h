@@ -9,10 +9,10 @@ class CGL_PatchMesh;
 class CGL_Ellipsoid : public CGL_Patch
 {
 public:
-    float radiusXZ = 0.0f;  // equatorial radius, scene units
-    float radiusY = 0.0f;   // polar radius, scene units
-    int stacks = 0;         // latitude steps from pole to pole
-    int slices = 0;         // longitude steps around the body
+    float radiusXZ = 0.0f; // equatorial radius, scene units
+    float radiusY = 0.0f;  // polar radius, scene units
+    int stacks = 0;        // latitude steps from pole to pole
+    int slices = 0;        // longitude steps around the body
     // Material colour as given to SetShape (RGBA), kept twice; the drawing code
     // does not apply it: the scene sets the GL material.
     float color[4] = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -12,8 +12,7 @@ void CGL_EllipsoidPatched::SetPatches(int aXPatches, int aYPatches)
     patchCount = CGL_PatchLayout(0, 0, xPatches, yPatches).PatchCount();
 }
 
-void CGL_EllipsoidPatched::SetPatchTextures(unsigned int* names, int aXPatches, int aYPatches,
-                                            bool eightBit)
+void CGL_EllipsoidPatched::SetPatchTextures(unsigned int* names, int aXPatches, int aYPatches, bool eightBit)
 {
     patchTextures = names;
     SetPatches(aXPatches, aYPatches);
@@ -50,8 +49,7 @@ void CGL_EllipsoidPatched::Render()
     const CGL_PatchLayout layout = Layout();
     if (layout.PatchCount() == 0)
         return;
-    const EGL_PatchMapping mapping =
-        animationTextures > 0 ? EGL_PatchMapping::Tiled : EGL_PatchMapping::Normal;
+    const EGL_PatchMapping mapping = animationTextures > 0 ? EGL_PatchMapping::Tiled : EGL_PatchMapping::Normal;
     displayList = glGenLists(layout.PatchCount());
     halfPatchAngle = static_cast<float>(180.0 / yPatches);
     RotateY(halfPatchAngle);
@@ -59,7 +57,8 @@ void CGL_EllipsoidPatched::Render()
     latitudeSpan = layout.latSpan;
 
     unsigned int list = displayList;
-    for (const CGL_PatchSpan& span : layout.ListSpans()) {
+    for (const CGL_PatchSpan& span : layout.ListSpans())
+    {
         const CGL_PatchMesh mesh(span, mapping, radiusXZ, radiusY);
         glNewList(list++, GL_COMPILE);
         EmitStrips(mesh);
@@ -73,7 +72,8 @@ void CGL_EllipsoidPatched::Draw()
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
-    for (int n = 0; n < patchCount; ++n) {
+    for (int n = 0; n < patchCount; ++n)
+    {
         glBindTexture(GL_TEXTURE_2D, patchTextures ? patchTextures[n] : 0);
         BuildPatch(n);
     }
@@ -97,14 +97,17 @@ void CGL_EllipsoidPatched::DrawPatches()
     if (!HasTextures() || displayList == 0)
         return;
     glEnable(GL_TEXTURE_2D);
-    if (animationTextures > 0) {
+    if (animationTextures > 0)
+    {
         // The array holds animationTextures names; an index set out of range
         // by hand shows the first.
         const bool inRange = currentTexture >= 0 && currentTexture < animationTextures;
         glBindTexture(GL_TEXTURE_2D, patchTextures[inRange ? currentTexture : 0]);
         for (int n = 0; n < patchCount; ++n)
             glCallList(displayList + n);
-    } else {
+    }
+    else
+    {
         for (int n = 0; n < patchCount; ++n)
             DrawPatch(n, patchTextures[n], 0.0f);
     }
@@ -128,7 +131,8 @@ void CGL_EllipsoidPatched::NextTextureFrame()
     // 0, with the animation off) brings the index back in range instead of
     // letting it climb past the array.
     ++frameCounter;
-    if (frameCounter >= framesPerTexture) {
+    if (frameCounter >= framesPerTexture)
+    {
         frameCounter = 0;
         ++currentTexture;
         if (currentTexture >= animationTextures)
@@ -140,12 +144,14 @@ void CGL_EllipsoidPatched::Release()
 {
     if (patchTextures == nullptr)
         return;
-    if (patchCount > 0) {
+    if (patchCount > 0)
+    {
         glDeleteTextures(patchCount, patchTextures);
         for (int n = 0; n < patchCount; ++n)
             patchTextures[n] = 0;
     }
-    if (displayList != 0) {
+    if (displayList != 0)
+    {
         glDeleteLists(displayList, patchCount);
         displayList = 0;
     }

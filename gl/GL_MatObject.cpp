@@ -48,8 +48,10 @@ void CGL_MatObject::IdentityFromGL()
 void CGL_MatObject::PostMultiply(const CGL_MatObject& b)
 {
     float r[16];
-    for (int c = 0; c < 4; ++c) {
-        for (int row = 0; row < 4; ++row) {
+    for (int c = 0; c < 4; ++c)
+    {
+        for (int row = 0; row < 4; ++row)
+        {
             float sum = 0.0f;
             for (int k = 0; k < 4; ++k)
                 sum += m[4 * k + row] * b.m[4 * c + k];
@@ -113,7 +115,8 @@ void CGL_MatObject::RotatePoints(CGL_Vector* points, const CGL_Vector& axis, int
 {
     CGL_MatObject r;
     AxisRotation(r, axis, angle);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         const CGL_Vector in = points[i];
         r.TransformPoint(in, points[i]);
     }

@@ -26,9 +26,9 @@ public:
     // this := identity read from the GL; the GL matrix stack is left as it was.
     void IdentityFromGL();
 
-    void PreMultiply(const CGL_MatObject& q);      // this := q * this
-    void Translate(float x, float y, float z);     // this := this * T
-    void Scale(float x, float y, float z);         // this := this * S
+    void PreMultiply(const CGL_MatObject& q);  // this := q * this
+    void Translate(float x, float y, float z); // this := this * T
+    void Scale(float x, float y, float z);     // this := this * S
     void Scale(float s) { Scale(s, s, s); }
 
     // Rotation by angle radians about axis; the axis is used as given, not

@@ -20,7 +20,8 @@ void CGL_Object::CreateList()
 
 void CGL_Object::DeleteList()
 {
-    if (displayList != 0) {
+    if (displayList != 0)
+    {
         glDeleteLists(displayList, 1);
         displayList = 0;
     }

@@ -16,8 +16,7 @@ class CPatchTexCoords
 {
 public:
     CPatchTexCoords(EGL_PatchMapping aMapping, int cols, int rows)
-        : mapping(aMapping),
-          ds(cols > 0 ? static_cast<float>(1.0 / cols) : 0.0f),
+        : mapping(aMapping), ds(cols > 0 ? static_cast<float>(1.0 / cols) : 0.0f),
           dt(rows > 0 ? static_cast<float>(1.0 / rows) : 0.0f)
     {
     }
@@ -57,8 +56,7 @@ void CGL_PatchMesh::Allocate(int columns, int latitudeRows)
     texCoords.assign(2 * entries, 0.0f);
 }
 
-void CGL_PatchMesh::SetEntry(int i, int j, double theta, float phi, float radiusXZ, float radiusY,
-                             float s, float t)
+void CGL_PatchMesh::SetEntry(int i, int j, double theta, float phi, float radiusXZ, float radiusY, float s, float t)
 {
     const size_t e = static_cast<size_t>(i) * (rows + 1) + j;
     const double cosTheta = std::cos(theta);
@@ -76,8 +74,7 @@ void CGL_PatchMesh::SetEntry(int i, int j, double theta, float phi, float radius
     texCoords[2 * e + 1] = t;
 }
 
-CGL_PatchMesh::CGL_PatchMesh(const CGL_PatchSpan& span, EGL_PatchMapping mapping, float radiusXZ,
-                             float radiusY)
+CGL_PatchMesh::CGL_PatchMesh(const CGL_PatchSpan& span, EGL_PatchMapping mapping, float radiusXZ, float radiusY)
 {
     Allocate(span.cols, span.rows);
     if (positions.empty())
@@ -85,10 +82,12 @@ CGL_PatchMesh::CGL_PatchMesh(const CGL_PatchSpan& span, EGL_PatchMapping mapping
     CPatchTexCoords tex(mapping, cols, rows);
     const float northEdge = static_cast<float>(span.latStart + kPi / 2.0);
     float phi = span.lonStart;
-    for (int i = 0; i <= cols; ++i) {
+    for (int i = 0; i <= cols; ++i)
+    {
         float theta = northEdge;
         tex.StartColumn();
-        for (int j = 0; j <= rows; ++j) {
+        for (int j = 0; j <= rows; ++j)
+        {
             SetEntry(i, j, theta, phi, radiusXZ, radiusY, tex.S(), tex.T());
             theta -= span.latStep;
             tex.NextRow();
@@ -104,10 +103,12 @@ CGL_PatchMesh CGL_PatchMesh::WholeBody(int slices, int stacks, float radiusXZ, f
     mesh.Allocate(slices, stacks);
     if (mesh.positions.empty() || slices == 0 || stacks == 0)
         return mesh;
-    for (int i = 0; i <= slices; ++i) {
+    for (int i = 0; i <= slices; ++i)
+    {
         const float phi = static_cast<float>(i * 2.0 * kPi / slices);
         const float s = static_cast<float>(i) / slices;
-        for (int j = 0; j <= stacks; ++j) {
+        for (int j = 0; j <= stacks; ++j)
+        {
             const double theta = kPi / 2.0 - j * kPi / stacks;
             mesh.SetEntry(i, j, theta, phi, radiusXZ, radiusY, s, static_cast<float>(j) / stacks);
         }
@@ -144,9 +145,11 @@ std::vector<CGL_PatchSpan> CGL_PatchLayout::ListSpans() const
         return spans;
     spans.reserve(static_cast<size_t>(PatchCount()));
     CGL_PatchSpan span{slicesPerPatch, stacksPerPatch, 0.0f, 0.0f, lonStep, latStep};
-    for (int row = 0; row < yPatches; ++row) {
+    for (int row = 0; row < yPatches; ++row)
+    {
         span.lonStart = kTwoPiF;
-        for (int column = 0; column < xPatches; ++column) {
+        for (int column = 0; column < xPatches; ++column)
+        {
             spans.push_back(span);
             span.lonStart -= lonSpan;
         }

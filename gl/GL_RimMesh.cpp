@@ -34,7 +34,8 @@ std::vector<CGL_Vector> CGL_RimMesh::RimPoints(const CGL_Vector& centre, float r
     points.reserve(static_cast<size_t>(segments) + 1);
     const float step = AngleStep(segments);
     float angle = 0.0f;
-    for (int i = 0; i <= segments; ++i) {
+    for (int i = 0; i <= segments; ++i)
+    {
         const double a = angle;
         points.emplace_back(static_cast<float>(centre.x + radius * std::cos(a)),
                             static_cast<float>(centre.y + radius * std::sin(a)), centre.z);
@@ -55,7 +56,8 @@ std::vector<CGL_MeshVertex> CGL_RimMesh::DiskFan(const CGL_Vector& centre, float
     hub.s = 1.0f;
     fan.push_back(hub);
 
-    for (const CGL_Vector& p : RimPoints(centre, radius, segments)) {
+    for (const CGL_Vector& p : RimPoints(centre, radius, segments))
+    {
         CGL_MeshVertex rim;
         rim.position = p;
         rim.normal = Normalized(Difference(p, centre));

@@ -33,7 +33,12 @@ struct CImageDeleter
 };
 using CImagePtr = std::unique_ptr<CGraflib, CImageDeleter>;
 
-enum class ECodec { None, Tga, Jpeg };
+enum class ECodec
+{
+    None,
+    Tga,
+    Jpeg
+};
 
 // Only these four spellings count: ".Tga", ".jpeg" or ".Jpg" are not images here.
 ECodec CodecFor(const char* path)
@@ -90,8 +95,7 @@ void SetSampling(GLint minFilter, GLint wrap)
 // Uploads tightly packed rows into the bound texture (all mipmap levels with
 // mipmap). The rows carry no padding, so the unpack alignment is 1 for the upload
 // whatever their length; the caller's alignment is restored afterwards.
-void Upload(GLenum format, int components, int width, int height, const unsigned char* pixels,
-            bool mipmap)
+void Upload(GLenum format, int components, int width, int height, const unsigned char* pixels, bool mipmap)
 {
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
@@ -99,8 +103,7 @@ void Upload(GLenum format, int components, int width, int height, const unsigned
     if (mipmap)
         gluBuild2DMipmaps(GL_TEXTURE_2D, components, width, height, format, GL_UNSIGNED_BYTE, pixels);
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
-                     GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
@@ -123,15 +126,17 @@ const int64_t kMaxPatches = 1 << 16;
 void CopyPatch(const CDataRect& image, int x0, int y0, int width, int height, unsigned char* out)
 {
     const size_t bytesPerPixel = image.bitsPerPixel / 8;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* row =
-            image.pixels + (static_cast<size_t>(y0) + y) * image.RowBytes() + x0 * bytesPerPixel;
-        if (bytesPerPixel == 3) {
+    for (int y = 0; y < height; ++y)
+    {
+        const unsigned char* row = image.pixels + (static_cast<size_t>(y0) + y) * image.RowBytes() + x0 * bytesPerPixel;
+        if (bytesPerPixel == 3)
+        {
             std::memcpy(out, row, static_cast<size_t>(width) * 3);
             out += static_cast<size_t>(width) * 3;
             continue;
         }
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x)
+        {
             *out++ = row[x];
             *out++ = row[x];
             *out++ = row[x];
@@ -147,10 +152,11 @@ void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsig
     if (patchWidth <= 0 || patchHeight <= 0)
         return;
     std::vector<unsigned char> buffer(static_cast<size_t>(patchWidth) * patchHeight * 3);
-    for (int row = 0; row < yPatches; ++row) {
-        for (int column = 0; column < xPatches; ++column) {
-            CopyPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight,
-                      buffer.data());
+    for (int row = 0; row < yPatches; ++row)
+    {
+        for (int column = 0; column < xPatches; ++column)
+        {
+            CopyPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight, buffer.data());
             names[row * xPatches + column] = NewTexture();
             SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
             Upload(GL_RGB, 3, patchWidth, patchHeight, buffer.data(), false);
@@ -162,25 +168,26 @@ void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsig
 
 CGraflib* CGL_Texture::LoadImageFile(const char* path)
 {
-    switch (CodecFor(path)) {
-    case ECodec::Tga: {
+    switch (CodecFor(path))
+    {
+    case ECodec::Tga:
+    {
         CImagePtr image = ReadTga(path);
         ToRgbOrder(*image);
         return image.release();
     }
-    case ECodec::Jpeg: {
+    case ECodec::Jpeg:
+    {
         CImagePtr image(new CGraflibJpeg);
         image->Read(path); // throws CGraflibException when the file cannot be read
         return image.release();
     }
-    case ECodec::None:
-        break;
+    case ECodec::None: break;
     }
     return nullptr;
 }
 
-unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int yPatches,
-                                             bool grey) const
+unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey) const
 {
     const int64_t count = static_cast<int64_t>(xPatches) * yPatches;
     if (xPatches <= 0 || yPatches <= 0 || count > kMaxPatches)
@@ -255,7 +262,8 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
 
 void CGL_Texture::DeleteTexture()
 {
-    if (textureName != 0) {
+    if (textureName != 0)
+    {
         glDeleteTextures(1, &textureName);
         textureName = 0;
     }

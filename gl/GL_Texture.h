@@ -13,10 +13,10 @@ class CGraflib;
 class CGL_Texture
 {
 public:
-    unsigned int textureName = 0;    // GL texture name, 0 = none
-    int textureWidth = 0;            // texels
-    int textureHeight = 0;           // texels
-    int textureBitsPerPixel = 0;     // 32 RGBA, 24 RGB, 8 luminance
+    unsigned int textureName = 0; // GL texture name, 0 = none
+    int textureWidth = 0;         // texels
+    int textureHeight = 0;        // texels
+    int textureBitsPerPixel = 0;  // 32 RGBA, 24 RGB, 8 luminance
 
     // The codec for path's extension (".tga", ".TGA", ".jpg" or ".JPG" exactly)
     // after its Read; TGA pixels come back as red, green, blue. Null for any other

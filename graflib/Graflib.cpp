@@ -141,13 +141,15 @@ bool CGraflib::InterleaveAlpha(const CDataRect& alpha)
     if (!pixels || !alpha.pixels || (bitsPerPixel != 24 && bitsPerPixel != 32))
         return false;
     const size_t count = static_cast<size_t>(ImageBytes() / (bitsPerPixel / 8));
-    if (bitsPerPixel == 32) {
+    if (bitsPerPixel == 32)
+    {
         for (size_t i = 0; i < count; ++i)
             pixels[4 * i + 3] = alpha.pixels[i];
         return true;
     }
     unsigned char* merged = new unsigned char[count * 4];
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
+    {
         std::memcpy(merged + 4 * i, pixels + 3 * i, 3);
         merged[4 * i + 3] = alpha.pixels[i];
     }
@@ -163,7 +165,8 @@ void CGraflib::FlipVertical()
     if (!pixels || rowBytes == 0 || height < 2)
         return;
     std::unique_ptr<unsigned char[]> temp(new unsigned char[rowBytes]);
-    for (int32_t k = 0; k < height / 2; ++k) {
+    for (int32_t k = 0; k < height / 2; ++k)
+    {
         unsigned char* top = pixels + static_cast<size_t>(k) * rowBytes;
         unsigned char* bottom = pixels + static_cast<size_t>(height - 1 - k) * rowBytes;
         std::memcpy(temp.get(), top, rowBytes);
@@ -178,8 +181,7 @@ void CGraflib::SwapRedBlue()
 {
     if (!pixels || width <= 0 || height <= 0)
         return;
-    const size_t count = std::min(static_cast<size_t>(width) * static_cast<size_t>(height),
-                                  ImageBytes() / 3);
+    const size_t count = std::min(static_cast<size_t>(width) * static_cast<size_t>(height), ImageBytes() / 3);
     for (size_t i = 0; i < count; ++i)
         std::swap(pixels[3 * i], pixels[3 * i + 2]);
 }
@@ -189,7 +191,8 @@ void CGraflib::ToGrey()
     if (!pixels || bitsPerPixel != 24)
         return;
     const size_t count = ImageBytes() / 3;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
+    {
         unsigned char* p = pixels + 3 * i;
         const unsigned char grey = static_cast<unsigned char>((p[0] + p[1] + p[2]) / 3);
         p[0] = p[1] = p[2] = grey;

@@ -27,12 +27,12 @@ public:
     // True only when all n bytes were read (or written).
     bool Read(void* buffer, size_t n);
     bool Write(const void* buffer, size_t n);
-    bool Flush();                  // true when everything written so far reached the file
+    bool Flush(); // true when everything written so far reached the file
     // A new[] block of n bytes filled from the file, or null when the stream is
     // not readable or ends before n bytes; the caller owns the block.
     unsigned char* ReadAlloc(size_t n);
-    int GetByte();                 // 0..255, or -1 at the end or when not readable
-    bool Seek(long offset);        // from the start; true when the input stands there
+    int GetByte();                             // 0..255, or -1 at the end or when not readable
+    bool Seek(long offset);                    // from the start; true when the input stands there
     static int32_t FileSize(const char* path); // bytes, -1 when it cannot be opened or measured
 };
 
@@ -42,8 +42,8 @@ public:
 struct CGraflibSource
 {
     CGraflibFile* file = nullptr;
-    long offset = 0;               // bytes from the start of the file
-    int32_t size = 0;              // bytes of the embedded image file
+    long offset = 0;  // bytes from the start of the file
+    int32_t size = 0; // bytes of the embedded image file
     unsigned char* output = nullptr;
     size_t outputSize = 0;
 };
@@ -52,7 +52,11 @@ struct CGraflibSource
 class CGraflibException
 {
 public:
-    enum { kReadFailed = 1, kWriteFailed = 2 };
+    enum
+    {
+        kReadFailed = 1,
+        kWriteFailed = 2
+    };
 
     int32_t code = 0;
     std::string path;
@@ -78,14 +82,14 @@ static_assert(sizeof(CPixel24) == 3, "CPixel24 must pack to three bytes");
 class CDataRect
 {
 public:
-    unsigned char* pixels = nullptr;   // new[] by the codec, owned by the holder of the object
+    unsigned char* pixels = nullptr; // new[] by the codec, owned by the holder of the object
     // TGA colour map: the file's entries as stored, in a new[] block of at
     // least 768 bytes (zero past the file's map), owned like the pixels; or null.
     // A map set by hand for writing must hold 256 entries of 3 bytes.
     unsigned char* colorMap = nullptr;
     int32_t width = 0;
     int32_t height = 0;
-    int32_t bitsPerPixel = 0;          // 8, 16, 24 or 32
+    int32_t bitsPerPixel = 0; // 8, 16, 24 or 32
 
     // Sizes from width, height and depth in a wide type; 0 for negative sizes.
     size_t RowBytes() const;
@@ -119,7 +123,7 @@ public:
     // Merges an 8-bit image of exactly the same size into this 24- or 32-bit
     // image as alpha (byte 3 of each pixel). False, nothing changed, otherwise.
     bool InterleaveAlpha(const CDataRect& alpha);
-    void FlipVertical();   // row k <-> row height-1-k
-    void SwapRedBlue();    // bytes 0 and 2 of every 3-byte pixel
-    void ToGrey();         // 24-bit only: each byte := (b0 + b1 + b2) / 3
+    void FlipVertical(); // row k <-> row height-1-k
+    void SwapRedBlue();  // bytes 0 and 2 of every 3-byte pixel
+    void ToGrey();       // 24-bit only: each byte := (b0 + b1 + b2) / 3
 };

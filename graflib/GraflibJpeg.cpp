@@ -35,10 +35,10 @@ struct CJpegState
     CJpegError error;
     FILE* in;
     FILE* out;
-    bool decompressing;   // decompress exists and is started
-    bool compressing;     // compress exists and is started
-    size_t rowLength;     // bytes of one output row when reading
-    int width;            // of the image being written
+    bool decompressing; // decompress exists and is started
+    bool compressing;   // compress exists and is started
+    size_t rowLength;   // bytes of one output row when reading
+    int width;          // of the image being written
     int height;
 };
 
@@ -46,8 +46,8 @@ namespace {
 
 // Larger images are refused before any pixel buffer is allocated.
 const uint64_t kMaxPixels = 16384ull * 16384ull;
-const int kMaxWriteSide = 32767;      // width and height are taken as signed 16-bit values
-const JDIMENSION kRowBatch = 16;      // rows handed to libjpeg per call
+const int kMaxWriteSide = 32767; // width and height are taken as signed 16-bit values
+const JDIMENSION kRowBatch = 16; // rows handed to libjpeg per call
 
 // ---------------------------------------------------------------------------
 // Error exit
@@ -93,7 +93,8 @@ bool StartDecompress(CJpegState& s)
 {
     jpeg_decompress_struct* d = &s.decompress;
     InstallErrorExit(s);
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
@@ -114,12 +115,14 @@ bool StartDecompress(CJpegState& s)
 bool ReadRows(CJpegState& s, unsigned char* dest, JDIMENSION count)
 {
     jpeg_decompress_struct* d = &s.decompress;
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
     JDIMENSION done = 0;
-    while (done < count) {
+    while (done < count)
+    {
         JSAMPROW rows[kRowBatch];
         const JDIMENSION n = count - done < kRowBatch ? count - done : kRowBatch;
         for (JDIMENSION k = 0; k < n; ++k)
@@ -134,7 +137,8 @@ bool ReadRows(CJpegState& s, unsigned char* dest, JDIMENSION count)
 
 bool FinishDecompress(CJpegState& s)
 {
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
@@ -146,7 +150,8 @@ bool StartCompress(CJpegState& s, int quality)
 {
     jpeg_compress_struct* c = &s.compress;
     InstallErrorExit(s);
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
@@ -168,13 +173,15 @@ bool StartCompress(CJpegState& s, int quality)
 bool WriteRows(CJpegState& s, const unsigned char* source, JDIMENSION count)
 {
     jpeg_compress_struct* c = &s.compress;
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
     const size_t rowBytes = static_cast<size_t>(s.width) * 3;
     JDIMENSION done = 0;
-    while (done < count) {
+    while (done < count)
+    {
         JSAMPROW rows[kRowBatch];
         const JDIMENSION n = count - done < kRowBatch ? count - done : kRowBatch;
         for (JDIMENSION k = 0; k < n; ++k)
@@ -189,7 +196,8 @@ bool WriteRows(CJpegState& s, const unsigned char* source, JDIMENSION count)
 
 bool FinishCompress(CJpegState& s)
 {
-    if (setjmp(s.error.jump)) {
+    if (setjmp(s.error.jump))
+    {
         Release(s);
         return false;
     }
@@ -203,9 +211,7 @@ bool FinishCompress(CJpegState& s)
 // CJpegCodec
 // ---------------------------------------------------------------------------
 
-CJpegCodec::CJpegCodec() : state(new CJpegState())
-{
-}
+CJpegCodec::CJpegCodec() : state(new CJpegState()) {}
 
 CJpegCodec::~CJpegCodec()
 {
@@ -247,11 +253,13 @@ unsigned char* CJpegCodec::ReadImage(const char* path, int& width, int& height, 
         return nullptr;
     const JDIMENSION rows = state->decompress.output_height;
     unsigned char* pixels = new (std::nothrow) unsigned char[state->rowLength * rows];
-    if (!pixels) {
+    if (!pixels)
+    {
         Release(*state);
         return nullptr;
     }
-    if (!ReadRows(*state, pixels, rows) || !FinishDecompress(*state)) {
+    if (!ReadRows(*state, pixels, rows) || !FinishDecompress(*state))
+    {
         delete[] pixels;
         return nullptr;
     }

@@ -13,11 +13,11 @@ struct CJpegState;
 class CJpegCodec
 {
 public:
-    bool append = false;           // open files for writing with "ab+" instead of "wb"
-    CJpegState* state;             // one zero-filled heap block, owned
+    bool append = false; // open files for writing with "ab+" instead of "wb"
+    CJpegState* state;   // one zero-filled heap block, owned
 
     CJpegCodec();
-    ~CJpegCodec();                 // releases whatever is still open
+    ~CJpegCodec(); // releases whatever is still open
     CJpegCodec(const CJpegCodec&) = delete;
     CJpegCodec& operator=(const CJpegCodec&) = delete;
 
@@ -42,11 +42,11 @@ public:
 class CGraflibJpeg : public CGraflib
 {
 public:
-    int32_t quality = 80;          // 0..100, for writing
-    CJpegCodec* codec = nullptr;   // state of the line-by-line operations, owned
+    int32_t quality = 80;        // 0..100, for writing
+    CJpegCodec* codec = nullptr; // state of the line-by-line operations, owned
 
     CGraflibJpeg() = default;
-    ~CGraflibJpeg() override;      // deletes the codec state, never the pixels
+    ~CGraflibJpeg() override; // deletes the codec state, never the pixels
     CGraflibJpeg(const CGraflibJpeg&) = delete;
     CGraflibJpeg& operator=(const CGraflibJpeg&) = delete;
 
@@ -54,15 +54,15 @@ public:
     bool Read(const char* path, CGraflibSource* source = nullptr) override;
     // Throws code 2 when the file cannot be written; returns 1.
     int64_t Write(const char* path, bool compress = false, CGraflibFile* target = nullptr) override;
-    bool OpenRead(const char* path) override;   // throws code 1
+    bool OpenRead(const char* path) override; // throws code 1
     bool ReadLine(unsigned char* buffer) override;
     void CloseRead() override;
-    bool OpenWrite(const char* path) override;  // throws code 2
+    bool OpenWrite(const char* path) override; // throws code 2
     bool WriteLine(const unsigned char* buffer) override;
-    void CloseWrite() override;                 // throws code 2 when finishing fails
+    void CloseWrite() override; // throws code 2 when finishing fails
 
     void SetAppend(bool flag);
 
 private:
-    std::string writePath;         // for the exception of CloseWrite
+    std::string writePath; // for the exception of CloseWrite
 };

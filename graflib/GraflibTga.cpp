@@ -21,8 +21,8 @@ namespace {
 // ---------------------------------------------------------------------------
 
 const size_t kHeaderSize = 18;
-const int kMaxSide = 32767;           // width and height are signed 16-bit fields
-const size_t kWrittenMapBytes = 768;  // 256 entries of 3 bytes
+const int kMaxSide = 32767;          // width and height are signed 16-bit fields
+const size_t kWrittenMapBytes = 768; // 256 entries of 3 bytes
 
 struct TgaHeader
 {
@@ -51,15 +51,15 @@ void Put16(unsigned char* p, int value)
 TgaHeader ParseHeader(const unsigned char* h)
 {
     TgaHeader t;
-    t.idLength = h[0];                                   // image-ID bytes after the header
-    t.colorMapType = h[1];                               // 1: a colour map follows
-    t.imageType = h[2];                                  // 1, 2, 3, 9, 10, 11
-    t.mapLength = Get16(h + 5);                          // colour-map entries
-    t.entrySize = h[7];                                  // bits per colour-map entry
-    t.width = static_cast<int16_t>(Get16(h + 12));      // signed 16-bit
+    t.idLength = h[0];                             // image-ID bytes after the header
+    t.colorMapType = h[1];                         // 1: a colour map follows
+    t.imageType = h[2];                            // 1, 2, 3, 9, 10, 11
+    t.mapLength = Get16(h + 5);                    // colour-map entries
+    t.entrySize = h[7];                            // bits per colour-map entry
+    t.width = static_cast<int16_t>(Get16(h + 12)); // signed 16-bit
     t.height = static_cast<int16_t>(Get16(h + 14));
-    t.depth = h[16];                                     // bits per pixel
-    t.descriptor = h[17];                                // bits 4, 5: origin
+    t.depth = h[16];      // bits per pixel
+    t.descriptor = h[17]; // bits 4, 5: origin
     return t;
 }
 
@@ -88,23 +88,29 @@ unsigned char* CopyColorMap(const unsigned char* map, size_t bytes)
 void MakeHeader(unsigned char* h, unsigned type, bool mapped, int width, int height, int depth)
 {
     std::fill(h, h + kHeaderSize, 0);
-    h[1] = mapped ? 1 : 0;       // colour-map type
+    h[1] = mapped ? 1 : 0; // colour-map type
     h[2] = static_cast<unsigned char>(type);
-    if (mapped) {
-        Put16(h + 5, 256);       // colour-map length
-        h[7] = 24;               // entry size
+    if (mapped)
+    {
+        Put16(h + 5, 256); // colour-map length
+        h[7] = 24;         // entry size
     }
     Put16(h + 12, width);
     Put16(h + 14, height);
     h[16] = static_cast<unsigned char>(depth);
-    h[17] = 0x20;                // origin top left
+    h[17] = 0x20; // origin top left
 }
 
 // ---------------------------------------------------------------------------
 // Pixel data
 // ---------------------------------------------------------------------------
 
-enum class Coding { None, Raw, RunLength };
+enum class Coding
+{
+    None,
+    Raw,
+    RunLength
+};
 
 Coding CodingOf(unsigned depth, unsigned type)
 {
@@ -122,22 +128,25 @@ Coding CodingOf(unsigned depth, unsigned type)
 // Decodes run-length packets into count pixels of PS bytes. Packets may cross
 // row ends; one that runs past the image is cut off there. Returns the pixels
 // produced: fewer than count when the packets end early.
-template <size_t PS>
-size_t UnpackRuns(const unsigned char* in, size_t inSize, unsigned char* out, size_t count)
+template<size_t PS> size_t UnpackRuns(const unsigned char* in, size_t inSize, unsigned char* out, size_t count)
 {
     size_t pos = 0;
     size_t done = 0;
-    while (done < count && pos < inSize) {
+    while (done < count && pos < inSize)
+    {
         const unsigned header = in[pos++];
         const size_t n = std::min<size_t>((header & 0x7F) + 1, count - done);
         unsigned char* dst = out + done * PS;
-        if (header & 0x80) {
+        if (header & 0x80)
+        {
             if (inSize - pos < PS)
                 break;
             for (size_t k = 0; k < n; ++k)
                 std::memcpy(dst + k * PS, in + pos, PS);
             pos += PS;
-        } else {
+        }
+        else
+        {
             if ((inSize - pos) / PS < n)
                 break;
             std::memcpy(dst, in + pos, n * PS);
@@ -148,10 +157,10 @@ size_t UnpackRuns(const unsigned char* in, size_t inSize, unsigned char* out, si
     return done;
 }
 
-size_t UnpackRuns(size_t pixelSize, const unsigned char* in, size_t inSize,
-                  unsigned char* out, size_t count)
+size_t UnpackRuns(size_t pixelSize, const unsigned char* in, size_t inSize, unsigned char* out, size_t count)
 {
-    switch (pixelSize) {
+    switch (pixelSize)
+    {
     case 1: return UnpackRuns<1>(in, inSize, out, count);
     case 2: return UnpackRuns<2>(in, inSize, out, count);
     default: return UnpackRuns<3>(in, inSize, out, count);
@@ -169,12 +178,12 @@ unsigned char* OutputBuffer(size_t bytes, unsigned char* output, size_t outputSi
 
 // Pixel block of the given coding; null (nothing allocated) when the data
 // cannot fill the image.
-unsigned char* UnpackPixels(Coding coding, const unsigned char* in, size_t inSize,
-                            size_t count, size_t pixelSize,
+unsigned char* UnpackPixels(Coding coding, const unsigned char* in, size_t inSize, size_t count, size_t pixelSize,
                             unsigned char* output, size_t outputSize)
 {
     const size_t bytes = count * pixelSize;
-    if (coding == Coding::Raw) {
+    if (coding == Coding::Raw)
+    {
         if (inSize < bytes)
             return nullptr;
         unsigned char* out = OutputBuffer(bytes, output, outputSize);
@@ -188,7 +197,8 @@ unsigned char* UnpackPixels(Coding coding, const unsigned char* in, size_t inSiz
     if (inSize < minBytes)
         return nullptr;
     unsigned char* out = OutputBuffer(bytes, output, outputSize);
-    if (out && UnpackRuns(pixelSize, in, inSize, out, count) < count) {
+    if (out && UnpackRuns(pixelSize, in, inSize, out, count) < count)
+    {
         if (out != output)
             delete[] out;
         return nullptr;
@@ -226,8 +236,7 @@ bool SizeWritable(const CDataRect& image)
 // Whole-file decoding
 // ---------------------------------------------------------------------------
 
-bool CGraflibTga::Decode(const unsigned char* data, size_t size,
-                         unsigned char* output, size_t outputSize)
+bool CGraflibTga::Decode(const unsigned char* data, size_t size, unsigned char* output, size_t outputSize)
 {
     if (!data || size < kHeaderSize)
         return false;
@@ -251,8 +260,8 @@ bool CGraflibTga::Decode(const unsigned char* data, size_t size,
 
     const size_t pixelSize = h.depth / 8;
     const size_t count = static_cast<size_t>(h.width) * static_cast<size_t>(h.height);
-    unsigned char* out = UnpackPixels(coding, data + pixelOffset, size - pixelOffset,
-                                      count, pixelSize, output, outputSize);
+    unsigned char* out =
+        UnpackPixels(coding, data + pixelOffset, size - pixelOffset, count, pixelSize, output, outputSize);
     if (!out)
         return false;
     if (h.depth == 8 && mapBytes > 0)
@@ -268,7 +277,8 @@ bool CGraflibTga::Read(const char* path, CGraflibSource* source)
 {
     std::unique_ptr<unsigned char[]> data;
     size_t size = 0;
-    if (source) {
+    if (source)
+    {
         if (!source->file || source->size < 0 || !source->file->Seek(source->offset))
             return true;
         size = static_cast<size_t>(source->size);
@@ -280,7 +290,8 @@ bool CGraflibTga::Read(const char* path, CGraflibSource* source)
     const int32_t fileSize = CGraflibFile::FileSize(path);
     if (!file.OpenRead(path))
         return false;
-    if (fileSize >= 0) {
+    if (fileSize >= 0)
+    {
         size = static_cast<size_t>(fileSize);
         data.reset(file.ReadAlloc(size));
     }
@@ -310,10 +321,12 @@ int64_t CGraflibTga::Write(const char* path, bool compress, CGraflibFile* target
     const unsigned char* data = pixels;
     size_t n = ImageBytes();
     std::unique_ptr<unsigned char[]> work;
-    if (compress) {
+    if (compress)
+    {
         type += 8;
         work.reset(Kompress(*this, n));
-        if (!work) {
+        if (!work)
+        {
             own.Close();
             return 0;
         }
@@ -340,7 +353,8 @@ bool CGraflibTga::OpenRead(const char* path)
     if (!file.OpenRead(path))
         return false;
     unsigned char raw[kHeaderSize];
-    if (!file.Read(raw, kHeaderSize)) {
+    if (!file.Read(raw, kHeaderSize))
+    {
         file.Close();
         return false;
     }
@@ -353,13 +367,16 @@ bool CGraflibTga::OpenRead(const char* path)
     pendingRun = 0;
     pendingLiteral = 0;
     const long mapBytes = ColorMapBytes(h);
-    if (mapBytes < 0 || !file.Seek(static_cast<long>(kHeaderSize + h.idLength))) {
+    if (mapBytes < 0 || !file.Seek(static_cast<long>(kHeaderSize + h.idLength)))
+    {
         file.Close();
         return false;
     }
-    if (mapBytes > 0) {
+    if (mapBytes > 0)
+    {
         std::unique_ptr<unsigned char[]> map(file.ReadAlloc(static_cast<size_t>(mapBytes)));
-        if (!map) {
+        if (!map)
+        {
             file.Close();
             return false;
         }
@@ -373,13 +390,15 @@ bool CGraflibTga::ReadLine(unsigned char* buffer)
     const int pixelSize = bitsPerPixel / 8;
     if (!file.readable || !buffer || width <= 0 || bitsPerPixel % 8 != 0 || pixelSize < 1 || pixelSize > 4)
         return false;
-    switch (imageType) {
-    case 1: case 2: case 3:
-        return file.Read(buffer, RowBytes());
-    case 9: case 10: case 11:
-        return ReadPackedLine(buffer, pixelSize);
-    default:
-        return false;
+    switch (imageType)
+    {
+    case 1:
+    case 2:
+    case 3: return file.Read(buffer, RowBytes());
+    case 9:
+    case 10:
+    case 11: return ReadPackedLine(buffer, pixelSize);
+    default: return false;
     }
 }
 
@@ -387,28 +406,37 @@ bool CGraflibTga::ReadLine(unsigned char* buffer)
 bool CGraflibTga::ReadPackedLine(unsigned char* buffer, int pixelSize)
 {
     int filled = 0;
-    while (filled < width) {
-        if (pendingRun > 0) {
+    while (filled < width)
+    {
+        if (pendingRun > 0)
+        {
             const int n = std::min(pendingRun, width - filled);
             for (int k = 0; k < n; ++k)
                 std::memcpy(buffer + static_cast<size_t>(filled + k) * pixelSize, runPixel, pixelSize);
             filled += n;
             pendingRun -= n;
-        } else if (pendingLiteral > 0) {
+        }
+        else if (pendingLiteral > 0)
+        {
             const int n = std::min(pendingLiteral, width - filled);
             if (!file.Read(buffer + static_cast<size_t>(filled) * pixelSize, static_cast<size_t>(n) * pixelSize))
                 return false;
             filled += n;
             pendingLiteral -= n;
-        } else {
+        }
+        else
+        {
             const int header = file.GetByte();
             if (header < 0)
                 return false;
-            if (header & 0x80) {
+            if (header & 0x80)
+            {
                 if (!file.Read(runPixel, pixelSize))
                     return false;
                 pendingRun = (header & 0x7F) + 1;
-            } else {
+            }
+            else
+            {
                 pendingLiteral = header + 1;
             }
         }

@@ -14,8 +14,8 @@ class CTgaKompbase
 public:
     // Encodes height rows of width pixels; after each row the source moves on
     // by skip further pixels. Returns the bytes written to destination.
-    virtual size_t Kompress(const unsigned char* source, unsigned char* destination,
-                            int width, int height, int skip) = 0;
+    virtual size_t Kompress(const unsigned char* source, unsigned char* destination, int width, int height,
+                            int skip) = 0;
 
 protected:
     ~CTgaKompbase() = default;
@@ -23,15 +23,14 @@ protected:
 
 // T is the pixel: unsigned char (8 bits), unsigned short (16) or CPixel24 (24).
 // Pixels are copied byte-wise, so the source needs no alignment.
-template <class T>
-class CTgaKompressor : public CTgaKompbase
+template<class T> class CTgaKompressor : public CTgaKompbase
 {
 public:
-    size_t Kompress(const unsigned char* source, unsigned char* destination,
-                    int width, int height, int skip) override
+    size_t Kompress(const unsigned char* source, unsigned char* destination, int width, int height, int skip) override
     {
         unsigned char* out = destination;
-        for (int row = 0; row < height; ++row) {
+        for (int row = 0; row < height; ++row)
+        {
             out = KompressRow(source, out, width);
             source += (static_cast<size_t>(width) + skip) * sizeof(T);
         }
@@ -67,14 +66,18 @@ private:
     static unsigned char* KompressRow(const unsigned char* row, unsigned char* out, int width)
     {
         int d = 0;
-        while (d < width) {
-            if (d + 1 < width && Same(row, d, d + 1)) {
+        while (d < width)
+        {
+            if (d + 1 < width && Same(row, d, d + 1))
+            {
                 const int n = RunLength(row, d, width);
                 *out++ = static_cast<unsigned char>(0x80 | (n - 1));
                 std::memcpy(out, row + d * sizeof(T), sizeof(T));
                 out += sizeof(T);
                 d += n;
-            } else {
+            }
+            else
+            {
                 const int n = LiteralLength(row, d, width);
                 *out++ = static_cast<unsigned char>(n - 1);
                 std::memcpy(out, row + d * sizeof(T), n * sizeof(T));
@@ -92,8 +95,8 @@ private:
 class CGraflibTga : public CGraflib
 {
 public:
-    CGraflibFile file;             // used by Read and the line-by-line operations
-    unsigned char imageType = 0;   // image-type byte of the file opened by OpenRead
+    CGraflibFile file;           // used by Read and the line-by-line operations
+    unsigned char imageType = 0; // image-type byte of the file opened by OpenRead
 
     // False only when the file cannot be opened; callers test pixels.
     bool Read(const char* path, CGraflibSource* source = nullptr) override;
@@ -114,15 +117,14 @@ public:
     // colour map. Returns true when pixels were produced; on any fault in the
     // data (short, inconsistent or absurd fields) no pixels are produced and
     // nothing is read or written outside the given buffers.
-    bool Decode(const unsigned char* data, size_t size,
-                unsigned char* output = nullptr, size_t outputSize = 0);
+    bool Decode(const unsigned char* data, size_t size, unsigned char* output = nullptr, size_t outputSize = 0);
 
 private:
     bool ReadPackedLine(unsigned char* buffer, int pixelSize);
 
     // Run-length state carried from one ReadLine to the next, since packets
     // may cross row ends.
-    int pendingRun = 0;            // copies of runPixel still to deliver
-    int pendingLiteral = 0;        // literal pixels still to read from the file
+    int pendingRun = 0;     // copies of runPixel still to deliver
+    int pendingLiteral = 0; // literal pixels still to read from the file
     unsigned char runPixel[4] = {0, 0, 0, 0};
 };

@@ -10,8 +10,7 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 // Keeps standard output quiet while it lives: the TGA writer announces every file it
 // writes, and the bake tool reports per group of files instead.

@@ -3,8 +3,7 @@
 #include <cmath>
 
 CBakeImage::CBakeImage(int width, int height, int channels)
-    : width(width), height(height), channels(channels),
-      pixels(static_cast<size_t>(width) * height * channels, 0)
+    : width(width), height(height), channels(channels), pixels(static_cast<size_t>(width) * height * channels, 0)
 {
 }
 

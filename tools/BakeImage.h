@@ -25,10 +25,7 @@ public:
     CBakeImage ToRgb() const;
 
 private:
-    size_t Offset(int x, int y) const
-    {
-        return (static_cast<size_t>(y) * width + x) * channels;
-    }
+    size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width + x) * channels; }
 };
 
 // Rounds v to the nearest byte value, clamped to 0..255.

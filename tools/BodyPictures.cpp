@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const int kSamples = 4; // per axis and pixel
 const float kPi = 3.14159265358979f;
@@ -38,10 +37,9 @@ void SampleMap(const CBakeImage& map, float x, float y, float rgb[3])
 void SphereColour(const CBakeImage& map, float u, float v, bool lit, float rgb[3])
 {
     const float z = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
-    const float longitude = std::atan2(u, z);      // -pi..pi, 0 facing the viewer
+    const float longitude = std::atan2(u, z); // -pi..pi, 0 facing the viewer
     const float latitude = std::asin(std::min(1.0f, std::max(-1.0f, v)));
-    SampleMap(map, (longitude / (2 * kPi) + 0.5f) * map.width,
-              (0.5f - latitude / kPi) * map.height, rgb);
+    SampleMap(map, (longitude / (2 * kPi) + 0.5f) * map.width, (0.5f - latitude / kPi) * map.height, rgb);
     float shade;
     if (lit)
     {
@@ -71,9 +69,7 @@ void BlendOver(CPicture& picture, int x, int y, const float rgb[3], float a)
 
 } // namespace
 
-CPicture::CPicture(int width, int height) : colour(width, height, 3), alpha(width, height, 1)
-{
-}
+CPicture::CPicture(int width, int height) : colour(width, height, 3), alpha(width, height, 1) {}
 
 // ---- disc and ring ---------------------------------------------------------------------
 
@@ -131,8 +127,7 @@ void DrawRing(CPicture& picture, float inner, float outer, const unsigned char r
 
 // ---- sheet -----------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 void PasteCell(CPicture& sheet, const CPicture& cell, int index)
 {

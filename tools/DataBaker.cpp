@@ -17,8 +17,7 @@
 #include <functional>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const int kJpegQuality = 90;
 
@@ -73,7 +72,7 @@ const CMapJob kSunViewMaps[] = {
     {"neptune.jpg", "astrulen/sonnensystem/neptunk.jpg", 512, 256, nullptr},
 };
 
-template <size_t N>
+template<size_t N>
 bool BakeMaps(const CMapJob (&jobs)[N], const std::string& mapFolder,
               const std::function<std::string(const std::string&)>& output)
 {
@@ -199,8 +198,7 @@ bool CDataBaker::BakeFonts() const
         CBakeImage white(font.alpha.width, font.alpha.height, 3);
         std::fill(white.pixels.begin(), white.pixels.end(), 255);
         const std::string base = Output("Resource/fonts/");
-        if (!MakeParentFolder(base + job.name) ||
-            !WriteTgaImage(base + job.name + ".tga", white, true) ||
+        if (!MakeParentFolder(base + job.name) || !WriteTgaImage(base + job.name + ".tga", white, true) ||
             !WriteTgaImage(base + "A_" + job.name + ".tga", font.alpha, true) ||
             !WriteBytes(base + "R_" + job.name + ".bin", GlyphMetricsBytes(font.rects)))
             return false;
@@ -214,7 +212,7 @@ bool CDataBaker::BakeGuiPictures() const
 {
     // Bar order: the Sun (drawn from its own procedural map, self-luminous), then the
     // planets outwards from their surface maps.
-    const char* const planets[] = {"mercury.jpg", "venus.jpg", "earth.jpg", "mars.jpg",
+    const char* const planets[] = {"mercury.jpg", "venus.jpg",  "earth.jpg",  "mars.jpg",
                                    "jupiter.jpg", "saturn.jpg", "uranus.jpg", "neptune.jpg"};
     std::printf("Baking interface pictures: body bar sheet in Resource/gui/\n");
     std::vector<CBakeImage> maps{MakeSunMap(512, 256)};
@@ -229,8 +227,7 @@ bool CDataBaker::BakeGuiPictures() const
     }
     const CPicture sheet = BodyBarSheet(maps, lit);
     const std::string base = Output("Resource/gui/");
-    return MakeParentFolder(base + "bodies.tga") &&
-           WriteTgaImage(base + "bodies.tga", sheet.colour, true) &&
+    return MakeParentFolder(base + "bodies.tga") && WriteTgaImage(base + "bodies.tga", sheet.colour, true) &&
            WriteTgaImage(base + "A_bodies.tga", sheet.alpha, true);
 }
 
@@ -238,6 +235,6 @@ bool CDataBaker::BakeGuiPictures() const
 
 bool CDataBaker::BakeAll() const
 {
-    return BakePlanetMaps() && BakeMoonMaps() && BakeSunViewMaps() && BakeRings() &&
-           BakeSunFrames() && BakeFonts() && BakeGuiPictures();
+    return BakePlanetMaps() && BakeMoonMaps() && BakeSunViewMaps() && BakeRings() && BakeSunFrames() && BakeFonts() &&
+           BakeGuiPictures();
 }

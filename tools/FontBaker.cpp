@@ -12,12 +12,10 @@
 
 // ---- packing -------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 // Fills rows left to right; false when the cells do not fit into width x height.
-bool TryPack(const std::vector<int>& widths, int cellHeight, int width, int height,
-             std::vector<CGlyphRect>& rects)
+bool TryPack(const std::vector<int>& widths, int cellHeight, int width, int height, std::vector<CGlyphRect>& rects)
 {
     rects.assign(widths.size(), CGlyphRect{0, 0, 0, 0});
     int x = 1, y = 1;
@@ -41,8 +39,8 @@ bool TryPack(const std::vector<int>& widths, int cellHeight, int width, int heig
 
 } // namespace
 
-std::vector<CGlyphRect> PackGlyphCells(const std::vector<int>& widths, int cellHeight,
-                                       int& atlasWidth, int& atlasHeight)
+std::vector<CGlyphRect> PackGlyphCells(const std::vector<int>& widths, int cellHeight, int& atlasWidth,
+                                       int& atlasHeight)
 {
     std::vector<CGlyphRect> rects;
     for (int height = 16;; height *= 2)
@@ -75,8 +73,7 @@ std::vector<unsigned char> GlyphMetricsBytes(const std::array<CGlyphRect, 256>& 
 
 // ---- rasterising ---------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 bool HasGlyph(int code)
 {

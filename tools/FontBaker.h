@@ -21,8 +21,8 @@ using CGlyphRect = std::array<int, 4>;
 
 struct CBakedFont
 {
-    CBakeImage alpha;                     // coverage, 1 channel
-    std::array<CGlyphRect, 256> rects{};  // indexed by character code
+    CBakeImage alpha;                    // coverage, 1 channel
+    std::array<CGlyphRect, 256> rects{}; // indexed by character code
     int lineHeight = 0;
 };
 
@@ -38,5 +38,5 @@ std::vector<unsigned char> GlyphMetricsBytes(const std::array<CGlyphRect, 256>& 
 // image, one empty pixel around and between cells so that filtering never mixes two
 // glyphs. The image is square or twice as wide as high, both sides powers of two, as
 // small as fits. Returns the rectangles; atlasWidth and atlasHeight receive the size.
-std::vector<CGlyphRect> PackGlyphCells(const std::vector<int>& widths, int cellHeight,
-                                       int& atlasWidth, int& atlasHeight);
+std::vector<CGlyphRect> PackGlyphCells(const std::vector<int>& widths, int cellHeight, int& atlasWidth,
+                                       int& atlasHeight);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Catmull-Rom cubic (a = -0.5), support -2..2.
 float Cubic(float x)

@@ -22,8 +22,7 @@ double CRandom::Uniform(double lo, double hi)
     return lo + (hi - lo) * Uniform();
 }
 
-namespace
-{
+namespace {
 
 int Wrap(int i, int period)
 {
@@ -60,9 +59,9 @@ float Lerp(float a, float b, float t)
 // Dot product of one of the 12 edge directions of a cube with (dx, dy, dz).
 float Gradient(uint32_t hash, float dx, float dy, float dz)
 {
-    static const signed char kDirections[12][3] = {
-        {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1},
-        {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
+    static const signed char kDirections[12][3] = {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0},
+                                                   {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+                                                   {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
     const signed char* g = kDirections[hash % 12];
     return g[0] * dx + g[1] * dy + g[2] * dz;
 }
@@ -78,8 +77,7 @@ float GradientNoise(float x, float y, float z, const CNoisePeriod& period, uint3
     for (int c = 0; c < 8; ++c)
     {
         const int ox = c & 1, oy = (c >> 1) & 1, oz = (c >> 2) & 1;
-        const uint32_t h = HashPoint(Wrap(ix + ox, period.x), Wrap(iy + oy, period.y),
-                                     Wrap(iz + oz, period.z), seed);
+        const uint32_t h = HashPoint(Wrap(ix + ox, period.x), Wrap(iy + oy, period.y), Wrap(iz + oz, period.z), seed);
         corner[c] = Gradient(h, dx - ox, dy - oy, dz - oz);
     }
     const float u = Fade(dx), v = Fade(dy), w = Fade(dz);
@@ -88,8 +86,7 @@ float GradientNoise(float x, float y, float z, const CNoisePeriod& period, uint3
     return Lerp(y0, y1, w);
 }
 
-float FractalNoise(float x, float y, float z, const CNoisePeriod& period, int octaves,
-                   uint32_t seed)
+float FractalNoise(float x, float y, float z, const CNoisePeriod& period, int octaves, uint32_t seed)
 {
     float sum = 0.0f, amplitude = 1.0f, total = 0.0f;
     int scale = 1;
@@ -115,8 +112,7 @@ CCellDistances CellNoise(float x, float y, float z, const CNoisePeriod& period, 
             for (int ox = -1; ox <= 1; ++ox)
             {
                 const int cx = ix + ox, cy = iy + oy, cz = iz + oz;
-                const uint32_t h = HashPoint(Wrap(cx, period.x), Wrap(cy, period.y),
-                                             Wrap(cz, period.z), seed);
+                const uint32_t h = HashPoint(Wrap(cx, period.x), Wrap(cy, period.y), Wrap(cz, period.z), seed);
                 // Feature point inside its cell from three 10-bit slices of the hash.
                 const float px = cx + (h & 1023u) / 1024.0f;
                 const float py = cy + ((h >> 10) & 1023u) / 1024.0f;

@@ -33,8 +33,7 @@ float GradientNoise(float x, float y, float z, const CNoisePeriod& period, uint3
 // Sum of octaves of gradient noise: octave k has frequency 2^k and the period scaled to
 // match, so the sum keeps the period of the first octave. Amplitudes halve per octave;
 // the result is normalised to roughly -1..1.
-float FractalNoise(float x, float y, float z, const CNoisePeriod& period, int octaves,
-                   uint32_t seed);
+float FractalNoise(float x, float y, float z, const CNoisePeriod& period, int octaves, uint32_t seed);
 
 // Cellular (Worley) noise with one feature point per lattice cell: the distances, in
 // lattice units, to the nearest (f1) and the second-nearest (f2) feature point.

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const double kPi = 3.14159265358979323846;
 const CNoisePeriod kUnbounded = {1 << 16, 1 << 16, 1 << 16};
@@ -34,16 +33,14 @@ double Latitude(int y, int height) // radians, +pi/2 at the top row
 
 CDirection Direction(double longitude, double latitude)
 {
-    return {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-            std::sin(latitude)};
+    return {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
 }
 
 // Fractal noise on the unit sphere at the given frequency (features per radian).
 float SphereNoise(const CDirection& d, float frequency, int octaves, uint32_t seed)
 {
     // The offset keeps the sphere away from the lattice's origin, where the noise is 0.
-    return FractalNoise(static_cast<float>(d.x * frequency + 100.3),
-                        static_cast<float>(d.y * frequency + 100.7),
+    return FractalNoise(static_cast<float>(d.x * frequency + 100.3), static_cast<float>(d.y * frequency + 100.7),
                         static_cast<float>(d.z * frequency + 100.1), kUnbounded, octaves, seed);
 }
 
@@ -68,8 +65,8 @@ double CraterHeight(double d, double r)
 
 // Adds count craters to a height map of width x height; radii follow a power law
 // (many small, few large) between minRadius and maxRadius, in radians.
-void AddCraters(std::vector<double>& heightMap, int width, int height, int count,
-                double minRadius, double maxRadius, uint64_t seed)
+void AddCraters(std::vector<double>& heightMap, int width, int height, int count, double minRadius, double maxRadius,
+                uint64_t seed)
 {
     CRandom random(seed);
     const double ratio2 = (minRadius / maxRadius) * (minRadius / maxRadius);
@@ -81,8 +78,7 @@ void AddCraters(std::vector<double>& heightMap, int width, int height, int count
         const CDirection c = Direction(lon, lat);
         const double reach = 2.0 * r;
         const int top = std::max(0, static_cast<int>((0.5 * kPi - lat - reach) / kPi * height));
-        const int bottom = std::min(height - 1,
-                                    static_cast<int>((0.5 * kPi - lat + reach) / kPi * height) + 1);
+        const int bottom = std::min(height - 1, static_cast<int>((0.5 * kPi - lat + reach) / kPi * height) + 1);
         for (int y = top; y <= bottom; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -99,7 +95,7 @@ void AddCraters(std::vector<double>& heightMap, int width, int height, int count
 std::vector<float> ShadeHeights(const std::vector<double>& heightMap, int width, int height)
 {
     const double lx = -0.62, ly = 0.25, lz = 0.74; // east, north, up
-    const double step = 2.0 * kPi / width;          // radians per pixel along the equator
+    const double step = 2.0 * kPi / width;         // radians per pixel along the equator
     std::vector<float> shade(heightMap.size());
     for (int y = 0; y < height; ++y)
     {
@@ -151,13 +147,12 @@ CBakeImage MakeIapetusMap(int width, int height)
             const double dlon = std::remainder(lon - apex, 2.0 * kPi);
             // Cassini Regio: an oval about 200 by 110 degrees with a ragged edge.
             const double m = (dlon / 1.75) * (dlon / 1.75) + (lat / 0.95) * (lat / 0.95);
-            const float edge = static_cast<float>(m) + 0.35f * SphereNoise(d, 3.0f, 4, 71) +
-                               0.2f * SphereNoise(d, 14.0f, 3, 73);
+            const float edge =
+                static_cast<float>(m) + 0.35f * SphereNoise(d, 3.0f, 4, 71) + 0.2f * SphereNoise(d, 14.0f, 3, 73);
             const float dark = Smoothstep(1.2f, 0.75f, edge);
             const float grain = 1.0f + 0.08f * SphereNoise(d, 12.0f, 3, 72);
             const float s = shade[static_cast<size_t>(y) * width + x] * grain;
-            PutColour(image, x, y, s * (0.80f - 0.60f * dark), s * (0.77f - 0.62f * dark),
-                      s * (0.72f - 0.62f * dark));
+            PutColour(image, x, y, s * (0.80f - 0.60f * dark), s * (0.77f - 0.62f * dark), s * (0.72f - 0.62f * dark));
         }
     return image;
 }
@@ -184,8 +179,7 @@ CBakeImage MakeSunMap(int width, int height)
 {
     CBakeImage image(width, height, 3);
     // Sunspots: longitude, latitude (radians), angular radius.
-    const double spots[][3] = {{-1.9, 0.26, 0.05}, {-1.75, 0.22, 0.03}, {0.6, -0.3, 0.045},
-                               {2.4, 0.18, 0.035}};
+    const double spots[][3] = {{-1.9, 0.26, 0.05}, {-1.75, 0.22, 0.03}, {0.6, -0.3, 0.045}, {2.4, 0.18, 0.035}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {

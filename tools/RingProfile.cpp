@@ -11,8 +11,7 @@
 #include <functional>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 // ---- radial mapping and supersampling -------------------------------------------
 
@@ -71,25 +70,20 @@ struct CBand
 // Radii in km (Saturn's equatorial radius is 60,268 km). Later bands override earlier
 // ones where they overlap, so gaps and plateaus follow their ring.
 const CBand kSaturnBands[] = {
-    {74658, 92000, 0.16f, 0.58f, 0.53f, 0.47f},   // C ring
-    {84750, 85670, 0.32f, 0.64f, 0.59f, 0.52f},   // C ring plateaus
-    {86400, 87200, 0.30f, 0.64f, 0.59f, 0.52f},
-    {89190, 89940, 0.33f, 0.64f, 0.59f, 0.52f},
-    {90600, 91150, 0.30f, 0.64f, 0.59f, 0.52f},
-    {77745, 77900, 0.0f, 0.58f, 0.53f, 0.47f},    // Colombo gap
-    {87380, 87650, 0.0f, 0.58f, 0.53f, 0.47f},    // Maxwell gap
-    {88690, 88720, 0.0f, 0.58f, 0.53f, 0.47f},    // Bond gap
-    {90200, 90220, 0.0f, 0.58f, 0.53f, 0.47f},    // Dawes gap
-    {92000, 99000, 0.78f, 0.84f, 0.76f, 0.63f},   // B ring, inner part
-    {99000, 104500, 0.93f, 0.90f, 0.82f, 0.68f},
-    {104500, 110000, 1.0f, 0.93f, 0.85f, 0.70f},  // B ring, densest part
-    {110000, 117580, 0.96f, 0.90f, 0.82f, 0.68f},
-    {117580, 121000, 0.0f, 0.55f, 0.51f, 0.46f},  // Cassini division
-    {121000, 122170, 0.12f, 0.55f, 0.51f, 0.46f}, // Cassini division ramp
-    {122170, 130000, 0.72f, 0.80f, 0.74f, 0.63f}, // A ring
-    {130000, 136775, 0.62f, 0.78f, 0.72f, 0.62f},
-    {133423, 133745, 0.0f, 0.78f, 0.72f, 0.62f},  // Encke gap
-    {136485, 136527, 0.0f, 0.78f, 0.72f, 0.62f},  // Keeler gap
+    {74658, 92000, 0.16f, 0.58f, 0.53f, 0.47f}, // C ring
+    {84750, 85670, 0.32f, 0.64f, 0.59f, 0.52f}, // C ring plateaus
+    {86400, 87200, 0.30f, 0.64f, 0.59f, 0.52f},   {89190, 89940, 0.33f, 0.64f, 0.59f, 0.52f},
+    {90600, 91150, 0.30f, 0.64f, 0.59f, 0.52f},   {77745, 77900, 0.0f, 0.58f, 0.53f, 0.47f},   // Colombo gap
+    {87380, 87650, 0.0f, 0.58f, 0.53f, 0.47f},                                                 // Maxwell gap
+    {88690, 88720, 0.0f, 0.58f, 0.53f, 0.47f},                                                 // Bond gap
+    {90200, 90220, 0.0f, 0.58f, 0.53f, 0.47f},                                                 // Dawes gap
+    {92000, 99000, 0.78f, 0.84f, 0.76f, 0.63f},                                                // B ring, inner part
+    {99000, 104500, 0.93f, 0.90f, 0.82f, 0.68f},  {104500, 110000, 1.0f, 0.93f, 0.85f, 0.70f}, // B ring, densest part
+    {110000, 117580, 0.96f, 0.90f, 0.82f, 0.68f}, {117580, 121000, 0.0f, 0.55f, 0.51f, 0.46f}, // Cassini division
+    {121000, 122170, 0.12f, 0.55f, 0.51f, 0.46f},                                              // Cassini division ramp
+    {122170, 130000, 0.72f, 0.80f, 0.74f, 0.63f},                                              // A ring
+    {130000, 136775, 0.62f, 0.78f, 0.72f, 0.62f}, {133423, 133745, 0.0f, 0.78f, 0.72f, 0.62f}, // Encke gap
+    {136485, 136527, 0.0f, 0.78f, 0.72f, 0.62f},                                               // Keeler gap
 };
 const double kSaturnRim = 136775.0; // outer edge of the A ring
 
@@ -111,10 +105,8 @@ CRingTexel SaturnAt(double radius)
     const float texture = RingStructure(radius, 11);
     const float shade = 1.0f + 0.12f * RingStructure(radius, 23);
     // Thin bands flicker more in opacity than the dense B ring, which stays opaque.
-    const float a = std::clamp(band->opacity * (1.0f + 0.3f * texture * (1.15f - band->opacity)),
-                               0.0f, 1.0f);
-    return Texel(std::min(1.0f, band->r * shade), std::min(1.0f, band->g * shade),
-                 std::min(1.0f, band->b * shade), a);
+    const float a = std::clamp(band->opacity * (1.0f + 0.3f * texture * (1.15f - band->opacity)), 0.0f, 1.0f);
+    return Texel(std::min(1.0f, band->r * shade), std::min(1.0f, band->g * shade), std::min(1.0f, band->b * shade), a);
 }
 
 // ---- Uranus ------------------------------------------------------------------------
@@ -217,9 +209,7 @@ std::vector<CRingTexel> UranusRingProfile(int width)
     const CNarrowRing& epsilon = kUranusRings[std::size(kUranusRings) - 1];
     const double minimumWidth = 3.0 * epsilon.radius / (width - 1);
     const double rim = epsilon.radius + std::max(epsilon.width, minimumWidth) / 2.0;
-    return SampleProfile(width, rim, [minimumWidth](double r) {
-        return UranusAt(r, minimumWidth);
-    });
+    return SampleProfile(width, rim, [minimumWidth](double r) { return UranusAt(r, minimumWidth); });
 }
 
 std::vector<CRingTexel> SunHaloProfile(int width)
@@ -227,8 +217,7 @@ std::vector<CRingTexel> SunHaloProfile(int width)
     return SampleProfile(width, kHaloRim, HaloAt);
 }
 
-void ProfileToImages(const std::vector<CRingTexel>& profile, int height,
-                     CBakeImage& colour, CBakeImage& alpha)
+void ProfileToImages(const std::vector<CRingTexel>& profile, int height, CBakeImage& colour, CBakeImage& alpha)
 {
     std::vector<CRingTexel> padded = profile;
     SpreadColourIntoGaps(padded);

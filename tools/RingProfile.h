@@ -34,5 +34,4 @@ std::vector<CRingTexel> SunHaloProfile(int width);
 // The texture pair of a profile: a colour image (3 channels) and an alpha image
 // (1 channel), every row a copy of the profile. Fully transparent texels take the
 // colour of the nearest covered texel, so linear filtering draws no dark fringes.
-void ProfileToImages(const std::vector<CRingTexel>& profile, int height,
-                     CBakeImage& colour, CBakeImage& alpha);
+void ProfileToImages(const std::vector<CRingTexel>& profile, int height, CBakeImage& colour, CBakeImage& alpha);

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
-const int kCellsAcross = 10;   // granules along one edge of the tile
-const int kCellsInTime = 3;    // lattice periods in one animation loop
+const int kCellsAcross = 10; // granules along one edge of the tile
+const int kCellsInTime = 3;  // lattice periods in one animation loop
 const uint32_t kCellSeed = 0x50e1;
 const uint32_t kWarpSeed = 0x50e2;
 const uint32_t kDetailSeed = 0x50e3;

@@ -39,7 +39,8 @@ CG3DPos LocalPlacement(const CG3DResChild& link, const CG3DPos& q)
 // `extent`.
 float ShownExtent(const CG3DResource* r, const CG3DPos& q, float extent)
 {
-    for (const CG3DResChild& link : r->children) {
+    for (const CG3DResChild& link : r->children)
+    {
         if (!(link.status & CG3DResChild::ACTIVE) || !link.child)
             continue;
         const CG3DPos m = LocalPlacement(link, q);
@@ -81,7 +82,8 @@ void CG3DResChild::CalcAlignPosition(const CG3DPos& parent)
     pos.y = local.y;
     pos.scaleX = local.scaleX;
     pos.scaleY = local.scaleY;
-    if (!child) {
+    if (!child)
+    {
         std::printf("***** NULL Error in CG3DResChild::CalcAlignPosition\n");
         std::fflush(stdout);
         return;
@@ -122,18 +124,21 @@ void CG3DResChild::AlignToParent(const CG3DPos& parent, float sw, float sh)
 // reference and of everything shown inside it.
 void CG3DResChild::AlignToEarlierLinks()
 {
-    if (align & ALIGN_RIGHT_OBJECT) {
+    if (align & ALIGN_RIGHT_OBJECT)
+    {
         if (!LastObject)
             EndProgram("****** LastObject=NULL in CG3DResChild::CalcAlignPosition");
         const CG3DResource* previous = LastObject->child;
-        if (child->name == "BigBox2") {
+        if (child->name == "BigBox2")
+        {
             std::printf("LastObject=%s\n", previous ? previous->name.c_str() : "");
             std::fflush(stdout);
         }
         const float previousWidth = previous ? previous->ScaledWidth(LastObject->pos) : 0.0f;
         pos.x += LastObject->pos.x + previousWidth;
     }
-    if (align & ALIGN_BOTTOM_OBJECT) {
+    if (align & ALIGN_BOTTOM_OBJECT)
+    {
         if (!LastReference)
             EndProgram("****** LastReference=NULL in CG3DResChild::CalcAlignPosition");
         pos.y = LastReference->pos.y + ReferenceExtent(*LastReference);
@@ -149,11 +154,16 @@ void CG3DResChild::DrawChild(const CG3DPos& parent)
 
 void CG3DResChild::SetOffset(float x, float y, int mode, float* newX, float* newY)
 {
-    if (mode & 1) {
+    if (mode & 1)
+    {
         opos.x = x;
-    } else if (mode & 2) {
+    }
+    else if (mode & 2)
+    {
         opos.y = y;
-    } else {
+    }
+    else
+    {
         opos.x = x;
         opos.y = y;
     }

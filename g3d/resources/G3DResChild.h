@@ -8,7 +8,7 @@ class CG3DResource;
 // corner of the window, y downwards.
 struct CG3DPos
 {
-    float x = 0.0f;      // top-left corner
+    float x = 0.0f; // top-left corner
     float y = 0.0f;
     float scaleX = 1.0f; // factors applied to the unscaled size
     float scaleY = 1.0f;
@@ -28,9 +28,9 @@ enum EG3DAlign : unsigned
     LEFT_BOTTOM = 16,
     CENTER_BOTTOM = 17,
     RIGHT_BOTTOM = 20,
-    RIGHT_OBJECT = 32,   // right of the link placed last (LastObject)
-    BOTTOM_OBJECT = 64,  // below LastReference and everything shown inside it
-    LEFT_BOTTOM2 = 128,  // child's top edge on the parent's bottom edge
+    RIGHT_OBJECT = 32,  // right of the link placed last (LastObject)
+    BOTTOM_OBJECT = 64, // below LastReference and everything shown inside it
+    LEFT_BOTTOM2 = 128, // child's top edge on the parent's bottom edge
 };
 
 // Anchor bits.
@@ -61,23 +61,23 @@ class CG3DResChild
 {
 public:
     // Status bits. A new link has exactly ACTIVE.
-    static constexpr unsigned ACTIVE = 0x2;        // drawn, hit-tested, measured
-    static constexpr unsigned REKURSIV = 0x4;      // opening a button shows the grandchildren
-    static constexpr unsigned DEBUG = 0x8;         // stored only
-    static constexpr unsigned DISABLED = 0x10;     // stored only
-    static constexpr unsigned BACKDRAW = 0x20;     // drawn again after the normal pass
+    static constexpr unsigned ACTIVE = 0x2;         // drawn, hit-tested, measured
+    static constexpr unsigned REKURSIV = 0x4;       // opening a button shows the grandchildren
+    static constexpr unsigned DEBUG = 0x8;          // stored only
+    static constexpr unsigned DISABLED = 0x10;      // stored only
+    static constexpr unsigned BACKDRAW = 0x20;      // drawn again after the normal pass
     static constexpr unsigned INHERITSCALE = 0x100; // scale multiplied by the parent's
-    static constexpr unsigned HITTEST = 0x200;     // child's IsInside called by the hit test
-    static constexpr unsigned FRONTDRAW = 0x400;   // drawn again before the normal pass
-    static constexpr unsigned REFERENCE = 0x800;   // becomes LastReference when placed
+    static constexpr unsigned HITTEST = 0x200;      // child's IsInside called by the hit test
+    static constexpr unsigned FRONTDRAW = 0x400;    // drawn again before the normal pass
+    static constexpr unsigned REFERENCE = 0x800;    // becomes LastReference when placed
 
-    std::string name;               // name written after CHILD, CONTENT, FRAMEREF; "_TT_", "_LN_<n>"
-    CG3DResource* child = nullptr;  // resolved by name after loading; not owned
+    std::string name;              // name written after CHILD, CONTENT, FRAMEREF; "_TT_", "_LN_<n>"
+    CG3DResource* child = nullptr; // resolved by name after loading; not owned
     unsigned status = ACTIVE;
-    CG3DPos pos;                    // absolute placement, rewritten by every pass
-    CG3DPos opos;                   // offset x, y from the parent's origin; relative scale
-    unsigned align = LEFT_TOP;      // EG3DAlign bits
-    int stretch = STRETCH_NONE;     // EG3DStretch
+    CG3DPos pos;                // absolute placement, rewritten by every pass
+    CG3DPos opos;               // offset x, y from the parent's origin; relative scale
+    unsigned align = LEFT_TOP;  // EG3DAlign bits
+    int stretch = STRETCH_NONE; // EG3DStretch
 
     // The link placed last by any pass, and the last placed link with REFERENCE.
     // Process-wide, never reset; not owned.

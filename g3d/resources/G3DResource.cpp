@@ -34,14 +34,15 @@ int HexDigit(char c)
 }
 
 const char* const kTypeNames[16] = {
-    "ANY", "VOID", "KNOT", "STRING", "BUTTON", "DIALOG", "IMAGE", "TABLEAU",
-    "FONT", "FRAME", "BOX", "OPTIONBUTTON", "ROOT", "LINE", "TEXTFIELD", "SLIDER",
+    "ANY",  "VOID",  "KNOT", "STRING",       "BUTTON", "DIALOG", "IMAGE",     "TABLEAU",
+    "FONT", "FRAME", "BOX",  "OPTIONBUTTON", "ROOT",   "LINE",   "TEXTFIELD", "SLIDER",
 };
 
 // Word of the debug dump; only a few types have one.
 const char* ShowTypeWord(int type)
 {
-    switch (type) {
+    switch (type)
+    {
     case ERES_VOID: return "void";
     case ERES_STRING: return "string";
     case ERES_BUTTON: return "button";
@@ -55,8 +56,8 @@ const char* ShowTypeWord(int type)
 
 void ReportNoSize(const CG3DResource& r, const char* operation)
 {
-    std::printf("***** Error no implementation of CG3DResource::%s for resources of type %s\n",
-                operation, r.TypeName());
+    std::printf("***** Error no implementation of CG3DResource::%s for resources of type %s\n", operation,
+                r.TypeName());
     std::printf("***** Resource name=%s\n", r.name.c_str());
     std::fflush(stdout);
 }
@@ -66,12 +67,14 @@ void ReportNoSize(const CG3DResource& r, const char* operation)
 bool ParseColor(const char* text, float out[4])
 {
     const std::string digits = text ? text : "";
-    if (digits.size() != 8) {
+    if (digits.size() != 8)
+    {
         std::printf("***** Colorlen must be 8 digits: %s\n", digits.c_str());
         std::fflush(stdout);
         return false;
     }
-    for (int channel = 0; channel < 4; ++channel) {
+    for (int channel = 0; channel < 4; ++channel)
+    {
         const int value = HexDigit(digits[2 * channel]) * 16 + HexDigit(digits[2 * channel + 1]);
         out[channel] = static_cast<float>(value / 255.0);
     }
@@ -84,7 +87,8 @@ void CG3DResource::SetReference(CG3DResource*) {}
 
 void CG3DResource::Draw(CG3DPos& pos)
 {
-    for (CG3DResChild& link : children) {
+    for (CG3DResChild& link : children)
+    {
         if (link.status & CG3DResChild::ACTIVE)
             link.DrawChild(pos);
     }
@@ -96,11 +100,13 @@ void CG3DResource::Show()
     std::fflush(stdout);
     std::printf("  Type=%s\n", ShowTypeWord(type));
     std::fflush(stdout);
-    for (const CG3DResChild& link : children) {
+    for (const CG3DResChild& link : children)
+    {
         std::printf("  Child=%s\n", link.name.c_str());
         std::fflush(stdout);
     }
-    for (const CG3DResRef& ref : refs) {
+    for (const CG3DResRef& ref : refs)
+    {
         std::printf("  Ref=%s\n", ref.name.c_str());
         std::fflush(stdout);
     }
@@ -110,7 +116,8 @@ void CG3DResource::Show()
 
 void CG3DResource::CalcPositions(const CG3DPos& pos)
 {
-    for (CG3DResChild& link : children) {
+    for (CG3DResChild& link : children)
+    {
         link.CalcAlignPosition(pos);
         if (link.child)
             link.child->CalcPositions(link.pos);
@@ -138,7 +145,10 @@ int CG3DResource::UnscaledHeight() const
     return 0;
 }
 
-bool CG3DResource::HasImage() const { return true; }
+bool CG3DResource::HasImage() const
+{
+    return true;
+}
 
 // ---- non-virtual operations ------------------------------------------------
 
@@ -153,7 +163,8 @@ const char* CG3DResource::TypeName() const
 
 void CG3DResource::SetTooltipsActive(bool on)
 {
-    for (CG3DResChild& link : children) {
+    for (CG3DResChild& link : children)
+    {
         if (!link.child || link.child->type != ERES_TOOLTIPP)
             continue;
         if (on)
@@ -165,7 +176,8 @@ void CG3DResource::SetTooltipsActive(bool on)
 
 void CG3DResource::FindChild(const std::string& childName)
 {
-    for (CG3DResChild& link : children) {
+    for (CG3DResChild& link : children)
+    {
         if (!link.child)
             continue;
         if (link.child->name == childName)
@@ -176,9 +188,12 @@ void CG3DResource::FindChild(const std::string& childName)
 
 CG3DResChild* CG3DResource::SearchChild(const std::string& childName)
 {
-    try {
+    try
+    {
         FindChild(childName);
-    } catch (const CSearchChild& found) {
+    }
+    catch (const CSearchChild& found)
+    {
         return found.link;
     }
     return nullptr;
@@ -193,14 +208,16 @@ namespace {
 // flagged ancestor. The flag is off while its child draws.
 void ExtraDrawPass(CG3DResource* r, const CG3DPos& pos, unsigned flag)
 {
-    for (CG3DResChild& link : r->children) {
+    for (CG3DResChild& link : r->children)
+    {
         if (!(link.status & CG3DResChild::ACTIVE))
             continue;
         link.CalcAlignPosition(pos);
         if (!link.child)
             continue;
         ExtraDrawPass(link.child, link.pos, flag);
-        if (link.status & flag) {
+        if (link.status & flag)
+        {
             link.status &= ~flag;
             link.child->Draw(link.pos);
             link.status |= flag;
@@ -222,7 +239,8 @@ void BackDrawPass(CG3DResource* r, const CG3DPos& pos)
 
 bool HitTest(CG3DResource* r, const CG3DPos& pos, int x, int y, bool test)
 {
-    for (CG3DResChild& link : r->children) {
+    for (CG3DResChild& link : r->children)
+    {
         if (!(link.status & CG3DResChild::ACTIVE))
             continue;
         link.CalcAlignPosition(pos);

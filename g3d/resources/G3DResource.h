@@ -24,7 +24,7 @@ struct CG3DRect
 enum EG3DResourceType
 {
     ERES_ANY = 0,
-    ERES_VOID = 1,          // before the loader sets the real code
+    ERES_VOID = 1, // before the loader sets the real code
     ERES_KNOT = 2,
     ERES_STRING = 3,
     ERES_BUTTON = 4,

@@ -29,7 +29,8 @@ void CG3DResourceBox::DrawColours(int slot, const CG3DPos& pos) const
     const float right = pos.x + sw + 0.5f;
     const float yb = top - sh + 0.5f;
     const float yt = top + 0.5f;
-    if (fill) {
+    if (fill)
+    {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor4fv(fill);
@@ -40,7 +41,8 @@ void CG3DResourceBox::DrawColours(int slot, const CG3DPos& pos) const
         glVertex2f(right, yt);
         glEnd();
     }
-    if (outline) {
+    if (outline)
+    {
         glColor4fv(outline);
         glBegin(GL_LINE_LOOP);
         glVertex2f(left, yb);

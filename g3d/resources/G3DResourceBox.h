@@ -11,10 +11,10 @@ class CG3DResourceBox : public CG3DResource
 public:
     static const int kSlotCount = 3;
 
-    CG3DRect frect;                             // window pixels; 0, 0, 0, 0 without FRECT
-    const float* boxColor[kSlotCount] = {};     // RGBA fill per slot, null = none
-    const float* frameColor[kSlotCount] = {};   // RGBA outline per slot, null = none
-    int colorIndex = -1;                        // slot of the last COLORREF line
+    CG3DRect frect;                           // window pixels; 0, 0, 0, 0 without FRECT
+    const float* boxColor[kSlotCount] = {};   // RGBA fill per slot, null = none
+    const float* frameColor[kSlotCount] = {}; // RGBA outline per slot, null = none
+    int colorIndex = -1;                      // slot of the last COLORREF line
 
     CG3DResourceBox() : CG3DResource(ERES_BOX) {}
 

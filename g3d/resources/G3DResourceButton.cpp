@@ -38,13 +38,18 @@ void CG3DResourceButton::SetReference(CG3DResource* ref)
 {
     if (ref == nullptr)
         return;
-    if (ref->type == ERES_IMAGE) {
+    if (ref->type == ERES_IMAGE)
+    {
         image = static_cast<CG3DResourceImage*>(ref);
         if (!(flags & TEXTROLL_GIVEN))
             flags &= ~TEXTROLL;
-    } else if (ref->type == ERES_BOX) {
+    }
+    else if (ref->type == ERES_BOX)
+    {
         box = static_cast<CG3DResourceBox*>(ref);
-    } else if (ref->type == ERES_BUTTON) {
+    }
+    else if (ref->type == ERES_BUTTON)
+    {
         buttonRef = static_cast<CG3DResourceButton*>(ref);
     }
 }
@@ -65,7 +70,8 @@ void CG3DResourceButton::FindGroupParent()
     if (!(flags & FIND_PARENT))
         return;
     for (CG3DResource* r = parent; r != nullptr; r = r->parent)
-        if (r->type == ERES_DIALOG || r->type == ERES_ROOT) {
+        if (r->type == ERES_DIALOG || r->type == ERES_ROOT)
+        {
             groupParent = r;
             return;
         }
@@ -106,14 +112,18 @@ void CG3DResourceButton::Draw(CG3DPos& pos)
 
 void CG3DResourceButton::DrawOwn(const CG3DPos& pos)
 {
-    if (image != nullptr) {
+    if (image != nullptr)
+    {
         image->DrawRect(state, pos);
-    } else if (box != nullptr) {
+    }
+    else if (box != nullptr)
+    {
         CG3DPos boxPos = pos;
         box->BoxDraw(state, boxPos);
     }
     CG3DResourceString* label = ContentString(content);
-    if (label != nullptr && (flags & TEXTROLL)) {
+    if (label != nullptr && (flags & TEXTROLL))
+    {
         const bool rollover = state == 1 && gG3DGlobals != nullptr;
         label->color = rollover ? gG3DGlobals->rolloverColor : savedColor;
     }
@@ -130,20 +140,23 @@ void CG3DResourceButton::Hover()
 
 bool CG3DResourceButton::IsInsideButton(const CG3DPos& pos, int x, int y)
 {
-    if (image != nullptr) {
+    if (image != nullptr)
+    {
         const bool inside = image->RectContains(imageIndex, pos, x, y);
         if (!RectEmpty(*image, 1))
             Hover();
         if (inside)
             throw CInsideObject{this};
     }
-    if (box != nullptr) {
+    if (box != nullptr)
+    {
         const bool inside = box->IsInside(pos, x, y);
         Hover();
         if (inside)
             throw CInsideObject{this};
     }
-    if (content != nullptr && content->child != nullptr) {
+    if (content != nullptr && content->child != nullptr)
+    {
         // Tested at the button's placement, not at the content link's.
         const bool inside = content->child->IsInside(pos, x, y);
         Hover();
@@ -162,11 +175,14 @@ bool CG3DResourceButton::IsInside(const CG3DPos& pos, int x, int y)
 
 void CG3DResourceButton::SetState(int mode)
 {
-    if (mode == 0) {
+    if (mode == 0)
+    {
         if (state == 1)
             state = 0;
         ContentLeave();
-    } else if (mode == 1) {
+    }
+    else if (mode == 1)
+    {
         SetVisualState(0);
         SetState(0);
     }
@@ -180,10 +196,13 @@ void CG3DResourceButton::ContentLeave()
 
 void CG3DResourceButton::SetVisualState(int index)
 {
-    if (image != nullptr) {
+    if (image != nullptr)
+    {
         if (!RectEmpty(*image, index))
             state = index;
-    } else if (box != nullptr) {
+    }
+    else if (box != nullptr)
+    {
         if (index >= 0 && index < CG3DResourceBox::kSlotCount)
             state = index;
     }
@@ -197,20 +216,27 @@ void CG3DResourceButton::SetVisualState(int index)
 
 void CG3DResourceButton::Click()
 {
-    if (flags & SELECTED) {
+    if (flags & SELECTED)
+    {
         SetVisualState(0);
         CloseChildren(*this);
         ContentLeave();
-    } else if (optionParent != nullptr) {
+    }
+    else if (optionParent != nullptr)
+    {
         CG3DResourceOButton& list = *optionParent;
         list.content = content;
         ShowChildren(list, false);
         state = 0;
         list.flags &= ~SELECTED;
         list.state = 0;
-    } else if (flags & NOACTIVE) {
+    }
+    else if (flags & NOACTIVE)
+    {
         SetState(1);
-    } else {
+    }
+    else
+    {
         Open();
     }
 }
@@ -228,9 +254,11 @@ void CG3DResourceButton::Open()
 
 void ShowChildren(CG3DResource& r, bool show)
 {
-    for (CG3DResChild& link : r.children) {
+    for (CG3DResChild& link : r.children)
+    {
         CG3DResource* child = link.child;
-        if (child != nullptr && (child->type == ERES_STRING || child->type == ERES_LINE)) {
+        if (child != nullptr && (child->type == ERES_STRING || child->type == ERES_LINE))
+        {
             link.status |= CG3DResChild::ACTIVE;
             continue;
         }
@@ -246,7 +274,8 @@ void ShowChildren(CG3DResource& r, bool show)
 
 void CloseChildren(CG3DResource& r)
 {
-    for (CG3DResChild& link : r.children) {
+    for (CG3DResChild& link : r.children)
+    {
         link.status &= ~CG3DResChild::ACTIVE;
         if (link.child == nullptr)
             continue;
@@ -257,16 +286,19 @@ void CloseChildren(CG3DResource& r)
 
 void DeselectGroup(CG3DResource& r, const CG3DResourceButton& clicked)
 {
-    for (CG3DResChild& link : r.children) {
+    for (CG3DResChild& link : r.children)
+    {
         CG3DResource* child = link.child;
         if (child == nullptr)
             continue;
-        if (!IsButtonResource(child)) {
+        if (!IsButtonResource(child))
+        {
             DeselectGroup(*child, clicked);
             continue;
         }
         CG3DResourceButton& other = *static_cast<CG3DResourceButton*>(child);
-        if (other.group == clicked.group && other.name != clicked.name) {
+        if (other.group == clicked.group && other.name != clicked.name)
+        {
             other.SetState(1);
             other.flags &= ~CG3DGroup::SELECTED;
             CloseChildren(other);
@@ -315,7 +347,8 @@ void CG3DResourceOButton::Draw(CG3DPos& pos)
     if (markImage != nullptr)
         markImage->DrawRect(state, MarkPos(pos));
     CG3DResource::Draw(pos);
-    if (content != nullptr) {
+    if (content != nullptr)
+    {
         contentLink.child = content->child;
         contentLink.status = content->status;
         contentLink.align = content->align;
@@ -328,7 +361,8 @@ void CG3DResourceOButton::SetState(int mode)
 {
     if (mode == 2)
         for (CG3DResChild& link : children)
-            if (link.child != nullptr && link.child->type == ERES_BUTTON) {
+            if (link.child != nullptr && link.child->type == ERES_BUTTON)
+            {
                 CG3DResourceButton& option = *static_cast<CG3DResourceButton*>(link.child);
                 option.optionParent = this;
                 option.flags &= ~TEXTROLL;

@@ -11,12 +11,12 @@ class CG3DResourceOButton;
 struct CG3DGroup
 {
     // Flag bits.
-    static constexpr unsigned TEXTROLL = 0x1;      // content string takes the rollover colour
-    static constexpr unsigned ROLLOVER = 0x2;      // hovering puts the button in state 1
-    static constexpr unsigned SELECTED = 0x4;      // open
+    static constexpr unsigned TEXTROLL = 0x1;       // content string takes the rollover colour
+    static constexpr unsigned ROLLOVER = 0x2;       // hovering puts the button in state 1
+    static constexpr unsigned SELECTED = 0x4;       // open
     static constexpr unsigned TEXTROLL_GIVEN = 0x8; // BTPROP TEXTROLL: an image keeps bit 0x1
-    static constexpr unsigned FIND_PARENT = 0x10;  // look for the group parent at layout time
-    static constexpr unsigned NOACTIVE = 0x40;     // a click never selects the button
+    static constexpr unsigned FIND_PARENT = 0x10;   // look for the group parent at layout time
+    static constexpr unsigned NOACTIVE = 0x40;      // a click never selects the button
 
     int group = -1;                      // GROUP number; -1 = none
     CG3DResource* groupParent = nullptr; // not owned
@@ -34,12 +34,12 @@ struct CG3DGroup
 class CG3DResourceButton : public CG3DResourceImgRef, public CG3DGroup
 {
 public:
-    CG3DResourceBox* box = nullptr;                // from REF: colour slot = state
-    CG3DResourceButton* buttonRef = nullptr;       // from REF; stored only
+    CG3DResourceBox* box = nullptr;          // from REF: colour slot = state
+    CG3DResourceButton* buttonRef = nullptr; // from REF; stored only
     int state = 0;
-    CG3DResourceOButton* optionParent = nullptr;   // option button that lists this one
-    const float* savedColor = nullptr;             // content tint outside rollover
-    CG3DResChild* content = nullptr;               // label link; not owned
+    CG3DResourceOButton* optionParent = nullptr; // option button that lists this one
+    const float* savedColor = nullptr;           // content tint outside rollover
+    CG3DResChild* content = nullptr;             // label link; not owned
 
     CG3DResourceButton() : CG3DResourceButton(ERES_BUTTON) {}
 

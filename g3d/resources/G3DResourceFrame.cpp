@@ -8,7 +8,8 @@ CG3DResourceFrame::CG3DResourceFrame() : CG3DResourceFrame(ERES_FRAME) {}
 
 CG3DResourceFrame::CG3DResourceFrame(int typeCode) : CG3DResource(typeCode)
 {
-    if (gG3DGlobals) {
+    if (gG3DGlobals)
+    {
         frect.x2 = gG3DGlobals->screenWidth;
         frect.y2 = gG3DGlobals->screenHeight;
     }

@@ -13,7 +13,8 @@ void CG3DResourceImage::SetReference(CG3DResource* ref)
     const float h = static_cast<float>(tableau->textureHeight);
     if (w <= 0.0f || h <= 0.0f)
         return;
-    for (int i = 0; i < kRectCount; ++i) {
+    for (int i = 0; i < kRectCount; ++i)
+    {
         const CG3DRect& r = irect[i];
         if (r.Width() <= 0)
             continue;

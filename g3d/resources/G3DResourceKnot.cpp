@@ -2,7 +2,8 @@
 
 void CG3DResource::SelectKnot(const CG3DResourceKnot* knot)
 {
-    for (CG3DResChild& link : children) {
+    for (CG3DResChild& link : children)
+    {
         if (!link.child || link.child->type != ERES_KNOT)
             continue;
         if (static_cast<const CG3DResourceKnot*>(link.child)->group != knot->group)

@@ -10,7 +10,8 @@ CG3DResourceRoot::CG3DResourceRoot() : CG3DResource(ERES_ROOT)
 void CG3DResourceRoot::FitScreen()
 {
     rect = CG3DRect{};
-    if (gG3DGlobals) {
+    if (gG3DGlobals)
+    {
         rect.x2 = gG3DGlobals->screenWidth;
         rect.y2 = gG3DGlobals->screenHeight;
     }

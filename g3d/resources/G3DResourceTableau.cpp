@@ -1,7 +1,6 @@
 #include "g3d/resources/G3DResourceTableau.h"
 
-bool CG3DResourceTableau::LoadFiles(const std::string& directory, const char* imageFile,
-                                    const char* alphaFile)
+bool CG3DResourceTableau::LoadFiles(const std::string& directory, const char* imageFile, const char* alphaFile)
 {
     const std::string image = directory + (imageFile ? imageFile : "");
     if (!alphaFile)

@@ -38,7 +38,8 @@ void CG3DResourceTextfield::AdvanceBlink()
 {
     const int n = blinkCounter;
     blinkCounter = n + 1;
-    if (n == blinkPeriod) {
+    if (n == blinkPeriod)
+    {
         cursorOn = !cursorOn;
         blinkCounter = 0;
     }
@@ -50,7 +51,8 @@ void CG3DResourceTextfield::Draw(CG3DPos& pos)
         image->DrawRect(0, pos);
     const float tx = pos.x + textX;
     const float ty = pos.y + textY;
-    if (!focused) {
+    if (!focused)
+    {
         DrawText(tx, ty);
         return;
     }
@@ -58,7 +60,8 @@ void CG3DResourceTextfield::Draw(CG3DPos& pos)
     std::printf("Name=%s %g %g %g %g\n", name.c_str(), color[0], color[1], color[2], color[3]);
     DrawText(tx, ty);
     AdvanceBlink();
-    if (cursorOn && image != nullptr) {
+    if (cursorOn && image != nullptr)
+    {
         CG3DPos cursor;
         cursor.x = tx + static_cast<float>(font ? font->TextWidth(text.c_str()) : 0);
         cursor.y = ty;
@@ -76,10 +79,13 @@ bool CG3DResourceTextfield::IsInside(const CG3DPos& pos, int x, int y)
 
 void CG3DResourceTextfield::TypeChar(unsigned char c)
 {
-    if (c >= 32) {
+    if (c >= 32)
+    {
         if (static_cast<long>(text.size()) < maxLength)
             text.push_back(static_cast<char>(c));
-    } else if (c == 8 && !text.empty()) {
+    }
+    else if (c == 8 && !text.empty())
+    {
         text.pop_back();
     }
 }

@@ -15,18 +15,18 @@ class CG3DResourceTextfield : public CG3DResourceImgRef
 public:
     const float* color = gG3DDefaultColor; // text colour while focused; not owned
     bool focused = false;
-    std::string text;                      // the typed text
-    CG3DResourceFont* font = nullptr;      // from REF; not owned
-    float textX = 0.0f;                    // offset of the text's top-left corner
-    float textY = 0.0f;                    //   from the field's origin, pixels
-    int maxLength = 0;                     // longest text accepted, bytes
-    int blinkPeriod = 50;                  // focused draws per cursor phase, minus one
-    int blinkCounter = 0;                  // focused draws since the last toggle
+    std::string text;                 // the typed text
+    CG3DResourceFont* font = nullptr; // from REF; not owned
+    float textX = 0.0f;               // offset of the text's top-left corner
+    float textY = 0.0f;               //   from the field's origin, pixels
+    int maxLength = 0;                // longest text accepted, bytes
+    int blinkPeriod = 50;             // focused draws per cursor phase, minus one
+    int blinkCounter = 0;             // focused draws since the last toggle
     bool cursorOn = false;
 
     CG3DResourceTextfield() : CG3DResourceImgRef(ERES_TEXTFIELD) {}
 
-    void SetReference(CG3DResource* ref) override;  // keeps an IMAGE and a FONT
+    void SetReference(CG3DResource* ref) override; // keeps an IMAGE and a FONT
     void Draw(CG3DPos& pos) override;
     // Throws CInsideObject when the point lies in the background placed at pos
     // (bounds included); a field without image is never hit.

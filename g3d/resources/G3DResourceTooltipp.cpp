@@ -12,7 +12,8 @@ const int kExtraHeight = 2;
 
 CG3DResourceTooltipp::CG3DResourceTooltipp() : CG3DResourceBox(ERES_TOOLTIPP)
 {
-    if (gG3DGlobals != nullptr) {
+    if (gG3DGlobals != nullptr)
+    {
         boxColor[0] = gG3DGlobals->ttBoxColor;
         frameColor[0] = gG3DGlobals->ttFrameColor;
     }
@@ -34,7 +35,8 @@ void CG3DResourceTooltipp::Draw(CG3DPos& pos)
     const int w = UnscaledWidth();
     const int h = UnscaledHeight();
     frect = CG3DRect{0, 0, w + 2 * kMarginX, h + kExtraHeight};
-    if (gG3DGlobals != nullptr) {
+    if (gG3DGlobals != nullptr)
+    {
         const float right = static_cast<float>(gG3DGlobals->screenWidth);
         const float bottom = static_cast<float>(gG3DGlobals->screenHeight);
         if (pos.x + static_cast<float>(frect.x2) > right)

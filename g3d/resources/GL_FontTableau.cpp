@@ -44,16 +44,17 @@ bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& 
     return LoadFontFiles(glyphs.c_str(), alpha.c_str(), metrics.c_str(), screenHeight);
 }
 
-bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaImage,
-                                    const char* metricsFile, int height)
+bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int height)
 {
-    if (!LoadTextureTga2D(glyphImage, alphaImage, false, false)) {
+    if (!LoadTextureTga2D(glyphImage, alphaImage, false, false))
+    {
         std::printf("***** Font loading failed\n");
         return false;
     }
     screenHeight = height;
     FILE* file = std::fopen(metricsFile, "rb");
-    if (file == nullptr) {
+    if (file == nullptr)
+    {
         std::printf("***** file error: %s\n", metricsFile);
         std::fflush(stdout);
         std::exit(0);
@@ -68,7 +69,8 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
 void CGL_FontTableau::SetGlyphMetrics(const unsigned char* bytes, size_t count)
 {
     for (int c = 0; c < kGlyphCount; ++c)
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 4; ++k)
+        {
             const size_t offset = 16 * static_cast<size_t>(c) + 4 * static_cast<size_t>(k);
             // A record cut off by the end of a short file counts as zero.
             glyphRect[c][k] = offset + 4 <= count ? ReadLittleEndian32(bytes + offset) : 0;
@@ -80,10 +82,12 @@ void CGL_FontTableau::ComputeTexCoords()
 {
     const float w = static_cast<float>(textureWidth);
     const float h = static_cast<float>(textureHeight);
-    for (int c = 0; c < kGlyphCount; ++c) {
+    for (int c = 0; c < kGlyphCount; ++c)
+    {
         const int32_t* r = glyphRect[c];
         float* t = glyphTex[c];
-        if (textureWidth <= 0 || textureHeight <= 0) {
+        if (textureWidth <= 0 || textureHeight <= 0)
+        {
             t[0] = t[1] = t[2] = t[3] = 0.0f;
             continue;
         }
@@ -121,7 +125,8 @@ void CGL_FontTableau::DrawText(const char* text, int x, int y) const
 
 float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
 {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
+    {
         const int32_t* r = glyphRect[*p];
         const float* t = glyphTex[*p];
         const float w = static_cast<float>(Extent(r[0], r[2]));

@@ -23,9 +23,9 @@ public:
     static const int kGlyphCount = 256;
     static const size_t kMetricsBytes = 16 * kGlyphCount;
 
-    int screenHeight = 0;                      // window height turning GUI y into GL y
-    int32_t glyphRect[kGlyphCount][4] = {};    // x1, y1, x2, y2 in glyph-image pixels
-    float glyphTex[kGlyphCount][4] = {};       // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
+    int screenHeight = 0;                   // window height turning GUI y into GL y
+    int32_t glyphRect[kGlyphCount][4] = {}; // x1, y1, x2, y2 in glyph-image pixels
+    float glyphTex[kGlyphCount][4] = {};    // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
 
     // Loads D/N.tga, D/A_N.tga and D/R_N.bin.
     bool LoadFont(const std::string& directory, const std::string& name, int screenHeight);
@@ -33,16 +33,15 @@ public:
     // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
     // metrics file prints "***** file error: <path>" and ends the program with
     // status 0; a short one leaves the codes it does not reach at zero.
-    bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile,
-                       int screenHeight);
+    bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int screenHeight);
 
     // Takes up to kMetricsBytes bytes of a metrics file; codes beyond them become
     // zero. Texture coordinates follow from the current texture size (0 when the
     // texture has no size).
     void SetGlyphMetrics(const unsigned char* bytes, size_t count);
 
-    int TextWidth(const char* text) const;   // sum of glyph widths, pixels
-    int LineHeight() const;                  // height of the space glyph, pixels
+    int TextWidth(const char* text) const; // sum of glyph widths, pixels
+    int LineHeight() const;                // height of the space glyph, pixels
 
     // Draws text with its top-left corner at GUI (x, y) (y downwards from the
     // window's top). Enables and disables texturing and blending itself.

@@ -40,14 +40,16 @@ TEST(BodyTables, EachViewHasItsSatellitesInTableOrder)
         {7, "Neptun", "astrulen/neptun.jpg", 2, "Triton"},
         {8, "Sonne", "astrulen/sonnensystem/sonne1.jpg", 8, "Merkur"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.centre);
         const CBodyInfo* table = BodyTable(c.index);
         ASSERT_NE(table, nullptr);
         EXPECT_STREQ(table[0].name, c.centre);
         EXPECT_STREQ(table[0].textureFile, c.texture);
         EXPECT_EQ(SatelliteCount(table), c.satellites);
-        if (c.firstSatellite != nullptr) {
+        if (c.firstSatellite != nullptr)
+        {
             EXPECT_STREQ(table[1].name, c.firstSatellite);
         }
     }
@@ -102,7 +104,8 @@ TEST(SatelliteLabels, HiddenOnlyWhenSomethingNearerCoversTheCentre)
         {0.90, 0.89995f, true}, // within the 0.0001 tolerance
         {1.20, 1.0f, false},    // beyond the far plane
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CMond moon;
         moon.winZ = LabelDepth(c.winZ, c.depth);
         EXPECT_EQ(moon.LabelVisible(), c.visible) << c.winZ << " against " << c.depth;

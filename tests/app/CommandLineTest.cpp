@@ -34,7 +34,8 @@ TEST(CommandLine, ScanDecidesBetweenWindowVersionAndUsage)
         {{"-fullscreenx"}, ECommandLineAction::Run, false},
         {{"-versio"}, ECommandLineAction::Run, false},
     };
-    for (const CommandLineCase& c : cases) {
+    for (const CommandLineCase& c : cases)
+    {
         std::vector<const char*> argv{"dieastrulen"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         bool fullScreen = false;

@@ -26,7 +26,8 @@ TEST(MouseState, ButtonIndexOutsideTheTableOnlyMovesThePointer)
 {
     CGL_MouseState mouse;
     mouse.StoreButton(0, 0, 1, 2);
-    for (int index : {5, 7, -1}) {
+    for (int index : {5, 7, -1})
+    {
         mouse.StoreButton(index, 0, 30, 40);
         EXPECT_EQ(mouse.button, 0);
         EXPECT_EQ(mouse.x, 30);

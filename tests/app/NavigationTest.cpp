@@ -43,7 +43,8 @@ TEST_F(Navigation, HorizontalDragTurnsLessAtLargeZoom)
         float zoom;
         float degrees; // angleY change for a 12 px drag to the right
     };
-    for (const Case c : {Case{2.0f, 1.0f}, Case{0.7f, 4.0f}, Case{1.0f, 4.0f}}) {
+    for (const Case c : {Case{2.0f, 1.0f}, Case{0.7f, 4.0f}, Case{1.0f, 4.0f}})
+    {
         app.zoom = c.zoom;
         app.angleY = 0.0f;
         app.RotateView(-12, 0); // dx = last - x: a move to the right gives -12
@@ -114,7 +115,8 @@ TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
 TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
 {
     globals.language = 1;
-    for (char key : {'D', 'E', 'S', 'R', 'x', '\r'}) {
+    for (char key : {'D', 'E', 'S', 'R', 'x', '\r'})
+    {
         app.OnKey(key);
         EXPECT_EQ(globals.language, 1) << "key " << key;
         EXPECT_TRUE(app.guiVisible);

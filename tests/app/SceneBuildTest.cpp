@@ -69,11 +69,13 @@ protected:
     // The application keeps its bodies to the end of the process; a test frees them.
     void TearDown() override
     {
-        if (app.currentBody != nullptr && app.currentBody != app.sunBody) {
+        if (app.currentBody != nullptr && app.currentBody != app.sunBody)
+        {
             app.ClearBody(app.currentBody);
             delete app.currentBody;
         }
-        if (app.sunBody != nullptr) {
+        if (app.sunBody != nullptr)
+        {
             app.ClearBody(app.sunBody);
             glDeleteTextures(32, app.sunBody->noiseTextures);
             delete[] app.sunBody->noiseTextures;
@@ -132,7 +134,8 @@ TEST_F(SceneBuild, SatellitesKeepTableOrderAndStartHidden)
     app.SelectBody(4);
     ASSERT_EQ(app.currentBody->satellites.size(), 4u);
     const char* names[] = {"Io", "Europa", "Ganymed", "Kallisto"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         const CMond& moon = app.currentBody->satellites[i];
         EXPECT_STREQ(moon.info->name, names[i]);
         EXPECT_FALSE(moon.LabelVisible());
@@ -155,7 +158,8 @@ TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)
 {
     app.SelectBody(2);
     CPlanet* body = app.currentBody;
-    for (int index : {9, -1, 42}) {
+    for (int index : {9, -1, 42})
+    {
         app.SelectBody(index);
         EXPECT_EQ(app.bodyIndex, 2);
         EXPECT_EQ(app.currentBody, body);
@@ -169,8 +173,10 @@ double MeanLitX(const std::vector<unsigned char>& rgb, int c)
 {
     double sum = 0.0;
     int count = 0;
-    for (int i = 0; i < kWindowSize * kWindowSize; ++i) {
-        if (rgb[3 * i + c] > 20) {
+    for (int i = 0; i < kWindowSize * kWindowSize; ++i)
+    {
+        if (rgb[3 * i + c] > 20)
+        {
             sum += i % kWindowSize;
             ++count;
         }

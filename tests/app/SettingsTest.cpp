@@ -47,7 +47,8 @@ TEST(Settings, LinesSetLanguageAndBody)
         {"comment lines are skipped", "# LANG\tEN\nPLNT\t1\n", 0, 1},
         {"text before # joins the next line", "LANG\tEN#x\nPLNT\t8\n", 0, 2},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         std::vector<CTokenLine> lines;
         ReadTokenText(lines, "./", "settings.txt", c.text.data(), c.text.size());
@@ -71,7 +72,8 @@ TEST(Settings, FileTextIsExact)
         {0, 0, "LANG\tDE\nPLNT\t0\n"},
         {3, 5, "LANG\tDE\nPLNT\t5\n"}, // languages the program cannot show fall back to German
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CSettings settings;
         settings.language = c.language;
         settings.bodyIndex = c.bodyIndex;

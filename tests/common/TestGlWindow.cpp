@@ -29,7 +29,8 @@ int KeepDriverLoaded(dl_phdr_info* info, size_t, void*)
 int Open(const char* title, int width, int height)
 {
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
+    if (display == nullptr || *display == '\0')
+    {
         std::fprintf(stderr, "GL tests need an X display, and DISPLAY is not set (run them under xvfb-run)\n");
         std::exit(1);
     }
@@ -62,7 +63,8 @@ void ClearToOverlay(int width, int height)
 
 void Close(int window)
 {
-    if (window != 0) {
+    if (window != 0)
+    {
         glutDestroyWindow(window);
         glutExit();
     }

@@ -18,7 +18,7 @@ const size_t kRoundTripLimit = 1 << 20; // bytes of image checked by re-encoding
 void Frame(unsigned char* file, const CDataRect& image, unsigned char type)
 {
     std::memset(file, 0, 18);
-    file[2] = type;                                           // image type
+    file[2] = type;                                            // image type
     file[12] = static_cast<unsigned char>(image.width & 0xFF); // width
     file[13] = static_cast<unsigned char>(image.width >> 8);
     file[14] = static_cast<unsigned char>(image.height & 0xFF); // height
@@ -29,7 +29,8 @@ void Frame(unsigned char* file, const CDataRect& image, unsigned char type)
 
 size_t Encode(const CDataRect& image, unsigned char* out)
 {
-    switch (image.bitsPerPixel) {
+    switch (image.bitsPerPixel)
+    {
     case 8: return CTgaKompressor<unsigned char>().Kompress(image.pixels, out, image.width, image.height, 0);
     case 16: return CTgaKompressor<unsigned short>().Kompress(image.pixels, out, image.width, image.height, 0);
     default: return CTgaKompressor<CPixel24>().Kompress(image.pixels, out, image.width, image.height, 0);
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CGraflibTga tga;
-    if (tga.Decode(data, size)) {
+    if (tga.Decode(data, size))
+    {
         CheckRoundTrip(tga);
         tga.FlipVertical();
         tga.SwapRedBlue();

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string gDirectory; // scratch directory, ends in "/"
+std::string gDirectory;   // scratch directory, ends in "/"
 int gFreeDescriptor = -1; // lowest free descriptor once set up
 
 void Check(bool condition)
@@ -54,7 +54,8 @@ void CheckLine(const CTokenLine& line)
     Check(!line.tokens.empty());
     Check(line.line >= 1);
     Check(!line.file.empty());
-    for (const std::string& token : line.tokens) {
+    for (const std::string& token : line.tokens)
+    {
         Check(token.find_first_of(std::string("\t\r\n#\0", 5)) == std::string::npos);
         int value = 12345;
         if (!TryParseInt(token, value))

@@ -51,9 +51,12 @@ const CG3DResChild& LinkTo(const CG3DResource& parent, const std::string& name)
 // Whether the button's hit test throws with the button itself.
 bool Hits(CG3DResourceButton& button, const CG3DPos& pos, int x, int y)
 {
-    try {
+    try
+    {
         button.IsInside(pos, x, y);
-    } catch (const CInsideObject& inside) {
+    }
+    catch (const CInsideObject& inside)
+    {
         return inside.object == &button;
     }
     return false;
@@ -93,16 +96,22 @@ protected:
 
 TEST_F(ButtonTest, HoverShowsRolloverOnlyWhenTheImageHasIt)
 {
-    struct Case { bool rollover; int startState; int x; bool hit; int state; };
-    const Case cases[] = {
-        {true, 0, 5, true, 1},
-        {true, 1, 50, false, 0},  // the mouse left
-        {false, 0, 5, true, 0},   // no rollover picture: stays normal, still hit
-        {true, 2, 5, true, 2},    // selected stays selected
-        {true, 2, 50, false, 2},
-        {true, 0, 20, true, 1},   // right edge included
+    struct Case
+    {
+        bool rollover;
+        int startState;
+        int x;
+        bool hit;
+        int state;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {true, 0, 5, true, 1},   {true, 1, 50, false, 0}, // the mouse left
+        {false, 0, 5, true, 0},                           // no rollover picture: stays normal, still hit
+        {true, 2, 5, true, 2},                            // selected stays selected
+        {true, 2, 50, false, 2}, {true, 0, 20, true, 1},  // right edge included
+    };
+    for (const Case& c : cases)
+    {
         CG3DResourceImage image;
         SetRects(image, c.rollover, true);
         CG3DResourceButton b;
@@ -160,9 +169,14 @@ TEST_F(ButtonTest, EmptyNormalPictureHitTestsWithRolloverRectangleButSizeZero)
 
 TEST_F(ButtonTest, ClickOpensAndASecondClickCloses)
 {
-    struct Case { bool selectedRect; int openState; };
+    struct Case
+    {
+        bool selectedRect;
+        int openState;
+    };
     const Case cases[] = {{true, 2}, {false, 0}}; // without a selected picture the state stays
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CG3DResourceImage image;
         SetRects(image, true, c.selectedRect);
         CG3DResourceButton b = MakeButton("B", image);
@@ -227,12 +241,21 @@ protected:
     {
         ButtonTest::SetUp();
         SetRects(image, true, true);
-        for (CG3DResourceButton* b : {&a, &b, &c, &g, &h, &i}) {
+        for (CG3DResourceButton* b : {&a, &b, &c, &g, &h, &i})
+        {
             b->SetReference(&image);
             b->group = 1;
         }
-        a.name = "A"; b.name = "B"; c.name = "C"; g.name = "G"; h.name = "H"; i.name = "I";
-        d1.name = "D1"; d2.name = "D2"; ka.name = "KA"; kb.name = "KB";
+        a.name = "A";
+        b.name = "B";
+        c.name = "C";
+        g.name = "G";
+        h.name = "H";
+        i.name = "I";
+        d1.name = "D1";
+        d2.name = "D2";
+        ka.name = "KA";
+        kb.name = "KB";
         Link(root, d1);
         Link(root, d2);
         Link(root, h);
@@ -313,7 +336,11 @@ TEST_F(ButtonTest, ClosingHidesEveryLevelAndShowingFollowsRekursivLinks)
     CG3DResourceButton n = MakeButton("N", image);
     CG3DResourceDialog d;
     CG3DResourceKnot k, m, p, q;
-    d.name = "D"; k.name = "K"; m.name = "M"; p.name = "P"; q.name = "Q";
+    d.name = "D";
+    k.name = "K";
+    m.name = "M";
+    p.name = "P";
+    q.name = "Q";
     Link(b, d);
     Link(d, k).status &= ~CG3DResChild::ACTIVE;
     Link(k, n);
@@ -331,8 +358,8 @@ TEST_F(ButtonTest, ClosingHidesEveryLevelAndShowingFollowsRekursivLinks)
     EXPECT_TRUE(Active(LinkTo(n, "M")));
 
     b.Click();
-    for (const CG3DResChild* link : {&LinkTo(b, "D"), &LinkTo(d, "K"), &LinkTo(k, "N"),
-                                     &LinkTo(n, "M"), &LinkTo(b, "P"), &LinkTo(p, "Q")})
+    for (const CG3DResChild* link :
+         {&LinkTo(b, "D"), &LinkTo(d, "K"), &LinkTo(k, "N"), &LinkTo(n, "M"), &LinkTo(b, "P"), &LinkTo(p, "Q")})
         EXPECT_FALSE(Active(*link)) << link->name;
     EXPECT_EQ(n.state, 0);
     EXPECT_FALSE(n.flags & CG3DGroup::SELECTED);
@@ -400,7 +427,8 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
     CG3DResourceBox box, menuBox;
     box.frect = CG3DRect{0, 0, 20, 10};
     menuBox.frect = CG3DRect{0, 0, 40, 10};
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < 3; ++slot)
+    {
         box.boxColor[slot] = shades[slot];
         menuBox.boxColor[slot] = shades[0];
     }
@@ -410,9 +438,15 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
     b.SetReference(&box);
     Link(b, menuBox);
 
-    struct Case { int state; bool open; int green; };
+    struct Case
+    {
+        int state;
+        bool open;
+        int green;
+    };
     const Case cases[] = {{0, false, 51}, {1, false, 153}, {2, true, 255}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         if (c.open)
             b.Click();
         else
@@ -444,9 +478,12 @@ TEST_F(ButtonTest, ChoosingAnOptionTakesItsLabelAndClosesTheList)
     EXPECT_FALSE(list.flags & CG3DGroup::ROLLOVER);
 
     CG3DResourceString chosenLabel, label1, label2;
-    chosenLabel.name = "Chosen"; label1.name = "L1"; label2.name = "L2";
+    chosenLabel.name = "Chosen";
+    label1.name = "L1";
+    label2.name = "L2";
     CG3DResourceButton one, two;
-    one.name = "One"; two.name = "Two";
+    one.name = "One";
+    two.name = "Two";
     one.content = &Link(one, label1);
     two.content = &Link(two, label2);
     CG3DResourceLine line;
@@ -485,13 +522,21 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     list.SetReference(&mark);
     CG3DPos pos;
     pos.scaleX = 2; // picture 40 wide, the mark unscaled after it
-    struct Case { int x; bool hit; };
+    struct Case
+    {
+        int x;
+        bool hit;
+    };
     const Case cases[] = {{40, true}, {48, true}, {49, false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         bool hit = false;
-        try {
+        try
+        {
             list.IsInside(pos, c.x, 5);
-        } catch (const CInsideObject& inside) {
+        }
+        catch (const CInsideObject& inside)
+        {
             hit = inside.object == &list;
         }
         EXPECT_EQ(hit, c.hit) << "x " << c.x;
@@ -503,15 +548,16 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
 
 TEST(Slider, OffsetIsClampedAlongTheMovingAxisOnly)
 {
-    struct Case { int vertical; float x, y, expectX, expectY; };
-    const Case cases[] = {
-        {0, 250, 999, 200, 999},
-        {0, 5, -50, 10, -50},
-        {0, 120, 0, 120, 0},
-        {1, 999, 250, 999, 200},
-        {1, -7, 9, -7, 10},
+    struct Case
+    {
+        int vertical;
+        float x, y, expectX, expectY;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {0, 250, 999, 200, 999}, {0, 5, -50, 10, -50}, {0, 120, 0, 120, 0}, {1, 999, 250, 999, 200}, {1, -7, 9, -7, 10},
+    };
+    for (const Case& c : cases)
+    {
         CG3DResourceSlider slider;
         slider.vertical = c.vertical;
         slider.limitMin = 10;

@@ -35,7 +35,8 @@ Rgba Pixel(int x, int y)
 
 bool Near(const Rgba& a, const Rgba& b)
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         if (a[i] - b[i] > 2 || b[i] - a[i] > 2)
             return false;
     }
@@ -174,7 +175,8 @@ TEST_F(ContainerDrawTest, ClipFrameClipsToItsGlRectangle)
     clip.children.emplace_back("Everywhere", &everywhere);
 
     // The same pixels at two placements: the rectangle does not follow the frame.
-    for (const float at : {0.0f, -50.0f}) {
+    for (const float at : {0.0f, -50.0f})
+    {
         SCOPED_TRACE(at);
         glClear(GL_COLOR_BUFFER_BIT);
         CG3DPos pos = At(at, at);

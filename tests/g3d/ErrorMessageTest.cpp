@@ -40,8 +40,8 @@ TEST(ErrorMessage, PrintsOneReportInTheFixedFormat)
 TEST(ErrorMessage, LeadTextsAreExact)
 {
     const char* const leads[] = {
-        "unspecific error: ",    "unknown keyword: ",      "unknown type: ",
-        "not defined: ",         "reference not found: ",  "wrong parameter count. ",
+        "unspecific error: ",     "unknown keyword: ",     "unknown type: ",
+        "not defined: ",          "reference not found: ", "wrong parameter count. ",
         "unsupported language: ", "unknown color name: ",  "double name tag: ",
     };
     for (int code = 0; code < 9; ++code)

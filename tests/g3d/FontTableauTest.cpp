@@ -44,15 +44,16 @@ TEST(FontMeasure, TextWidthSumsTheGlyphsOfUnsignedBytes)
     const std::string metrics = fontfixture::MetricsBytes();
     font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
 
-    struct Case { const char* text; int width; };
+    struct Case
+    {
+        const char* text;
+        int width;
+    };
     const Case cases[] = {
-        {"", 0},
-        {"   ", 6},          // three spaces, two pixels each
-        {"A", 3},
-        {"A A", 8},
-        {"\xE4", 2},         // code 228 has its own entry, not a negative index
-        {"AzzA", 6},         // the empty glyph adds nothing
-        {"B", 0},            // codes without a rectangle measure 0
+        {"", 0},     {"   ", 6},              // three spaces, two pixels each
+        {"A", 3},    {"A A", 8}, {"\xE4", 2}, // code 228 has its own entry, not a negative index
+        {"AzzA", 6},                          // the empty glyph adds nothing
+        {"B", 0},                             // codes without a rectangle measure 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(font.TextWidth(c.text), c.width) << '"' << c.text << '"';
@@ -145,26 +146,26 @@ TEST(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
             dup2(2, 1);
             font.LoadFont(dir.c_str(), "nobin", kWindow);
         },
-        testing::ExitedWithCode(0),
-        "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics_[0-9]+/R_nobin\\.bin\n");
+        testing::ExitedWithCode(0), "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics_[0-9]+/R_nobin\\.bin\n");
 }
 
 TEST(FontLoad, BakedFontsMeasureConsistently)
 {
     const std::string dir = BakedFontDir();
     int previousHeight = 0;
-    for (const char* name : {"sans12", "sans14", "sansbold18"}) {
+    for (const char* name : {"sans12", "sans14", "sansbold18"})
+    {
         SCOPED_TRACE(name);
         CGL_FontTableau font;
         ASSERT_TRUE(font.LoadFont(dir.c_str(), name, 768));
         const int space = font.TextWidth(" ");
         EXPECT_GT(space, 0);
         EXPECT_EQ(font.TextWidth("   "), 3 * space);
-        EXPECT_EQ(font.TextWidth("Die Astrulen"),
-                  font.TextWidth("Die") + space + font.TextWidth("Astrulen"));
+        EXPECT_EQ(font.TextWidth("Die Astrulen"), font.TextWidth("Die") + space + font.TextWidth("Astrulen"));
         EXPECT_GT(font.LineHeight(), previousHeight); // sizes 12, 14, 18 grow
         previousHeight = font.LineHeight();
-        for (int c = 33; c < 127; ++c) {
+        for (int c = 33; c < 127; ++c)
+        {
             const int32_t* r = font.glyphRect[c];
             EXPECT_GT(r[2] - r[0], 0) << "code " << c;
             EXPECT_LE(r[2], font.textureWidth) << "code " << c;
@@ -206,7 +207,8 @@ TEST(FontDraw, TextLandsAtItsGuiPlaceTintedByTheCurrentColour)
     // GUI rows 20-23 are GL rows 104-107. The transparent space covers x 10-11, the
     // two A glyphs x 12-14 and 15-17 (the empty 'z' does not advance).
     for (int y = 100; y < 112; ++y)
-        for (int x = 6; x < 22; ++x) {
+        for (int x = 6; x < 22; ++x)
+        {
             const bool inside = y >= 104 && y <= 107 && x >= 12 && x <= 17;
             EXPECT_EQ(RedAt(rgb, x, y), inside ? 255 : 0) << "x " << x << " y " << y;
             EXPECT_EQ(rgb[(y * kWindow + x) * 3 + 1], 0) << "x " << x << " y " << y;

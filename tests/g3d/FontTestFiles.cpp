@@ -29,15 +29,24 @@ const CGlyph kGlyphs[] = {
 std::vector<unsigned char> TgaHeader(unsigned char imageType, unsigned char depth)
 {
     return {
-        0,                        // id length
-        0,                        // no colour map
-        imageType,                // 2 true colour, 3 grey
-        0, 0, 0, 0, 0,            // colour-map fields (unused)
-        0, 0, 0, 0,               // x and y origin
-        kImageWidth, 0,           // width, little-endian
-        kImageHeight, 0,          // height
-        depth,                    // bits per pixel
-        0x20,                     // descriptor: rows stored top first
+        0,         // id length
+        0,         // no colour map
+        imageType, // 2 true colour, 3 grey
+        0,
+        0,
+        0,
+        0,
+        0, // colour-map fields (unused)
+        0,
+        0,
+        0,
+        0, // x and y origin
+        kImageWidth,
+        0, // width, little-endian
+        kImageHeight,
+        0,     // height
+        depth, // bits per pixel
+        0x20,  // descriptor: rows stored top first
     };
 }
 
@@ -52,7 +61,8 @@ void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
 std::string MetricsBytes()
 {
     std::string bytes(4096, '\0');
-    for (const CGlyph& g : kGlyphs) {
+    for (const CGlyph& g : kGlyphs)
+    {
         const int32_t values[4] = {g.x1, g.y1, g.x2, g.y2};
         for (int k = 0; k < 4; ++k)
             for (int b = 0; b < 4; ++b)
@@ -77,7 +87,8 @@ std::string Write(const std::string& folder, const std::string& name, bool withM
             alpha.push_back(x < 2 ? 0 : 0xFF); // the space glyph is transparent
     WriteFile(dir + "/A_" + name + ".tga", alpha);
 
-    if (withMetrics) {
+    if (withMetrics)
+    {
         const std::string metrics = MetricsBytes();
         WriteFile(dir + "/R_" + name + ".bin", std::vector<unsigned char>(metrics.begin(), metrics.end()));
     }

@@ -55,10 +55,7 @@ protected:
     static CG3DResourceList& list() { return *CG3DInterface::ResourceList(); }
 
     CG3DResChild* Link(const char* name) { return list().SearchChild(name); }
-    template <class T> T* Resource(const char* name)
-    {
-        return static_cast<T*>(list().FindResource(nullptr, name, 0));
-    }
+    template<class T> T* Resource(const char* name) { return static_cast<T*>(list().FindResource(nullptr, name, 0)); }
     bool Active(const char* name) { return (Link(name)->status & CG3DResChild::ACTIVE) != 0; }
     bool TooltipShown()
     {
@@ -88,7 +85,8 @@ TEST(InterfaceStart, CommandsBeforeTheFirstLoadDoNothing)
         GTEST_SKIP() << "another test of this program loaded a file first";
     CG3DCommand record;
     record.name = "Any";
-    for (int command = 2; command <= 20; ++command) {
+    for (int command = 2; command <= 20; ++command)
+    {
         void* data = &record;
         if (command == EG3DcomShow || command == EG3DcomHide)
             data = const_cast<char*>("Any");
@@ -172,11 +170,13 @@ TEST_F(Interface, SetTextWritesOneSlotOfALinkedString)
         int slot;
         bool written;
     } cases[] = {{1, true}, {7, true}, {8, false}, {-1, false}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         record.value = c.slot;
         record.text = "Neu" + std::to_string(c.slot);
         EXPECT_EQ(ui.Command(EG3DcomSetText, &record), 0);
-        if (c.written) {
+        if (c.written)
+        {
             EXPECT_EQ(title->text[c.slot], record.text);
         }
     }
@@ -255,12 +255,14 @@ TEST_F(Interface, HoverReportsTheResourceUnderTheMouseAndTheOneJustLeft)
 
 TEST_F(Interface, TooltipShowsAfterTheDelayAndGoesWithTheMouse)
 {
-    for (const int delay : {0, 100}) {
+    for (const int delay : {0, 100})
+    {
         SCOPED_TRACE(delay);
         globals.tooltipDelay = delay;
         Hover(500, 500);
         int shownAt = 0;
-        for (int step = 1; step <= delay + 5 && shownAt == 0; ++step) {
+        for (int step = 1; step <= delay + 5 && shownAt == 0; ++step)
+        {
             Hover(10, 10);
             if (TooltipShown())
                 shownAt = step;
@@ -301,7 +303,8 @@ TEST_F(Interface, ClickReportsTheActivatedResourceAndItsState)
         {"option button", 320, 10, "Option", 0},
         {"text field", 130, 110, "FieldB", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         record = CG3DCommand();
         record.value = 99;

@@ -63,40 +63,38 @@ TEST_F(LayoutTest, AnchorsStretchAndScalePlaceTheChild)
     const unsigned plain = CG3DResChild::ACTIVE;
     const CG3DPos parent = Placement(100, 50, 300, 200);
     const std::vector<AlignCase> cases = {
-        {"left-top keeps the offset whatever the sizes", LEFT_TOP, STRETCH_NONE, plain, 10, 20, 1, 1,
-         parent, 40, 30, Placement(110, 70, 40, 30)},
-        {"centre-centre puts the centres together", CENTER_CENTER, STRETCH_NONE, plain, 0, 0, 1, 1,
-         parent, 40, 30, Placement(230, 135, 40, 30)},
+        {"left-top keeps the offset whatever the sizes", LEFT_TOP, STRETCH_NONE, plain, 10, 20, 1, 1, parent, 40, 30,
+         Placement(110, 70, 40, 30)},
+        {"centre-centre puts the centres together", CENTER_CENTER, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30,
+         Placement(230, 135, 40, 30)},
         {"centre-centre at scale 2", CENTER_CENTER, STRETCH_NONE, plain, 0, 0, 2, 2, parent, 40, 30,
          Placement(210, 120, 80, 60, 2, 2)},
-        {"centre-centre with an offset of 5", CENTER_CENTER, STRETCH_NONE, plain, 5, 0, 1, 1, parent, 40,
-         30, Placement(235, 135, 40, 30)},
-        {"right-bottom with a margin of 4", RIGHT_BOTTOM, STRETCH_NONE, plain, -4, -4, 1, 1, parent, 40,
-         30, Placement(356, 216, 40, 30)},
-        {"centre-top", CENTER_TOP, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30,
-         Placement(230, 50, 40, 30)},
-        {"right-centre", RIGHT_CENTER, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30,
-         Placement(360, 135, 40, 30)},
-        {"left-bottom", LEFT_BOTTOM, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30,
-         Placement(100, 220, 40, 30)},
-        {"left-bottom2 hangs the child below the parent", LEFT_BOTTOM2, STRETCH_NONE, plain, 0, 0, 1, 1,
-         parent, 40, 30, Placement(100, 250, 40, 30)},
+        {"centre-centre with an offset of 5", CENTER_CENTER, STRETCH_NONE, plain, 5, 0, 1, 1, parent, 40, 30,
+         Placement(235, 135, 40, 30)},
+        {"right-bottom with a margin of 4", RIGHT_BOTTOM, STRETCH_NONE, plain, -4, -4, 1, 1, parent, 40, 30,
+         Placement(356, 216, 40, 30)},
+        {"centre-top", CENTER_TOP, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30, Placement(230, 50, 40, 30)},
+        {"right-centre", RIGHT_CENTER, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30, Placement(360, 135, 40, 30)},
+        {"left-bottom", LEFT_BOTTOM, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30, Placement(100, 220, 40, 30)},
+        {"left-bottom2 hangs the child below the parent", LEFT_BOTTOM2, STRETCH_NONE, plain, 0, 0, 1, 1, parent, 40, 30,
+         Placement(100, 250, 40, 30)},
         {"stretch x fills the parent's width", LEFT_TOP, STRETCH_X, plain, 0, 0, 1, 1, parent, 100, 30,
          Placement(100, 50, 300, 30, 3, 1)},
-        {"stretch x divides by the relative scale", LEFT_TOP, STRETCH_X, plain, 0, 0, 2, 1, parent, 100,
-         30, Placement(100, 50, 150, 30, 1.5f, 1)},
+        {"stretch x divides by the relative scale", LEFT_TOP, STRETCH_X, plain, 0, 0, 2, 1, parent, 100, 30,
+         Placement(100, 50, 150, 30, 1.5f, 1)},
         {"stretch y fills the parent's height", LEFT_TOP, STRETCH_Y, plain, 0, 0, 1, 1, parent, 100, 50,
          Placement(100, 50, 100, 200, 1, 4)},
         {"stretch xy then centred", CENTER_CENTER, STRETCH_XY, plain, 0, 0, 1, 1, parent, 100, 50,
          Placement(100, 50, 300, 200, 3, 4)},
-        {"stretch of a child without size keeps its scale", LEFT_TOP, STRETCH_XY, plain, 0, 0, 2, 2,
-         parent, 0, 0, Placement(100, 50, 0, 0, 2, 2)},
+        {"stretch of a child without size keeps its scale", LEFT_TOP, STRETCH_XY, plain, 0, 0, 2, 2, parent, 0, 0,
+         Placement(100, 50, 0, 0, 2, 2)},
         {"inherited scale multiplies the parent's", LEFT_TOP, STRETCH_NONE, inherit, 0, 0, 0.5f, 0.5f,
          Placement(0, 0, 300, 200, 2, 2), 40, 30, Placement(0, 0, 40, 30, 1, 1)},
         {"without inheritance the relative scale stays", LEFT_TOP, STRETCH_NONE, plain, 0, 0, 0.5f, 0.5f,
          Placement(0, 0, 300, 200, 2, 2), 40, 30, Placement(0, 0, 20, 15, 0.5f, 0.5f)},
     };
-    for (const AlignCase& c : cases) {
+    for (const AlignCase& c : cases)
+    {
         SCOPED_TRACE(c.what);
         auto child = MakeBox("Child", c.childW, c.childH);
         CG3DResChild link("Child", child.get());
@@ -125,7 +123,8 @@ TEST_F(LayoutTest, RightObjectFollowsThePreviousObjectAndKeepsTheParentX)
     next.align = RIGHT_OBJECT;
     next.opos.x = 8;
 
-    for (const float parentX : {0.0f, 100.0f}) {
+    for (const float parentX : {0.0f, 100.0f})
+    {
         SCOPED_TRACE(parentX);
         const CG3DPos atZero = Placement(0, 0, 500, 100);
         previous.CalcAlignPosition(atZero);
@@ -231,8 +230,7 @@ TEST_F(LayoutTest, UnresolvedChildIsReportedAndChangesNoReference)
     placed.opos.x = 7;
     testing::internal::CaptureStdout();
     placed.CalcAlignPosition(Placement(3, 0, 10, 10));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "***** NULL Error in CG3DResChild::CalcAlignPosition\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** NULL Error in CG3DResChild::CalcAlignPosition\n");
     EXPECT_FLOAT_EQ(placed.pos.x, 10);
     EXPECT_EQ(CG3DResChild::LastObject, &earlier);
 }
@@ -244,8 +242,7 @@ TEST_F(LayoutDeathTest, PlacementAfterNothingEndsTheProgramWithStatusZero)
     auto box = MakeBox("Box", 10, 10);
     CG3DResChild right("Box", box.get());
     right.align = RIGHT_OBJECT;
-    EXPECT_EXIT(right.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(0),
-                "");
+    EXPECT_EXIT(right.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(0), "");
     CG3DResChild below("Box", box.get());
     below.align = BOTTOM_OBJECT;
     EXPECT_EXIT(below.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(0), "");
@@ -258,7 +255,8 @@ TEST_F(LayoutTest, SetOffsetModesChooseTheCoordinates)
         int mode;
         float x, y;
     } const cases[] = {{1, 250, 5}, {2, 1, 250}, {3, 250, 5}, {0, 250, 250}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.mode);
         auto box = MakeBox("Box", 10, 10);
         CG3DResChild link("Box", box.get());
@@ -289,7 +287,8 @@ TEST_F(LayoutTest, SetOffsetClampsTheMovingCoordinateOfASlider)
         {"vertical, both coordinates", 1, 0, 500, 4, 500, 10},
         {"vertical, within the limits", 1, 2, 0, 120, 1, 120},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         CG3DResourceSlider slider;
         slider.vertical = c.vertical;

@@ -90,10 +90,7 @@ protected:
         return error;
     }
 
-    template <class T> T* Find(const std::string& name)
-    {
-        return static_cast<T*>(list.FindResource(nullptr, name, 0));
-    }
+    template<class T> T* Find(const std::string& name) { return static_cast<T*>(list.FindResource(nullptr, name, 0)); }
 };
 
 // Links of r in order.
@@ -121,32 +118,31 @@ TEST_F(Loader, ReportsEveryFaultWithCodeTextFileAndLine)
         {"NAME with 2 tokens", "NAME\tBUTTON\n", 5, "expected 3, got 2", 1},
         {"CHILD with 4 tokens", "NAME\tKNOT\tA\nCHILD\tB\t1\t2\n", 5, "expected 5, got 4", 2},
         {"a name given twice", "NAME\tKNOT\tA\nNAME\tBOX\tA\n", 8, "A", 2},
-        {"a NAME taking the tooltip name",
-         "NAME\tSTRING\tS\nNAME\tKNOT\tK\nTOOLTIPP\tS\nNAME\tKNOT\t_TT_\n", 8, "_TT_", 4},
+        {"a NAME taking the tooltip name", "NAME\tSTRING\tS\nNAME\tKNOT\tK\nTOOLTIPP\tS\nNAME\tKNOT\t_TT_\n", 8, "_TT_",
+         4},
         {"unknown type word", "NAME\tWINDOW\tW\n", 2, "WINDOW", 1},
         {"type words are case-sensitive", "NAME\tbutton\tB\n", 2, "button", 1},
         {"unknown anchor word", "NAME\tKNOT\tA\nCHILD\tB\t0\t0\tMIDDLE\n", 2, "MIDDLE", 2},
         {"unknown stretch word", "NAME\tKNOT\tA\nCHILD\tB\nSTRETCH\tSTRETCH_Z\n", 2, "STRETCH_Z", 3},
-        {"GROUPPARENT naming a later resource",
-         "NAME\tKNOT\tK\nGROUPPARENT\tD\nNAME\tDIALOG\tD\n", 4, "from: K to: D", 0},
+        {"GROUPPARENT naming a later resource", "NAME\tKNOT\tK\nGROUPPARENT\tD\nNAME\tDIALOG\tD\n", 4, "from: K to: D",
+         0},
         {"CHILD naming no resource", "NAME\tROOT\tR\nCHILD\tNowhere\n", 4, "from: R to: Nowhere", 0},
         {"REF naming no resource", "NAME\tSTRING\tS\nREF\tNoFont\n", 4, "from: S to: NoFont", 0},
-        {"a name with a trailing blank is another name",
-         "NAME\tKNOT\tPanel \nNAME\tROOT\tR\nCHILD\tPanel\n", 4, "from: R to: Panel", 0},
-        {"TEXT after a TEXTFIELD although a STRING came before",
-         "NAME\tSTRING\tS\nNAME\tTEXTFIELD\tT\nTEXT\tDE\tx\n", 3, "STRING", 3},
+        {"a name with a trailing blank is another name", "NAME\tKNOT\tPanel \nNAME\tROOT\tR\nCHILD\tPanel\n", 4,
+         "from: R to: Panel", 0},
+        {"TEXT after a TEXTFIELD although a STRING came before", "NAME\tSTRING\tS\nNAME\tTEXTFIELD\tT\nTEXT\tDE\tx\n",
+         3, "STRING", 3},
         {"TEXT before any STRING, language not looked at", "NAME\tKNOT\tK\nTEXT\tXX\tx\n", 3, "STRING", 2},
         {"TEXT in an unsupported language", "NAME\tSTRING\tS\nTEXT\tIT\tciao\n", 6, "IT", 2},
         {"IRECT before any IMAGE", "NAME\tKNOT\tK\nIRECT\t0\t0\t0\t1\t1\n", 3, "IMAGE", 2},
-        {"COLORREF STRCOLOR with a fourth token",
-         "COLOR\tW\t1\t1\t1\t1\nNAME\tSTRING\tS\nCOLORREF\tSTRCOLOR\tW\t0\n", 5, "expected 3, got 4", 3},
-        {"COLORREF with an unknown target word",
-         "COLOR\tW\t1\t1\t1\t1\nNAME\tBOX\tB\nCOLORREF\tFILLCOLOR\tW\t0\n", 3, "FILLCOLOR", 3},
+        {"COLORREF STRCOLOR with a fourth token", "COLOR\tW\t1\t1\t1\t1\nNAME\tSTRING\tS\nCOLORREF\tSTRCOLOR\tW\t0\n",
+         5, "expected 3, got 4", 3},
+        {"COLORREF with an unknown target word", "COLOR\tW\t1\t1\t1\t1\nNAME\tBOX\tB\nCOLORREF\tFILLCOLOR\tW\t0\n", 3,
+         "FILLCOLOR", 3},
         {"COLORREF with an unknown target word and 3 tokens",
          "COLOR\tW\t1\t1\t1\t1\nNAME\tBOX\tB\nCOLORREF\tFILLCOLOR\tW\n", 5, "expected 4, got 3", 3},
         {"COLORREF naming no colour", "NAME\tBOX\tB\nCOLORREF\tBOXCOLOR\tRot\t0\n", 7, "Rot", 2},
-        {"STATUS with a word not in the list",
-         "NAME\tKNOT\tA\nCHILD\tB\nSTATUS\tREKURSIV\tHIDDEN\n", 3, "HIDDEN", 3},
+        {"STATUS with a word not in the list", "NAME\tKNOT\tA\nCHILD\tB\nSTATUS\tREKURSIV\tHIDDEN\n", 3, "HIDDEN", 3},
         {"BTPROP with a word not in the list", "NAME\tBUTTON\tB\nBTPROP\tTEXTROLL\tBOLD\n", 3, "BOLD", 2},
         {"TOOLTIPPTIME without its delay", "TOOLTIPPTIME\n", 5, "expected 2, got 1", 1},
         {"TPARAMS with 4 tokens", "NAME\tTEXTFIELD\tT\nTPARAMS\t1\t2\t3\n", 5, "expected 5, got 4", 2},
@@ -154,7 +150,8 @@ TEST_F(Loader, ReportsEveryFaultWithCodeTextFileAndLine)
         {"GROUP with 3 tokens", "NAME\tKNOT\tA\nGROUP\t1\t2\n", 5, "expected 2, got 3", 2},
         {"LINE with 5 tokens", "NAME\tKNOT\tA\nLINE\tffffffff\t0\t0\t1\n", 5, "expected 6, got 5", 2},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const CErrorMessage error = Fault(c.file);
         EXPECT_EQ(error.code, c.code);
@@ -191,8 +188,8 @@ TEST_F(Loader, RefusesLinesWithoutTheirTargetOrWithIndexesOutOfRange)
         {"BOXCOLOR without a box", "COLOR\tW\t1\t1\t1\t1\nNAME\tKNOT\tK\nCOLORREF\tBOXCOLOR\tW\t0\n", 3, "BOX"},
         {"IRECT index 3", "NAME\tIMAGE\tI\nIRECT\t3\t0\t0\t1\t1\n", 3, "IRECT index 3"},
         {"IRECT index -1", "NAME\tIMAGE\tI\nIRECT\t-1\t0\t0\t1\t1\n", 3, "IRECT index -1"},
-        {"FRAMECOLOR slot 3",
-         "COLOR\tW\t1\t1\t1\t1\nNAME\tBOX\tB\nCOLORREF\tFRAMECOLOR\tW\t3\n", 3, "COLORREF index 3"},
+        {"FRAMECOLOR slot 3", "COLOR\tW\t1\t1\t1\t1\nNAME\tBOX\tB\nCOLORREF\tFRAMECOLOR\tW\t3\n", 3,
+         "COLORREF index 3"},
         {"IRECT with 4 tokens", "NAME\tIMAGE\tI\nIRECT\t0\t0\t0\n", 5, "expected 6, got 4"},
         {"OPOS with 3 tokens", "NAME\tOBUTTON\tO\nOPOS\t1\t1\n", 5, "expected 5, got 3"},
         {"SLIDERLIMIT with 3 tokens", "NAME\tSLIDER\tS\nSLIDERLIMIT\tVERTICAL\t0\n", 5, "expected 4, got 3"},
@@ -202,7 +199,8 @@ TEST_F(Loader, RefusesLinesWithoutTheirTargetOrWithIndexesOutOfRange)
         {"FILES of a font without its name", "NAME\tFONT\tF\nFILES\tfonts\n", 5, "expected 3, got 2"},
         {"REF without a name", "NAME\tKNOT\tA\nREF\n", 5, "expected 2, got 1"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const CErrorMessage error = Fault(c.file);
         EXPECT_EQ(error.code, c.code);
@@ -219,7 +217,8 @@ TEST_F(Loader, RefusesLinksThatCloseACycle)
         "NAME\tKNOT\tA\nCHILD\tA\nNAME\tROOT\tR\nCHILD\tA\n",
         "NAME\tKNOT\tA\nCHILD\tB\nNAME\tKNOT\tB\nCHILD\tA\nNAME\tROOT\tR\nCHILD\tA\n",
     };
-    for (const char* file : files) {
+    for (const char* file : files)
+    {
         const CErrorMessage error = Fault(file);
         EXPECT_EQ(error.code, 0);
         EXPECT_EQ(error.text.find("cyclic link from: "), 0u) << error.text;
@@ -252,8 +251,8 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
     std::vector<std::string> names;
     for (CG3DResource* r : list.resources)
         names.push_back(r->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Font1", "Tab1", "InfoImage", "InfoTip", "AppInfoButton",
-                                               "_TT_", "InfoBack", "InfoText", "AppInfoBox", "Root"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Font1", "Tab1", "InfoImage", "InfoTip", "AppInfoButton", "_TT_",
+                                               "InfoBack", "InfoText", "AppInfoBox", "Root"}));
     ASSERT_EQ(list.colors.size(), 3u);
     EXPECT_EQ(list.colors[1].name, "Blau");
     EXPECT_FLOAT_EQ(list.colors[1].rgba[3], 0.7f);
@@ -304,21 +303,21 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
 TEST_F(Loader, LinesActOnTheObjectsTheyFollow)
 {
     Load("COLOR\tW\t1\t1\t1\t1\n"
-         "COLOR\tW\t0\t0\t0\t1\n"                   // a second W: lookups take the first
-         "COLOR\tX\t1\t1\t1\n"                      // 5 tokens: ignored
+         "COLOR\tW\t0\t0\t0\t1\n" // a second W: lookups take the first
+         "COLOR\tX\t1\t1\t1\n"    // 5 tokens: ignored
          "COLOR\tTT_FONT\t0.25\t0.5\t0.75\t1\n"
-         "TPARAMS\t1\n"                             // no text field yet: ignored, count included
+         "TPARAMS\t1\n" // no text field yet: ignored, count included
          "NAME\tBOX\tB\n"
-         "FRECT\t-200\t-100\t0\t0\tRIGHT_BOTTOM\n"  // measured from the window's corner
+         "FRECT\t-200\t-100\t0\t0\tRIGHT_BOTTOM\n" // measured from the window's corner
          "COLORREF\tFRAMECOLOR\tW\t2\n"
          "NAME\tSTRING\tS\n"
          "COLORREF\tSTRCOLOR\tW\n"
          "NAME\tKNOT\tK\n"
          "GROUP\t3\n"
-         "CHILD\tB\t10.5\t-2\tVOID\n"               // offsets are whole numbers
+         "CHILD\tB\t10.5\t-2\tVOID\n" // offsets are whole numbers
          "SCALE\t0.5\t2\n"
          "NAME\tKNOT\tL\n"
-         "STATUS\tINACTIVE\tREKURSIV\tFRONTDRAW\n"  // still K's link: L has none yet
+         "STATUS\tINACTIVE\tREKURSIV\tFRONTDRAW\n" // still K's link: L has none yet
          "STRETCH\tSTRETCH_XY\n"
          "FRAMEREF\tS\t1\t2\tRIGHT_TOP\tSTRETCH_Q\n" // unknown stretch word ignored here
          "FRAMEREF\tS\t0\t0\tLEFT_TOP\tSTRETCH_Y\n"
@@ -420,8 +419,8 @@ TEST_F(Loader, ReloadKeepsColoursAndTheEarlierRootAndCountsLinesOn)
     Load("COLOR\tW\t1\t1\t1\t1\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\nNAME\tROOT\tR\nCHILD\tK\n");
     CG3DResourceRoot* first = list.root;
     const std::string firstLine = Find<CG3DResource>("K")->children.front().name;
-    const std::string dir = WriteFile("second.r3d",
-                                      "COLOR\tW\t0\t0\t0\t0\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\n");
+    const std::string dir =
+        WriteFile("second.r3d", "COLOR\tW\t0\t0\t0\t0\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\n");
     CErrorMessage error(0, "");
     ASSERT_TRUE(list.TryLoad(dir + "second.r3d", error));
     EXPECT_EQ(list.root, first);
@@ -445,8 +444,7 @@ TEST_F(Loader, MissingOrEmptyFileBuildsNothing)
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("***** cannot open ", 0), 0u);
     EXPECT_TRUE(list.resources.empty());
     EXPECT_EQ(list.root, root);
-    EXPECT_TRUE(list.TryLoad(WriteFile("empty.r3d", "# nothing\n/*\nNAME\tKNOT\tA\n*/\n") + "empty.r3d",
-                             error));
+    EXPECT_TRUE(list.TryLoad(WriteFile("empty.r3d", "# nothing\n/*\nNAME\tKNOT\tA\n*/\n") + "empty.r3d", error));
     EXPECT_TRUE(list.resources.empty());
 }
 
@@ -470,8 +468,7 @@ TEST_F(Loader, ChildMayNameAResourceOfALaterLine)
 TEST_F(Loader, StatusWordsBeforeAFaultHaveTakenEffect)
 {
     Fault("NAME\tKNOT\tA\nCHILD\tB\nSTATUS\tREKURSIV\tHIDDEN\n");
-    EXPECT_EQ(Find<CG3DResource>("A")->children.front().status,
-              CG3DResChild::ACTIVE | CG3DResChild::REKURSIV);
+    EXPECT_EQ(Find<CG3DResource>("A")->children.front().status, CG3DResChild::ACTIVE | CG3DResChild::REKURSIV);
 }
 
 } // namespace

@@ -27,10 +27,7 @@ public:
     std::vector<std::string>* log;
     bool interactive = false;
 
-    CRecorder(const char* resourceName, std::vector<std::string>* journal) : log(journal)
-    {
-        name = resourceName;
-    }
+    CRecorder(const char* resourceName, std::vector<std::string>* journal) : log(journal) { name = resourceName; }
     void Draw(CG3DPos& pos) override
     {
         log->push_back("draw " + name);
@@ -87,10 +84,13 @@ TEST(ResourceTreeTest, HitTestAsksChildrenFirstAndOnlyThroughHitTestLinks)
     log.clear();
     first.interactive = true;
     panel.interactive = true;
-    try {
+    try
+    {
         HitTest(&root, rootPos, 5, 5, false);
         FAIL() << "the hit should end the pass";
-    } catch (const CInsideObject& hit) {
+    }
+    catch (const CInsideObject& hit)
+    {
         EXPECT_EQ(hit.object, &first);
     }
     EXPECT_EQ(log, std::vector<std::string>{"inside First"});
@@ -111,9 +111,10 @@ TEST(ResourceTreeTest, BaseInsideIncludesTheRightAndBottomEdges)
     {
         int x, y;
         bool inside;
-    } const cases[] = {{100, 50, true}, {120, 60, true}, {121, 60, false}, {120, 61, false},
-                       {99, 55, false}, {110, 49, false}};
-    for (const Case& c : cases) {
+    } const cases[] = {{100, 50, true},  {120, 60, true}, {121, 60, false},
+                       {120, 61, false}, {99, 55, false}, {110, 49, false}};
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(box.CG3DResource::IsInside(pos, c.x, c.y), c.inside);
     }
@@ -122,8 +123,7 @@ TEST(ResourceTreeTest, BaseInsideIncludesTheRightAndBottomEdges)
 TEST(ResourceTreeTest, ExtraDrawPassesDrawFlaggedActiveLinksSubtreeFirst)
 {
     std::vector<std::string> log;
-    CRecorder root("Root", &log), outer("Outer", &log), inner("Inner", &log), off("Off", &log),
-        back("Back", &log);
+    CRecorder root("Root", &log), outer("Outer", &log), inner("Inner", &log), off("Off", &log), back("Back", &log);
     CG3DResChild& outerLink = Link(root, outer, CG3DResChild::FRONTDRAW);
     Link(outer, inner, CG3DResChild::FRONTDRAW);
     Link(root, off, CG3DResChild::FRONTDRAW).status &= ~CG3DResChild::ACTIVE;
@@ -169,10 +169,15 @@ TEST(ResourceTreeTest, TypeNamesAndTheDebugDump)
     {
         int type;
         const char* name;
-    } const cases[] = {{ERES_ANY, "ANY"}, {ERES_KNOT, "KNOT"}, {ERES_OPTIONBUTTON, "OPTIONBUTTON"},
-                       {ERES_SLIDER, "SLIDER"}, {ERES_TOOLTIPP, "?=16"}, {ERES_CLIPFRAME, "?=17"},
+    } const cases[] = {{ERES_ANY, "ANY"},
+                       {ERES_KNOT, "KNOT"},
+                       {ERES_OPTIONBUTTON, "OPTIONBUTTON"},
+                       {ERES_SLIDER, "SLIDER"},
+                       {ERES_TOOLTIPP, "?=16"},
+                       {ERES_CLIPFRAME, "?=17"},
                        {-3, "?=-3"}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CG3DResource r(c.type);
         EXPECT_STREQ(r.TypeName(), c.name);
     }
@@ -185,8 +190,7 @@ TEST(ResourceTreeTest, TypeNamesAndTheDebugDump)
     knot.refs.push_back(CG3DResRef{"Pic", nullptr});
     testing::internal::CaptureStdout();
     knot.Show();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Name=Menu\n  Type=\n  Child=Panel\n  Ref=Pic\nShow ok\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Name=Menu\n  Type=\n  Child=Panel\n  Ref=Pic\nShow ok\n");
     CG3DResource option(ERES_OPTIONBUTTON);
     testing::internal::CaptureStdout();
     option.Show();
@@ -221,7 +225,8 @@ TEST(ResourceTreeTest, ParseColorReadsEightHexDigits)
         {"fff", false, {1, 1, 1, 1}},
         {"ff0000800", false, {1, 1, 1, 1}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.text);
         float colour[4] = {1, 1, 1, 1};
         testing::internal::CaptureStdout();
@@ -304,14 +309,15 @@ TEST(ResourceTreeTest, ContainerSizes)
         const CG3DResource& r;
         int w, h;
     } const cases[] = {
-        {"root spans the window", root, 1024, 768}, {"frame defaults to the window", frame, 1024, 768},
-        {"clip frame likewise", clip, 1024, 768},   {"box has its frect", box, 100, 50},
-        {"knot has its parent's size", knot, 100, 50}, {"unlinked knot", orphan, 0, 0},
+        {"root spans the window", root, 1024, 768},      {"frame defaults to the window", frame, 1024, 768},
+        {"clip frame likewise", clip, 1024, 768},        {"box has its frect", box, 100, 50},
+        {"knot has its parent's size", knot, 100, 50},   {"unlinked knot", orphan, 0, 0},
         {"line truncates each difference", line, 15, 6}, {"image has rectangle 0", image, 32, 16},
-        {"dialog without background", bare, 0, 0},  {"dialog with a box", boxed, 100, 50},
-        {"dialog prefers the image", pictured, 32, 16}, {"image-bearing without image", noImage, -1, -1},
+        {"dialog without background", bare, 0, 0},       {"dialog with a box", boxed, 100, 50},
+        {"dialog prefers the image", pictured, 32, 16},  {"image-bearing without image", noImage, -1, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.r.UnscaledWidth(), c.w);
         EXPECT_EQ(c.r.UnscaledHeight(), c.h);
@@ -365,7 +371,8 @@ TEST(ResourceTreeTest, RectContainsIncludesEdgesAndScale)
         bool inside;
     } const cases[] = {{1, 140, 205, true}, {1, 141, 205, false}, {1, 100, 206, false},
                        {0, 100, 200, true}, {0, 101, 200, false}, {3, 100, 200, false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.index << " " << c.x << "," << c.y);
         EXPECT_EQ(image.RectContains(c.index, pos, c.x, c.y), c.inside);
     }

@@ -49,7 +49,10 @@ void SetOverlayProjection()
     testwindow::ClearToOverlay(kWindow, kWindow);
 }
 
-struct Rgb { int r, g, b; };
+struct Rgb
+{
+    int r, g, b;
+};
 
 // The pixel at GUI (x, y), y downwards from the window's top.
 Rgb GuiPixel(int x, int y)
@@ -65,17 +68,20 @@ Rgb GuiPixel(int x, int y)
 
 TEST_F(TextTest, StringShowsTheLanguageSlotOrFallsBackToSlotZero)
 {
-    struct Case { int language; const char* en; const char* expected; };
+    struct Case
+    {
+        int language;
+        const char* en;
+        const char* expected;
+    };
     const Case cases[] = {
-        {0, "Sun", "Sonne"},
-        {1, "Sun", "Sun"},
-        {1, "", "Sonne"},      // empty English text: German
-        {3, "Sun", "Soleil"},
-        {5, "Sun", "Sonne"},   // slot 5 empty
-        {9, "Sun", "Sonne"},   // no such slot
+        {0, "Sun", "Sonne"},  {1, "Sun", "Sun"},   {1, "", "Sonne"}, // empty English text: German
+        {3, "Sun", "Soleil"}, {5, "Sun", "Sonne"},                   // slot 5 empty
+        {9, "Sun", "Sonne"},                                         // no such slot
         {-1, "Sun", "Sonne"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CG3DResourceString s;
         s.text[0] = "Sonne";
         s.text[1] = c.en;
@@ -160,17 +166,24 @@ TEST_F(TextTest, LabelIsDrawnAtGlCoordinatesWithTheStringsFont)
 
 TEST(Textfield, TypingAppendsUpToMaxLengthAndBackspaceRemoves)
 {
-    struct Case { const char* start; int maxLength; std::vector<unsigned char> keys; const char* expected; };
+    struct Case
+    {
+        const char* start;
+        int maxLength;
+        std::vector<unsigned char> keys;
+        const char* expected;
+    };
     const Case cases[] = {
         {"", 5, {'a', 'b'}, "ab"},
-        {"abc", 3, {'d'}, "abc"},                 // full: dropped
+        {"abc", 3, {'d'}, "abc"}, // full: dropped
         {"ab", 3, {'c', 'd', 8, 'e'}, "abe"},
-        {"", 3, {8, 8}, ""},                      // backspace on empty
+        {"", 3, {8, 8}, ""}, // backspace on empty
         {"", 4, {127, 0xE4, 0xFF, ' '}, "\x7F\xE4\xFF "},
-        {"x", 9, {13, 9, 27, 0, 31}, "x"},        // control codes ignored
-        {"", 0, {'a'}, ""},                       // no TPARAMS: nothing fits
+        {"x", 9, {13, 9, 27, 0, 31}, "x"}, // control codes ignored
+        {"", 0, {'a'}, ""},                // no TPARAMS: nothing fits
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CG3DResourceTextfield field;
         field.text = c.start;
         field.maxLength = c.maxLength;
@@ -190,7 +203,8 @@ TEST_F(TextTest, FocusedFieldBlinksInPhasesOfPeriodPlusOneFrames)
     testing::internal::CaptureStdout();
     std::vector<bool> shown;
     const int frames = 50 + 51 * 3;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame)
+    {
         CG3DPos pos;
         field.Draw(pos);
         shown.push_back(field.cursorOn);
@@ -246,13 +260,21 @@ TEST(Textfield, HitTestUsesTheBackgroundWithBoundsIncluded)
     pos.scaleX = 2;
     EXPECT_FALSE(field.IsInside(pos, 100, 50)) << "a field without image is never hit";
     field.SetReference(&image);
-    struct Case { int x, y; bool hit; };
+    struct Case
+    {
+        int x, y;
+        bool hit;
+    };
     const Case cases[] = {{100, 50, true}, {140, 60, true}, {141, 60, false}, {120, 61, false}, {99, 55, false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         bool hit = false;
-        try {
+        try
+        {
             field.IsInside(pos, c.x, c.y);
-        } catch (const CInsideObject& inside) {
+        }
+        catch (const CInsideObject& inside)
+        {
             hit = inside.object == &field;
         }
         EXPECT_EQ(hit, c.hit) << c.x << ", " << c.y;
@@ -281,13 +303,17 @@ TEST_F(TextTest, TooltipTakesTheGlobalColoursAndStaysInsideTheWindow)
     EXPECT_EQ(tip.UnscaledWidth(), 12);
 
     SetOverlayProjection();
-    struct Case { float x, y, expectX, expectY; };
+    struct Case
+    {
+        float x, y, expectX, expectY;
+    };
     const Case cases[] = {
         {10, 10, 10, 10},
-        {120, 10, kWindow - 28, 10},    // box 28 wide ends at the right edge
-        {10, 125, 10, kWindow - 6},     // box 6 high ends at the bottom edge
+        {120, 10, kWindow - 28, 10}, // box 28 wide ends at the right edge
+        {10, 125, 10, kWindow - 6},  // box 6 high ends at the bottom edge
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CG3DPos pos;
         pos.x = c.x;
         pos.y = c.y;

@@ -29,7 +29,8 @@ struct CExpectedLine
 std::string Describe(const std::vector<CTokenLine>& lines)
 {
     std::ostringstream out;
-    for (const CTokenLine& line : lines) {
+    for (const CTokenLine& line : lines)
+    {
         out << line.file << ":" << line.line << ":";
         for (const std::string& token : line.tokens)
             out << " [" << token << "]";
@@ -41,7 +42,8 @@ std::string Describe(const std::vector<CTokenLine>& lines)
 void ExpectLines(const std::vector<CTokenLine>& lines, const std::vector<CExpectedLine>& expected)
 {
     ASSERT_EQ(lines.size(), expected.size()) << Describe(lines);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
         EXPECT_EQ(lines[i].tokens, expected[i].tokens) << "line " << i << "\n" << Describe(lines);
         EXPECT_EQ(lines[i].line, expected[i].line) << "line " << i << "\n" << Describe(lines);
         EXPECT_EQ(lines[i].file, expected[i].file) << "line " << i << "\n" << Describe(lines);
@@ -97,8 +99,7 @@ TEST(TokenText, SplitsBytesIntoLogicalLines)
         {"comments only", "# one\n#two\n", {}},
         {"only line ends", "\n\r\n\n", {}},
         {"one trailing TAB adds no token", "NAME\tBUTTON\tOk\t\n", Lines({{{"NAME", "BUTTON", "Ok"}, 1}})},
-        {"two trailing TABs add one empty token", "NAME\tBUTTON\tOk\t\t\n",
-         Lines({{{"NAME", "BUTTON", "Ok", ""}, 1}})},
+        {"two trailing TABs add one empty token", "NAME\tBUTTON\tOk\t\t\n", Lines({{{"NAME", "BUTTON", "Ok", ""}, 1}})},
         {"leading TAB gives an empty keyword", "\tBUTTON\n", Lines({{{"", "BUTTON"}, 1}})},
         {"blanks are token bytes", "A\t \t b \n", Lines({{{"A", " ", " b "}, 1}})},
         {"a line of blanks is one token", "   \n", Lines({{{"   "}, 1}})},
@@ -122,7 +123,8 @@ TEST(TokenText, SplitsBytesIntoLogicalLines)
         {"bad $INCLUDE inside a block is ignored", "/*\n$INCLUDE\n$INCLUDE\ta\tb\n*/\nA\n", Lines({{{"A"}, 5}})},
         {"keywords are case-sensitive", "$include\tx\n", Lines({{{"$include", "x"}, 1}})},
     };
-    for (const CTextCase& c : cases) {
+    for (const CTextCase& c : cases)
+    {
         SCOPED_TRACE(c.what);
         std::vector<CTokenLine> lines;
         EXPECT_TRUE(ReadTokenText(lines, "", "t.r3d", c.text.data(), c.text.size()));
@@ -181,11 +183,13 @@ TEST(TokenFile, UnopenableFilesAreReportedAndReadingGoesOn)
     } const cases[] = {
         {"missing top file", "nothing.r3d", "***** cannot open " + dir.path + "nothing.r3d\n", {}},
         {"directory as top file", "sub", "***** cannot open " + dir.path + "sub\n", {}},
-        {"missing or directory includes", "top.r3d",
+        {"missing or directory includes",
+         "top.r3d",
          "***** cannot open " + dir.path + "missing.r3d\n***** cannot open " + dir.path + "sub\n",
          {{{"A"}, 1, "top.r3d"}, {{"B"}, 3, "top.r3d"}, {{"C"}, 5, "top.r3d"}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         std::vector<CTokenLine> lines;
         testing::internal::CaptureStdout();
@@ -208,13 +212,17 @@ TEST(TokenFile, IncludeCyclesAreReportedAndSkipped)
         std::string output;
         std::vector<CExpectedLine> lines;
     } const cases[] = {
-        {"file including itself", "self.r3d", "***** include cycle: self.r3d -> self.r3d\n",
+        {"file including itself",
+         "self.r3d",
+         "***** include cycle: self.r3d -> self.r3d\n",
          {{{"S1"}, 1, "self.r3d"}, {{"S3"}, 3, "self.r3d"}}},
-        {"cycle through another file, spelt differently", "a.r3d",
+        {"cycle through another file, spelt differently",
+         "a.r3d",
          "***** include cycle: a.r3d -> b.r3d -> ./a.r3d\n",
          {{{"A1"}, 1, "a.r3d"}, {{"B1"}, 1, "b.r3d"}, {{"B3"}, 3, "b.r3d"}, {{"A3"}, 3, "a.r3d"}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         std::vector<CTokenLine> lines;
         testing::internal::CaptureStdout();
@@ -255,8 +263,7 @@ TEST(TokenFile, AFileMayBeIncludedAgainOnceItIsClosed)
 // ---------------------------------------------------------------- malformed $INCLUDE
 
 const char* const kBadIncludes[] = {
-    "$INCLUDE\n",
-    "$INCLUDE\ta.r3d\tb.r3d\n",
+    "$INCLUDE\n", "$INCLUDE\ta.r3d\tb.r3d\n",
     "$INCLUDE\ta.r3d\t\t\n", // the second TAB makes an empty third token
 };
 
@@ -264,7 +271,8 @@ TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
 {
     CScratchDir dir;
     dir.Write("a.r3d", "A\n");
-    for (const char* bad : kBadIncludes) {
+    for (const char* bad : kBadIncludes)
+    {
         SCOPED_TRACE(bad);
         dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
         dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
@@ -280,7 +288,8 @@ TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
 {
     CScratchDir dir;
     const std::string output = dir.path + "stdout.txt";
-    for (const char* bad : kBadIncludes) {
+    for (const char* bad : kBadIncludes)
+    {
         SCOPED_TRACE(bad);
         dir.Write("top.r3d", std::string("A\n") + bad + "B\n");
         EXPECT_EXIT(
@@ -306,12 +315,25 @@ TEST(ParseInt, ReadsALeadingDecimalNumber)
         const char* token;
         int value;
     } cases[] = {
-        {"12", 12},         {"12px", 12},        {"0x1F", 0},       {" 7", 7},
-        {"\f\v7", 7},       {"-5", -5},          {"+5", 5},         {"007", 7},
-        {"1.9", 1},         {"", 0},             {"abc", 0},        {"-", 0},
-        {"- 5", 0},         {"2147483647", INT_MAX},                {"-2147483648", INT_MIN},
-        {"2147483648", INT_MAX},                 {"-2147483649", INT_MIN},
-        {"99999999999999999999999", INT_MAX},    {"-99999999999999999999999", INT_MIN},
+        {"12", 12},
+        {"12px", 12},
+        {"0x1F", 0},
+        {" 7", 7},
+        {"\f\v7", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {"007", 7},
+        {"1.9", 1},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", INT_MAX},
+        {"-2147483649", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
+        {"-99999999999999999999999", INT_MIN},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseInt(c.token), c.value) << "token [" << c.token << "]";
@@ -333,12 +355,17 @@ TEST(ParseFloat, ReadsALeadingDecimalNumber)
         const char* token;
         float value;
     } cases[] = {
-        {"1.5", 1.5f},      {"-2.25e1", -22.5f}, {"+.5", 0.5f},     {"5.", 5.0f},
-        {" 3", 3.0f},       {"12px", 12.0f},     {"1,5", 1.0f},     {"2E-1", 0.2f},
-        {"1e", 1.0f},       {"1e+", 1.0f},       {"1.5ex", 1.5f},   {"0x1F", 0.0f},
-        {".", 0.0f},        {"-", 0.0f},         {"", 0.0f},        {"x", 0.0f},
-        {"inf", 0.0f},      {"nan", 0.0f},       {"1e99", FLT_MAX}, {"-1e99", -FLT_MAX},
-        {"1e-99", 0.0f},    {"1e999999999999", FLT_MAX},
+        {"1.5", 1.5f},     {"-2.25e1", -22.5f},
+        {"+.5", 0.5f},     {"5.", 5.0f},
+        {" 3", 3.0f},      {"12px", 12.0f},
+        {"1,5", 1.0f},     {"2E-1", 0.2f},
+        {"1e", 1.0f},      {"1e+", 1.0f},
+        {"1.5ex", 1.5f},   {"0x1F", 0.0f},
+        {".", 0.0f},       {"-", 0.0f},
+        {"", 0.0f},        {"x", 0.0f},
+        {"inf", 0.0f},     {"nan", 0.0f},
+        {"1e99", FLT_MAX}, {"-1e99", -FLT_MAX},
+        {"1e-99", 0.0f},   {"1e999999999999", FLT_MAX},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(ParseFloat(c.token), c.value) << "token [" << c.token << "]";

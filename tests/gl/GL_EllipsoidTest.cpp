@@ -34,7 +34,8 @@ std::vector<GLuint> MakeTextures(int count)
     std::vector<GLuint> names(count);
     glGenTextures(count, names.data());
     const unsigned char white[3] = {255, 255, 255};
-    for (GLuint name : names) {
+    for (GLuint name : names)
+    {
         glBindTexture(GL_TEXTURE_2D, name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, white);
     }
@@ -50,7 +51,8 @@ TEST_F(GL_EllipsoidTest, CreateBuilds18ListsOf10Strips)
     ShapePlanet(body, nullptr);
     body.Create();
     ASSERT_NE(body.displayList, 0u);
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
+    {
         SCOPED_TRACE(n);
         ASSERT_TRUE(glIsList(body.displayList + n));
         // 10 strips of 22 vertices are 10 x 20 triangles; in the polar rows the
@@ -72,7 +74,8 @@ TEST_F(GL_EllipsoidTest, BuildPatchEmitsTheListGeometryInImmediateMode)
     CGL_EllipsoidPatched body;
     ShapePlanet(body, nullptr);
     body.Create();
-    for (int n : {0, 7, 17}) {
+    for (int n : {0, 7, 17})
+    {
         SCOPED_TRACE(n);
         const auto immediate = gltest::Feedback([&] { body.BuildPatch(n); });
         EXPECT_EQ(gltest::CountPrimitives(immediate, GL_POLYGON_TOKEN), 200);
@@ -95,9 +98,15 @@ TEST_F(GL_EllipsoidTest, AnimationModeIsFixedWhenTheListsAreBuilt)
 {
     // Animated bodies tile their texture: entry (1, 0) has s = 0.1 instead of
     // 1 - 1/10. A body animated only after Create keeps its normal lists.
-    struct Case { const char* name; bool animateBeforeCreate; float secondS; };
+    struct Case
+    {
+        const char* name;
+        bool animateBeforeCreate;
+        float secondS;
+    };
     const Case cases[] = {{"animated first", true, 0.1f}, {"animated after", false, 0.9f}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         CGL_EllipsoidPatched body;
         ShapePlanet(body, nullptr);
@@ -159,14 +168,16 @@ TEST_F(GL_EllipsoidTest, ReleaseDeletesTexturesAndListsOnce)
     body.Create();
     const GLuint first = body.displayList;
     body.Release();
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
+    {
         EXPECT_FALSE(glIsTexture(made[n])) << n;
         EXPECT_FALSE(glIsList(first + n)) << n;
     }
     // Freed names may be handed out again (GL lets anyone take a free name):
     // a second Release must not delete what now belongs to someone else.
     const unsigned char white[3] = {255, 255, 255};
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
+    {
         glBindTexture(GL_TEXTURE_2D, made[n]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, white);
         glNewList(first + n, GL_COMPILE);
@@ -174,7 +185,8 @@ TEST_F(GL_EllipsoidTest, ReleaseDeletesTexturesAndListsOnce)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     body.Release();
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
+    {
         EXPECT_TRUE(glIsTexture(made[n])) << n;
         EXPECT_TRUE(glIsList(first + n)) << n;
     }

@@ -66,7 +66,8 @@ TEST(GL_MatObject, CoordinateAxisRotationsMatchHandComputedMatrices)
         {"Y 180", CGL_MatObject::RotateY, 180.0f, {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1}},
         {"X 0", CGL_MatObject::RotateX, 0.0f, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
     };
-    for (const AxisRotationCase& c : cases) {
+    for (const AxisRotationCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
         CGL_MatObject target;
         c.rotate(target, c.degrees);

@@ -38,15 +38,19 @@ int EntryOf(const CGL_PatchMesh& mesh, int i, int j)
 
 TEST(GL_RimMesh, VertexCountsFollowTheSegmentCount)
 {
-    struct Case { int segments; size_t diskVertices; size_t circleVertices; };
-    const Case cases[] = {
-        {256, 258, 257}, // centre + 257 rim vertices, the last at 360 degrees
-        {64, 66, 65},
-        {1, 3, 2},
-        {0, 2, 1},       // one rim vertex at angle 0
-        {-1, 1, 0},      // no rim at all
+    struct Case
+    {
+        int segments;
+        size_t diskVertices;
+        size_t circleVertices;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {256, 258, 257},                       // centre + 257 rim vertices, the last at 360 degrees
+        {64, 66, 65},    {1, 3, 2}, {0, 2, 1}, // one rim vertex at angle 0
+        {-1, 1, 0},                            // no rim at all
+    };
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.segments);
         EXPECT_EQ(CGL_RimMesh::DiskFan(CGL_Vector(), 1.0f, c.segments).size(), c.diskVertices);
         EXPECT_EQ(CGL_RimMesh::RimPoints(CGL_Vector(), 1.0f, c.segments).size(), c.circleVertices);
@@ -76,7 +80,8 @@ TEST(GL_RimMesh, DiskSamplesTheTopRowFromCentreToRim)
     EXPECT_EQ(fan[0].s, 1.0f);
     EXPECT_EQ(fan[0].t, 0.0f);
     EXPECT_EQ(fan[0].position.x, 1.0f);
-    for (size_t k = 1; k < fan.size(); ++k) {
+    for (size_t k = 1; k < fan.size(); ++k)
+    {
         SCOPED_TRACE(k);
         EXPECT_EQ(fan[k].s, 0.0f);
         EXPECT_EQ(fan[k].t, 0.0f);
@@ -108,7 +113,8 @@ TEST(GL_PatchLayout, PlanetGridHas18PatchesOf10By10Quads)
     ASSERT_EQ(layout.PatchCount(), 18);
     const std::vector<CGL_PatchSpan> spans = layout.ListSpans();
     ASSERT_EQ(spans.size(), 18u);
-    for (const CGL_PatchSpan& span : spans) {
+    for (const CGL_PatchSpan& span : spans)
+    {
         const CGL_PatchMesh mesh(span, EGL_PatchMapping::Normal, 20.0f, 20.0f);
         EXPECT_EQ(mesh.StripCount(), 10);
         EXPECT_EQ(mesh.StripLength(), 22);
@@ -143,8 +149,10 @@ TEST(GL_PatchLayout, NeighbouringPatchesShareTheirEdges)
     const CGL_PatchMesh p0(spans[0], EGL_PatchMapping::Normal, r, r);
     const CGL_PatchMesh p1(spans[1], EGL_PatchMapping::Normal, r, r);
     const CGL_PatchMesh p6(spans[6], EGL_PatchMapping::Normal, r, r);
-    for (int j = 0; j <= 10; ++j) {
-        for (int axis = 0; axis < 3; ++axis) {
+    for (int j = 0; j <= 10; ++j)
+    {
+        for (int axis = 0; axis < 3; ++axis)
+        {
             EXPECT_NEAR(p1.Position(EntryOf(p1, 10, j))[axis], p0.Position(EntryOf(p0, 0, j))[axis], 1e-4f);
             EXPECT_NEAR(p6.Position(EntryOf(p6, j, 0))[axis], p0.Position(EntryOf(p0, j, 10))[axis], 1e-4f);
         }
@@ -155,14 +163,19 @@ TEST(GL_PatchLayout, DroppedRemainderLeavesAGap)
 {
     // Covered longitude = from the last column's start to the first column's end;
     // covered latitude = from the north pole to the last row's southern edge.
-    struct Case { int slices, stacks, xPatches, yPatches; double lonCovered, latCovered; };
+    struct Case
+    {
+        int slices, stacks, xPatches, yPatches;
+        double lonCovered, latCovered;
+    };
     const Case cases[] = {
         {60, 30, 6, 3, 2 * kPi, kPi},
         {64, 32, 6, 3, 2 * kPi * 60 / 64, kPi * 30 / 32},
         {20, 10, 2, 1, 2 * kPi, kPi},
         {21, 11, 2, 1, 2 * kPi * 20 / 21, kPi},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.slices);
         const CGL_PatchLayout layout(c.slices, c.stacks, c.xPatches, c.yPatches);
         const std::vector<CGL_PatchSpan> spans = layout.ListSpans();
@@ -181,7 +194,8 @@ TEST(GL_PatchLayout, DirectStartsMatchTheListBuilder)
     // list builder's running sums put the same patch.
     const CGL_PatchLayout layout(60, 30, 6, 3);
     const std::vector<CGL_PatchSpan> spans = layout.ListSpans();
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
+    {
         SCOPED_TRACE(n);
         const CGL_PatchSpan direct = layout.DirectSpan(n);
         EXPECT_NEAR(direct.lonStart, spans[n].lonStart, 1e-5f);
@@ -220,7 +234,11 @@ TEST(GL_PatchMesh, StripsAlternateBetweenNeighbouringLongitudes)
 TEST(GL_PatchMesh, TextureMappings)
 {
     // Corners (i, j) of a 10 x 10 patch and the (s, t) each mapping gives them.
-    struct Corner { int i, j; float normalS, normalT, tiledS, tiledT; };
+    struct Corner
+    {
+        int i, j;
+        float normalS, normalT, tiledS, tiledT;
+    };
     const Corner corners[] = {
         {0, 0, 1.0f, 0.0f, 0.0f, 0.0f},
         {10, 0, 0.0f, 0.0f, 1.0f, 0.0f},
@@ -230,7 +248,8 @@ TEST(GL_PatchMesh, TextureMappings)
     const CGL_PatchSpan span = CGL_PatchLayout(60, 30, 6, 3).ListSpans()[4];
     const CGL_PatchMesh normal(span, EGL_PatchMapping::Normal, 1.0f, 1.0f);
     const CGL_PatchMesh tiled(span, EGL_PatchMapping::Tiled, 1.0f, 1.0f);
-    for (const Corner& c : corners) {
+    for (const Corner& c : corners)
+    {
         SCOPED_TRACE(testing::Message() << c.i << "," << c.j);
         EXPECT_NEAR(normal.TexCoord(EntryOf(normal, c.i, c.j))[0], c.normalS, 1e-6f);
         EXPECT_NEAR(normal.TexCoord(EntryOf(normal, c.i, c.j))[1], c.normalT, 1e-6f);
@@ -243,7 +262,8 @@ TEST(GL_PatchMesh, NormalIsThePointDirectionAlsoForAnEllipsoid)
 {
     const CGL_PatchSpan span = CGL_PatchLayout(60, 30, 6, 3).ListSpans()[7];
     const CGL_PatchMesh mesh(span, EGL_PatchMapping::Normal, 30.0f, 10.0f);
-    for (int e = 0; e < mesh.EntryCount(); ++e) {
+    for (int e = 0; e < mesh.EntryCount(); ++e)
+    {
         const float* p = mesh.Position(e);
         const float* n = mesh.Normal(e);
         const double length = std::sqrt(double(p[0]) * p[0] + double(p[1]) * p[1] + double(p[2]) * p[2]);
@@ -275,7 +295,8 @@ TEST(GL_EllipsoidPatched, AnimationAdvancesEveryFourthTickAndWraps)
 {
     CGL_EllipsoidPatched sun;
     sun.SetAnimation(0, 32, 4);
-    for (int tick = 1; tick <= 3; ++tick) {
+    for (int tick = 1; tick <= 3; ++tick)
+    {
         sun.NextTextureFrame();
         EXPECT_EQ(sun.currentTexture, 0) << "tick " << tick;
     }

@@ -12,7 +12,10 @@ namespace {
 
 // glOrtho(-2 .. 2) on a 128-pixel window: scene point p lies at window 64 + 32 p.
 const float kHalf = 2.0f;
-float WindowOf(float scene) { return 64.0f + 32.0f * scene; }
+float WindowOf(float scene)
+{
+    return 64.0f + 32.0f * scene;
+}
 
 class GL_ObjectTest : public testing::Test
 {
@@ -33,7 +36,8 @@ TEST_F(GL_ObjectTest, DiskListDrawsAFanFromTheCentre)
     // 258 fan vertices make 256 triangles.
     ASSERT_EQ(gltest::CountPrimitives(primitives, GL_POLYGON_TOKEN), 256);
     ASSERT_EQ(primitives.size(), 256u);
-    for (const gltest::FeedbackPrimitive& triangle : primitives) {
+    for (const gltest::FeedbackPrimitive& triangle : primitives)
+    {
         ASSERT_EQ(triangle.vertices.size(), 3u);
         const gltest::FeedbackVertex& hub = triangle.vertices[0];
         EXPECT_FLOAT_EQ(hub.x, WindowOf(0.0f));
@@ -75,8 +79,10 @@ TEST_F(GL_ObjectTest, CircleLiesInTheSceneXzPlane)
     const auto primitives = gltest::Feedback([&] { circle.Draw(); });
     EXPECT_EQ(gltest::CountPrimitives(primitives, GL_LINE_TOKEN), 64);
     float minX = 1e9f, maxX = -1e9f;
-    for (const gltest::FeedbackPrimitive& line : primitives) {
-        for (const gltest::FeedbackVertex& v : line.vertices) {
+    for (const gltest::FeedbackPrimitive& line : primitives)
+    {
+        for (const gltest::FeedbackVertex& v : line.vertices)
+        {
             EXPECT_NEAR(v.y, WindowOf(0.0f), 1e-3f);
             minX = std::min(minX, v.x);
             maxX = std::max(maxX, v.x);
@@ -87,7 +93,8 @@ TEST_F(GL_ObjectTest, CircleLiesInTheSceneXzPlane)
     // Seen from above (y), it is round; its own rotation is undone afterwards.
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
     const auto fromAbove = gltest::Feedback([&] { circle.Draw(); });
-    for (const gltest::FeedbackPrimitive& line : fromAbove) {
+    for (const gltest::FeedbackPrimitive& line : fromAbove)
+    {
         for (const gltest::FeedbackVertex& v : line.vertices)
             EXPECT_NEAR(std::hypot(v.x - 64.0f, v.y - 64.0f), 32.0f, 1e-2f);
     }
@@ -102,7 +109,8 @@ TEST_F(GL_ObjectTest, DegenerateCirclesDrawNoLine)
     // 0 segments: a strip of the one vertex at angle 0 (Mesa reports it as a line
     // of length 0); a negative count: no vertex at all.
     const int counts[] = {0, -1};
-    for (int segments : counts) {
+    for (int segments : counts)
+    {
         SCOPED_TRACE(segments);
         CGL_Circle circle;
         circle.segments = segments;
@@ -110,11 +118,14 @@ TEST_F(GL_ObjectTest, DegenerateCirclesDrawNoLine)
         circle.CreateList();
         EXPECT_NE(circle.displayList, 0u);
         const auto primitives = gltest::Feedback([&] { circle.Draw(); });
-        if (segments < 0) {
+        if (segments < 0)
+        {
             EXPECT_TRUE(primitives.empty());
         }
-        for (const gltest::FeedbackPrimitive& line : primitives) {
-            for (const gltest::FeedbackVertex& v : line.vertices) {
+        for (const gltest::FeedbackPrimitive& line : primitives)
+        {
+            for (const gltest::FeedbackVertex& v : line.vertices)
+            {
                 EXPECT_NEAR(v.x, WindowOf(1.0f), 1e-3f);
                 EXPECT_NEAR(v.y, WindowOf(0.0f), 1e-3f);
             }

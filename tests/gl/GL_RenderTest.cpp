@@ -34,12 +34,17 @@ protected:
 
     // Reads the window, saves it as name.ppm and checks the pixels at the given
     // offsets from the centre.
-    struct Probe { int dx, dy; Colour colour; };
+    struct Probe
+    {
+        int dx, dy;
+        Colour colour;
+    };
     void ExpectPixels(const std::string& name, std::initializer_list<Probe> probes)
     {
         const std::vector<unsigned char> pixels = gltest::ReadPixels();
         SavePpm("render_" + name + ".ppm", pixels);
-        for (const Probe& p : probes) {
+        for (const Probe& p : probes)
+        {
             const gltest::Rgb got = gltest::PixelAt(pixels, kCentre + p.dx, kCentre + p.dy);
             EXPECT_NEAR(got.r, p.colour.r, 2) << name << " at " << p.dx << ", " << p.dy;
             EXPECT_NEAR(got.g, p.colour.g, 2) << name << " at " << p.dx << ", " << p.dy;
@@ -65,8 +70,8 @@ TEST_F(GL_RenderTest, PatchedSphereShowsEachImageHalfOnItsHemisphere)
 {
     // Left half of the picture red, right half green, split into 2 x 1 patches:
     // patch 0 covers longitudes 0 .. pi (z >= 0), patch 1 pi .. 2pi.
-    const std::string path = tgatest::WriteRgb("render_body.tga", 8, 4,
-                                                [](int x, int) { return x < 4 ? kRed : kGreen; });
+    const std::string path =
+        tgatest::WriteRgb("render_body.tga", 8, 4, [](int x, int) { return x < 4 ? kRed : kGreen; });
     unsigned int* names = CGL_Texture().LoadSplitTextures(path.c_str(), 2, 1, false);
     ASSERT_NE(names, nullptr);
     const float colour[4] = {1, 1, 1, 1};
@@ -79,8 +84,9 @@ TEST_F(GL_RenderTest, PatchedSphereShowsEachImageHalfOnItsHemisphere)
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
     body.DrawPatches();
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    ExpectPixels("sphere", {{0, 20, kRed}, {-25, 10, kRed}, {0, -20, kGreen}, {25, -10, kGreen},
-                            {0, 45, kBlack}, {-60, -60, kBlack}});
+    ExpectPixels(
+        "sphere",
+        {{0, 20, kRed}, {-25, 10, kRed}, {0, -20, kGreen}, {25, -10, kGreen}, {0, 45, kBlack}, {-60, -60, kBlack}});
 
     // A patch whose texture name is 0 is not drawn: the background stays.
     const unsigned int green = names[1];
@@ -109,8 +115,13 @@ TEST_F(GL_RenderTest, DiskCarriesItsRadialProfileFromCentreToRim)
     glEnable(GL_TEXTURE_2D);
     disk.Draw();
     glDisable(GL_TEXTURE_2D);
-    ExpectPixels("disk", {{3, 0, kBlue}, {0, -4, kBlue}, {45, 0, kGreen}, {-30, 30, kGreen},
-                          {0, -46, kGreen}, {40, 40, kBlack}, {0, 55, kBlack}});
+    ExpectPixels("disk", {{3, 0, kBlue},
+                          {0, -4, kBlue},
+                          {45, 0, kGreen},
+                          {-30, 30, kGreen},
+                          {0, -46, kGreen},
+                          {40, 40, kBlack},
+                          {0, 55, kBlack}});
     disk.DeleteList();
     disk.DeleteTexture();
 }

@@ -71,8 +71,10 @@ Colour Position(int x, int y)
 std::vector<unsigned char> Piece(const std::function<Colour(int, int)>& pixel, int x0, int y0, int w, int h)
 {
     std::vector<unsigned char> bytes;
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
+    for (int y = y0; y < y0 + h; ++y)
+    {
+        for (int x = x0; x < x0 + w; ++x)
+        {
             const Colour c = pixel(x, y);
             bytes.insert(bytes.end(), {c.r, c.g, c.b});
         }
@@ -128,21 +130,26 @@ TEST_F(GL_TextureTest, ExtensionChoosesTheCodecExactly)
 {
     tgatest::WriteRgb("ext.tga", 4, 2, [](int, int) { return Colour{1, 2, 3}; });
     WriteJpeg("ext.jpg");
-    struct Case { const char* name; const char* source; bool accepted; };
-    const Case cases[] = {
-        {"ext.tga", "ext.tga", true},   {"ext_upper.TGA", "ext.tga", true},
-        {"ext.jpg", "ext.jpg", true},   {"ext_upper.JPG", "ext.jpg", true},
-        {"ext_long.jpeg", "ext.jpg", false}, {"ext_mixed.Jpg", "ext.jpg", false},
-        {"ext_mixed.Tga", "ext.tga", false}, {"ext_none", "ext.tga", false},
-        {"ext.tga.old", "ext.tga", false},
+    struct Case
+    {
+        const char* name;
+        const char* source;
+        bool accepted;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {"ext.tga", "ext.tga", true},        {"ext_upper.TGA", "ext.tga", true},  {"ext.jpg", "ext.jpg", true},
+        {"ext_upper.JPG", "ext.jpg", true},  {"ext_long.jpeg", "ext.jpg", false}, {"ext_mixed.Jpg", "ext.jpg", false},
+        {"ext_mixed.Tga", "ext.tga", false}, {"ext_none", "ext.tga", false},      {"ext.tga.old", "ext.tga", false},
+    };
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         if (std::string(c.name) != c.source)
             CopyFile(c.source, c.name);
         CodecPtr image(CGL_Texture::LoadImageFile(c.name));
         EXPECT_EQ(image != nullptr, c.accepted);
-        if (image) {
+        if (image)
+        {
             ASSERT_NE(image->pixels, nullptr);
             EXPECT_EQ(image->width, 4);
             EXPECT_EQ(image->height, 2);
@@ -166,10 +173,13 @@ TEST_F(GL_TextureTest, UnreadableFiles)
     CodecPtr tga(CGL_Texture::LoadImageFile("missing.tga"));
     ASSERT_NE(tga, nullptr);
     EXPECT_EQ(tga->pixels, nullptr);
-    try {
+    try
+    {
         CodecPtr jpeg(CGL_Texture::LoadImageFile("missing.jpg"));
         ADD_FAILURE() << "no exception for a missing JPEG";
-    } catch (const CGraflibException& e) {
+    }
+    catch (const CGraflibException& e)
+    {
         EXPECT_EQ(e.code, 1);
         EXPECT_EQ(e.path, "missing.jpg");
     }
@@ -181,15 +191,20 @@ TEST_F(GL_TextureTest, SplitCutsThePictureIntoPatchesInRowOrder)
 {
     // Leftover columns at the right and rows at the bottom are dropped; a patch
     // row of 255 x 3 bytes is not a multiple of 4 and must still arrive intact.
-    struct Case { int width, height, patchWidth, patchHeight; };
+    struct Case
+    {
+        int width, height, patchWidth, patchHeight;
+    };
     const Case cases[] = {{1536, 768, 256, 256}, {1540, 770, 256, 256}, {1530, 765, 255, 255}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const std::string path = tgatest::WriteRgb("split.tga", c.width, c.height, Position);
         CGL_Texture loader;
         unsigned int* names = loader.LoadSplitTextures(path.c_str(), 6, 3, false);
         ASSERT_NE(names, nullptr);
-        for (int n = 0; n < 18; ++n) {
+        for (int n = 0; n < 18; ++n)
+        {
             SCOPED_TRACE(n);
             ASSERT_TRUE(glIsTexture(names[n]));
             const Texels t = ReadTexture(names[n], GL_RGB, 3);
@@ -214,20 +229,33 @@ TEST_F(GL_TextureTest, SplitGreyPictures)
     tgatest::WriteRgb("split_colour.tga", 4, 2, colour);
     tgatest::WriteGrey("split_grey.tga", 4, 2, grey);
     // Each case: file, grey flag, expected value of all three channels at (x, y).
-    struct Case { const char* file; bool grey; std::function<int(int, int)> value; };
+    struct Case
+    {
+        const char* file;
+        bool grey;
+        std::function<int(int, int)> value;
+    };
     const Case cases[] = {
-        {"split_colour.tga", true, [&](int x, int y) { const Colour c = colour(x, y); return (c.r + c.g + c.b) / 3; }},
+        {"split_colour.tga", true,
+         [&](int x, int y) {
+             const Colour c = colour(x, y);
+             return (c.r + c.g + c.b) / 3;
+         }},
         {"split_grey.tga", false, grey}, // 8-bit pictures are taken as grey
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.file);
         unsigned int* names = CGL_Texture().LoadSplitTextures(c.file, 2, 1, c.grey);
         ASSERT_NE(names, nullptr);
-        for (int n = 0; n < 2; ++n) {
+        for (int n = 0; n < 2; ++n)
+        {
             const Texels t = ReadTexture(names[n], GL_RGB, 3);
             ASSERT_EQ(t.width, 2);
-            for (int y = 0; y < 2; ++y) {
-                for (int x = 0; x < 2; ++x) {
+            for (int y = 0; y < 2; ++y)
+            {
+                for (int x = 0; x < 2; ++x)
+                {
                     const unsigned char* texel = &t.bytes[(y * 2 + x) * 3];
                     const int expected = c.value(2 * n + x, y);
                     EXPECT_EQ(texel[0], expected);
@@ -244,7 +272,8 @@ TEST_F(GL_TextureTest, SplitWithoutUsablePixelsGivesEmptyNames)
 {
     tgatest::WriteRgb("split_small.tga", 4, 2, Position);
     // Missing file, and a picture smaller than the grid: every name is 0.
-    for (const char* path : {"split_missing.tga", "split_small.tga"}) {
+    for (const char* path : {"split_missing.tga", "split_small.tga"})
+    {
         SCOPED_TRACE(path);
         unsigned int* names = CGL_Texture().LoadSplitTextures(path, 6, 3, false);
         ASSERT_NE(names, nullptr);
@@ -292,7 +321,8 @@ TEST_F(GL_TextureTest, MipmappedTexturesAreClampedAndHaveLevels)
     ASSERT_TRUE(rgb.LoadTextureTgaRgb2D("mip.tga", true));
     CGL_Texture rgba;
     ASSERT_TRUE(rgba.LoadTextureTga2D("mip.tga", "A_mip.tga", true, false));
-    for (const CGL_Texture* texture : {&rgb, &rgba}) {
+    for (const CGL_Texture* texture : {&rgb, &rgba})
+    {
         EXPECT_EQ(TexParameter(texture->textureName, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
         EXPECT_EQ(TexParameter(texture->textureName, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
         EXPECT_EQ(ReadTexture(texture->textureName, GL_RGB, 3, 2).width, 1);
@@ -309,7 +339,8 @@ TEST_F(GL_TextureTest, RgbaTextureTakesAlphaFromTheSecondFile)
     const auto alpha = [](int x, int y) { return static_cast<unsigned char>(200 + 10 * x + y); };
     tgatest::WriteRgb("ring.tga", 3, 2, pixel);
     tgatest::WriteGrey("A_ring.tga", 3, 2, alpha);
-    for (bool grey : {false, true}) {
+    for (bool grey : {false, true})
+    {
         SCOPED_TRACE(grey);
         CGL_Texture texture;
         ASSERT_TRUE(texture.LoadTextureTga2D("ring.tga", "A_ring.tga", false, grey));
@@ -317,8 +348,10 @@ TEST_F(GL_TextureTest, RgbaTextureTakesAlphaFromTheSecondFile)
         EXPECT_EQ(TexParameter(texture.textureName, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
         const Texels t = ReadTexture(texture.textureName, GL_RGBA, 4);
         std::vector<unsigned char> expected;
-        for (int y = 0; y < 2; ++y) {
-            for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 2; ++y)
+        {
+            for (int x = 0; x < 3; ++x)
+            {
                 const Colour c = pixel(x, y);
                 const unsigned char g = static_cast<unsigned char>((c.r + c.g + c.b) / 3);
                 if (grey)
@@ -338,15 +371,19 @@ TEST_F(GL_TextureTest, RgbaTextureRefusesPairsThatDoNotMatch)
     tgatest::WriteGrey("pair_wide.tga", 4, 2, [](int, int) { return 1; });
     tgatest::WriteRgb("pair_rgb_alpha.tga", 3, 2, Position);
     tgatest::WriteGrey("pair_grey.tga", 3, 2, [](int, int) { return 1; });
-    struct Case { const char* colour; const char* alpha; };
-    const Case cases[] = {
-        {"pair.tga", "pair_wide.tga"},        // alpha one pixel wider
-        {"pair.tga", "pair_rgb_alpha.tga"},   // alpha not 8 bits per pixel
-        {"pair_grey.tga", "pair_grey.tga"},   // colour not 24 bits per pixel
-        {"pair.tga", "pair_missing.tga"},
-        {"pair_missing.tga", "pair_grey.tga"},
+    struct Case
+    {
+        const char* colour;
+        const char* alpha;
     };
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {"pair.tga", "pair_wide.tga"},      // alpha one pixel wider
+        {"pair.tga", "pair_rgb_alpha.tga"}, // alpha not 8 bits per pixel
+        {"pair_grey.tga", "pair_grey.tga"}, // colour not 24 bits per pixel
+        {"pair.tga", "pair_missing.tga"},   {"pair_missing.tga", "pair_grey.tga"},
+    };
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.colour << " + " << c.alpha);
         CGL_Texture texture;
         texture.textureName = 77;

@@ -5,7 +5,6 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,8 +29,7 @@ private:
     int window = 0;
 };
 
-const testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new GlWindowEnvironment);
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new GlWindowEnvironment);
 
 // Floats per vertex in GL_3D_COLOR_TEXTURE feedback in RGBA mode: x, y, z, four
 // colour components, four texture coordinates.
@@ -89,7 +87,8 @@ std::vector<FeedbackPrimitive> Feedback(const std::function<void()>& draw)
     EXPECT_GE(used, 0) << "feedback buffer overflow";
 
     std::vector<FeedbackPrimitive> primitives;
-    for (GLint k = 0; k < used;) {
+    for (GLint k = 0; k < used;)
+    {
         const GLenum token = static_cast<GLenum>(buffer[k++]);
         int count = 0;
         if (token == GL_POLYGON_TOKEN)
@@ -98,10 +97,13 @@ std::vector<FeedbackPrimitive> Feedback(const std::function<void()>& draw)
             count = 2;
         else if (token == GL_POINT_TOKEN)
             count = 1;
-        else if (token == GL_PASS_THROUGH_TOKEN) {
+        else if (token == GL_PASS_THROUGH_TOKEN)
+        {
             ++k;
             continue;
-        } else {
+        }
+        else
+        {
             ADD_FAILURE() << "unexpected feedback token " << token;
             break;
         }
@@ -116,7 +118,8 @@ std::vector<FeedbackPrimitive> Feedback(const std::function<void()>& draw)
 int CountPrimitives(const std::vector<FeedbackPrimitive>& primitives, GLenum token)
 {
     int n = 0;
-    for (const FeedbackPrimitive& p : primitives) {
+    for (const FeedbackPrimitive& p : primitives)
+    {
         const bool line = p.token == GL_LINE_TOKEN || p.token == GL_LINE_RESET_TOKEN;
         if (p.token == token || (token == GL_LINE_TOKEN && line))
             ++n;
@@ -127,7 +130,8 @@ int CountPrimitives(const std::vector<FeedbackPrimitive>& primitives, GLenum tok
 int CountVisibleTriangles(const std::vector<FeedbackPrimitive>& primitives)
 {
     int n = 0;
-    for (const FeedbackPrimitive& p : primitives) {
+    for (const FeedbackPrimitive& p : primitives)
+    {
         if (p.token != GL_POLYGON_TOKEN || p.vertices.size() != 3)
             continue;
         const FeedbackVertex& a = p.vertices[0];
@@ -141,4 +145,3 @@ int CountVisibleTriangles(const std::vector<FeedbackPrimitive>& primitives)
 }
 
 } // namespace gltest
-

@@ -20,7 +20,10 @@ void ResetState(float half);
 // Window pixels as RGB rows, bottom row first, read from the back buffer.
 std::vector<unsigned char> ReadPixels();
 // The RGB pixel at window position (x, y), origin bottom left.
-struct Rgb { int r, g, b; };
+struct Rgb
+{
+    int r, g, b;
+};
 Rgb PixelAt(const std::vector<unsigned char>& pixels, int x, int y);
 
 // One vertex as feedback mode reports it: window position and texture coordinate.

@@ -41,7 +41,8 @@ Bytes AsDjpegWrites(const Decoded& d)
     if (d.bits != 32)
         return d.pixels;
     Bytes rgb;
-    for (size_t i = 0; i < d.pixels.size(); i += 4) {
+    for (size_t i = 0; i < d.pixels.size(); i += 4)
+    {
         const double k = d.pixels[i + 3];
         for (int c = 0; c < 3; ++c)
             rgb.push_back(static_cast<unsigned char>(d.pixels[i + c] * k / 255.0 + 0.5));
@@ -61,7 +62,8 @@ struct Blocks : CGraflibJpeg
         bitsPerPixel = 24;
         pixels = new unsigned char[ImageBytes()];
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+            for (int x = 0; x < w; ++x)
+            {
                 unsigned char* p = pixels + 3 * (static_cast<size_t>(y) * w + x);
                 const int level = 50 + 20 * (((x / 8) + 3 * (y / 8)) % 7);
                 p[0] = static_cast<unsigned char>(level + 40);
@@ -74,13 +76,19 @@ struct Blocks : CGraflibJpeg
 
 TEST(JpegRead, DecodesAsDjpegDoes)
 {
-    struct Case { const char* jpeg; const char* reference; int bits; };
+    struct Case
+    {
+        const char* jpeg;
+        const char* reference;
+        int bits;
+    };
     const Case cases[] = {
         {"colour.jpg", "colour.ppm", 24},
         {"grey.jpg", "grey.pgm", 8},
         {"cmyk.jpg", "cmyk.ppm", 32},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.jpeg);
         int width = 0, height = 0;
         const Bytes reference = PnmPixels(DataPath(c.reference), width, height);
@@ -107,8 +115,10 @@ TEST(JpegRead, UnreadableFilesThrowCodeOneAndCloseTheFile)
     const Bytes startOfFrame = {0xFF, 0xC0};
     const auto sof = std::search(huge.begin(), huge.end(), startOfFrame.begin(), startOfFrame.end());
     ASSERT_NE(sof, huge.end());
-    sof[5] = 0x4E; sof[6] = 0x20; // height 20000
-    sof[7] = 0x4E; sof[8] = 0x20; // width 20000
+    sof[5] = 0x4E;
+    sof[6] = 0x20; // height 20000
+    sof[7] = 0x4E;
+    sof[8] = 0x20; // width 20000
     WriteBytes(dir.File("empty.jpg"), {});
     WriteBytes(dir.File("text.jpg"), Bytes{'n', 'o', ' ', 'j', 'p', 'e', 'g'});
     WriteBytes(dir.File("image.jpg"), ReadBytes(DataPath("im_type2_top.tga")));
@@ -116,7 +126,11 @@ TEST(JpegRead, UnreadableFilesThrowCodeOneAndCloseTheFile)
     WriteBytes(dir.File("huge.jpg"), huge);
     std::filesystem::create_directory(dir.File("folder.jpg"));
 
-    struct Case { const char* file; const char* message; };
+    struct Case
+    {
+        const char* file;
+        const char* message;
+    };
     const Case cases[] = {
         {"missing.jpg", ""},
         {"empty.jpg", "Empty input file"},
@@ -126,17 +140,22 @@ TEST(JpegRead, UnreadableFilesThrowCodeOneAndCloseTheFile)
         {"headers_cut.jpg", "JPEG datastream contains no image"},
         {"huge.jpg", "Maximum supported image dimension is 16384 pixels"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.file);
         const std::string path = dir.File(c.file);
         const int descriptors = OpenDescriptors();
-        for (int lineByLine = 0; lineByLine < 2; ++lineByLine) {
+        for (int lineByLine = 0; lineByLine < 2; ++lineByLine)
+        {
             CGraflibJpeg jpeg;
             testing::internal::CaptureStderr();
-            try {
+            try
+            {
                 lineByLine ? jpeg.OpenRead(path.c_str()) : jpeg.Read(path.c_str());
                 ADD_FAILURE() << "no exception";
-            } catch (const CGraflibException& e) {
+            }
+            catch (const CGraflibException& e)
+            {
                 EXPECT_EQ(e.code, 1);
                 EXPECT_EQ(e.path, path);
             }
@@ -167,14 +186,14 @@ TEST(JpegRead, TruncatedScanDecodesWithGreyFill)
     const Decoded full = ReadJpeg(dir.File("whole.jpg"));
     ASSERT_EQ(cut.pixels.size(), 64u * 64u * 3u);
     ASSERT_EQ(full.pixels.size(), cut.pixels.size());
-    EXPECT_EQ(Bytes(cut.pixels.begin(), cut.pixels.begin() + 64 * 3), Bytes(full.pixels.begin(), full.pixels.begin() + 64 * 3));
+    EXPECT_EQ(Bytes(cut.pixels.begin(), cut.pixels.begin() + 64 * 3),
+              Bytes(full.pixels.begin(), full.pixels.begin() + 64 * 3));
     EXPECT_EQ(Bytes(cut.pixels.end() - 3, cut.pixels.end()), (Bytes{128, 128, 128}));
 }
 
 // ---------------------------------------------------------------------------
 // Writing
 // ---------------------------------------------------------------------------
-
 
 int LargestDifference(const Bytes& a, const unsigned char* b)
 {
@@ -233,7 +252,13 @@ TEST(JpegWrite, AppendsWhenAsked)
 TEST(JpegWrite, FailuresThrowCodeTwo)
 {
     ScratchDir dir;
-    struct Case { const char* what; std::string path; int width; bool lineByLine; };
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        int width;
+        bool lineByLine;
+    };
     const Case cases[] = {
         {"no folder", dir.File("no/such/folder.jpg"), 16, false},
         {"no folder, line by line", dir.File("no/such/folder.jpg"), 16, true},
@@ -241,14 +266,18 @@ TEST(JpegWrite, FailuresThrowCodeTwo)
         {"width 0, line by line", dir.File("empty.jpg"), 0, true},
         {"width beyond 16 bits", dir.File("wide.jpg"), 40000, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         Blocks image(16, 16);
         image.width = c.width;
-        try {
+        try
+        {
             c.lineByLine ? image.OpenWrite(c.path.c_str()) : image.Write(c.path.c_str());
             ADD_FAILURE() << "no exception";
-        } catch (const CGraflibException& e) {
+        }
+        catch (const CGraflibException& e)
+        {
             EXPECT_EQ(e.code, 2);
             EXPECT_EQ(e.path, c.path);
         }
@@ -261,7 +290,8 @@ TEST(JpegRead, LargeColourImageFillsWidthTimesHeightTimesThreeBytes)
     ScratchDir dir;
     Blocks image(2048, 1024);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
+        for (int x = 0; x < 16; ++x)
+        {
             unsigned char* p = image.pixels + 3 * (static_cast<size_t>(y) * 2048 + x);
             p[0] = 255, p[1] = 0, p[2] = 0;
         }

@@ -42,15 +42,19 @@ TEST(InterleaveAlpha, RewritesOnlyByteThreeOf32BitPixels)
 
 TEST(InterleaveAlpha, RejectsMismatchedImagesAndLeavesTheColourImage)
 {
-    struct Case { const char* what; int colourBits; int w, h, alphaBits; };
+    struct Case
+    {
+        const char* what;
+        int colourBits;
+        int w, h, alphaBits;
+    };
     const Case cases[] = {
-        {"alpha one pixel wider", 24, 3, 1, 8},
-        {"alpha one row taller", 24, 2, 2, 8},
-        {"alpha not 8 bits", 24, 2, 1, 24},
-        {"colour image 8 bits", 8, 2, 1, 8},
+        {"alpha one pixel wider", 24, 3, 1, 8}, {"alpha one row taller", 24, 2, 2, 8},
+        {"alpha not 8 bits", 24, 2, 1, 24},     {"colour image 8 bits", 8, 2, 1, 8},
         {"colour image 16 bits", 16, 2, 1, 8},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         Image colour(2, 1, c.colourBits, Bytes(6, 1));
         const unsigned char* before = colour.pixels;

@@ -41,7 +41,8 @@ inline Bytes PnmPixels(const std::string& path, int& width, int& height)
     const std::string text(file.begin(), file.end());
     size_t pos = 0;
     std::string fields[4];
-    for (std::string& field : fields) {
+    for (std::string& field : fields)
+    {
         const size_t start = text.find_first_not_of(" \n", pos);
         pos = text.find_first_of(" \n", start);
         field = text.substr(start, pos - start);
@@ -76,7 +77,8 @@ public:
 inline int OpenDescriptors()
 {
     int count = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
+    if (DIR* dir = opendir("/proc/self/fd"))
+    {
         while (readdir(dir))
             ++count;
         closedir(dir);

@@ -17,7 +17,8 @@ std::atomic<size_t> gLargestArray{0};
 void* AllocateArray(std::size_t n)
 {
     size_t seen = gLargestArray.load();
-    while (n > seen && !gLargestArray.compare_exchange_weak(seen, n)) {
+    while (n > seen && !gLargestArray.compare_exchange_weak(seen, n))
+    {
     }
     return std::malloc(n ? n : 1);
 }
@@ -29,10 +30,22 @@ void* operator new[](std::size_t n)
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return AllocateArray(n); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return AllocateArray(n);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -53,23 +66,36 @@ struct Header
     unsigned char descriptor = 0x20;
 };
 
-unsigned char Lo(int v) { return static_cast<unsigned char>(v & 0xFF); }
-unsigned char Hi(int v) { return static_cast<unsigned char>((v >> 8) & 0xFF); }
+unsigned char Lo(int v)
+{
+    return static_cast<unsigned char>(v & 0xFF);
+}
+unsigned char Hi(int v)
+{
+    return static_cast<unsigned char>((v >> 8) & 0xFF);
+}
 
 Bytes TgaFile(const Header& h, const Bytes& body)
 {
     Bytes file = {
-        h.idLength,                        // image-ID length
-        h.mapType,                         // colour-map type
-        h.type,                            // image type
-        0, 0,                              // first colour-map entry
-        Lo(h.mapLength), Hi(h.mapLength),  // colour-map length, entries
-        h.entrySize,                       // colour-map entry size, bits
-        0, 0, 0, 0,                        // x and y origin
-        Lo(h.width), Hi(h.width),          // width, little-endian
-        Lo(h.height), Hi(h.height),        // height
-        h.depth,                           // bits per pixel
-        h.descriptor,                      // 0x20: top left, 0x00: bottom left
+        h.idLength, // image-ID length
+        h.mapType,  // colour-map type
+        h.type,     // image type
+        0,
+        0, // first colour-map entry
+        Lo(h.mapLength),
+        Hi(h.mapLength), // colour-map length, entries
+        h.entrySize,     // colour-map entry size, bits
+        0,
+        0,
+        0,
+        0, // x and y origin
+        Lo(h.width),
+        Hi(h.width), // width, little-endian
+        Lo(h.height),
+        Hi(h.height), // height
+        h.depth,      // bits per pixel
+        h.descriptor, // 0x20: top left, 0x00: bottom left
     };
     file.insert(file.end(), body.begin(), body.end());
     return file;
@@ -140,7 +166,8 @@ Decoded ReadFile(const std::string& path)
 size_t Kompress(int pixelSize, const Bytes& source, Bytes& out, int width, int height, int skip)
 {
     out.assign(2 * source.size() + 16, 0xEE);
-    switch (pixelSize) {
+    switch (pixelSize)
+    {
     case 1: return CTgaKompressor<unsigned char>().Kompress(source.data(), out.data(), width, height, skip);
     case 2: return CTgaKompressor<unsigned short>().Kompress(source.data(), out.data(), width, height, skip);
     default: return CTgaKompressor<CPixel24>().Kompress(source.data(), out.data(), width, height, skip);
@@ -153,27 +180,29 @@ TEST(TgaKompressor, WritesTheExpectedPackets)
     Bytes distinct130;
     for (int i = 0; i < 130; ++i)
         distinct130.push_back(static_cast<unsigned char>(i));
-    struct Case { const char* what; int pixelSize, width, height, skip; Bytes source, expected; };
-    const Case cases[] = {
-        {"200 equal pixels: runs of 127 and 73", 3, 200, 1, 0, Repeat(a, 200),
-         Concat({{0xFE}, a, {0xC8}, a})},
-        {"A B B: literal A, run of two B", 3, 3, 1, 0, Concat({a, b, b}),
-         Concat({{0x00}, a, {0x81}, b})},
-        {"A A B: run of two A, literal B", 3, 3, 1, 0, Concat({a, a, b}),
-         Concat({{0x81}, a, {0x00}, b})},
-        {"A B C C: the literal stops before a pixel equal to its successor", 3, 4, 1, 0,
-         Concat({a, b, c, c}), Concat({{0x01}, a, b, {0x81}, c})},
-        {"130 distinct bytes: literals of 127 and 3", 1, 130, 1, 0, distinct130,
-         Concat({{0x7E}, Bytes(distinct130.begin(), distinct130.begin() + 127),
-                 {0x02}, Bytes(distinct130.begin() + 127, distinct130.end())})},
-        {"16-bit pixels compare both bytes", 2, 3, 1, 0, {1, 2, 1, 3, 1, 3},
-         {0x00, 1, 2, 0x81, 1, 3}},
-        {"no packet crosses a row end", 1, 2, 2, 0, {5, 5, 5, 5},
-         {0x81, 5, 0x81, 5}},
-        {"skip jumps over pixels after each row", 1, 2, 2, 1, {5, 5, 9, 6, 7},
-         {0x81, 5, 0x01, 6, 7}},
+    struct Case
+    {
+        const char* what;
+        int pixelSize, width, height, skip;
+        Bytes source, expected;
     };
-    for (const Case& k : cases) {
+    const Case cases[] = {
+        {"200 equal pixels: runs of 127 and 73", 3, 200, 1, 0, Repeat(a, 200), Concat({{0xFE}, a, {0xC8}, a})},
+        {"A B B: literal A, run of two B", 3, 3, 1, 0, Concat({a, b, b}), Concat({{0x00}, a, {0x81}, b})},
+        {"A A B: run of two A, literal B", 3, 3, 1, 0, Concat({a, a, b}), Concat({{0x81}, a, {0x00}, b})},
+        {"A B C C: the literal stops before a pixel equal to its successor", 3, 4, 1, 0, Concat({a, b, c, c}),
+         Concat({{0x01}, a, b, {0x81}, c})},
+        {"130 distinct bytes: literals of 127 and 3", 1, 130, 1, 0, distinct130,
+         Concat({{0x7E},
+                 Bytes(distinct130.begin(), distinct130.begin() + 127),
+                 {0x02},
+                 Bytes(distinct130.begin() + 127, distinct130.end())})},
+        {"16-bit pixels compare both bytes", 2, 3, 1, 0, {1, 2, 1, 3, 1, 3}, {0x00, 1, 2, 0x81, 1, 3}},
+        {"no packet crosses a row end", 1, 2, 2, 0, {5, 5, 5, 5}, {0x81, 5, 0x81, 5}},
+        {"skip jumps over pixels after each row", 1, 2, 2, 1, {5, 5, 9, 6, 7}, {0x81, 5, 0x01, 6, 7}},
+    };
+    for (const Case& k : cases)
+    {
         SCOPED_TRACE(k.what);
         Bytes out;
         const size_t n = Kompress(k.pixelSize, k.source, out, k.width, k.height, k.skip);
@@ -228,7 +257,14 @@ TEST(TgaDecode, ReadsEveryDecodedTypeAndDepth)
     mapped.mapType = 1;
     mapped.mapLength = 2;
     mapped.entrySize = 24;
-    struct Case { const char* what; Header h; Bytes body; int bits; Bytes pixels; };
+    struct Case
+    {
+        const char* what;
+        Header h;
+        Bytes body;
+        int bits;
+        Bytes pixels;
+    };
     auto with = [](Header h, unsigned char type, unsigned char depth, int16_t width) {
         h.type = type;
         h.depth = depth;
@@ -242,11 +278,20 @@ TEST(TgaDecode, ReadsEveryDecodedTypeAndDepth)
         {"type 9, colour-mapped runs", with(mapped, 9, 8, 2), {10, 20, 30, 40, 50, 60, 0x81, 1}, 8, {1, 1}},
         {"type 2, 16 bits", with({}, 2, 16, 2), {1, 2, 3, 4}, 16, {1, 2, 3, 4}},
         {"type 10, 16 bits", with({}, 10, 16, 3), {0x00, 1, 2, 0x81, 3, 4}, 16, {1, 2, 3, 4, 3, 4}},
-        {"type 2 with an image ID", [] { Header h; h.idLength = 2; return h; }(), {0xAA, 0xBB, 1, 2, 3}, 24, {1, 2, 3}},
+        {"type 2 with an image ID",
+         [] {
+             Header h;
+             h.idLength = 2;
+             return h;
+         }(),
+         {0xAA, 0xBB, 1, 2, 3},
+         24,
+         {1, 2, 3}},
         {"type 2 skipping a colour map", with(mapped, 2, 24, 1), {10, 20, 30, 40, 50, 60, 1, 2, 3}, 24, {1, 2, 3}},
         {"trailing bytes are not pixels", with({}, 2, 24, 1), {1, 2, 3, 0, 0, 0, 0}, 24, {1, 2, 3}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const Decoded d = DecodeBytes(TgaFile(c.h, c.body));
         EXPECT_TRUE(d.ok);
@@ -270,7 +315,12 @@ TEST(TgaDecode, KeepsTheColourMapOf8BitFiles)
 
 TEST(TgaDecode, UnsupportedDepthsAndTypesGiveNoPixels)
 {
-    struct Case { const char* what; unsigned char type, depth; const char* message; };
+    struct Case
+    {
+        const char* what;
+        unsigned char type, depth;
+        const char* message;
+    };
     const Case cases[] = {
         {"32 bits", 2, 32, ""},
         {"24 bits, type 3", 3, 24, "***** CGraflibTga::Read - Unsupported Image Type:\x03\n"},
@@ -279,7 +329,8 @@ TEST(TgaDecode, UnsupportedDepthsAndTypesGiveNoPixels)
         {"8 bits, type 2", 2, 8, ""},
         {"15 bits", 2, 15, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         Header h;
         h.type = c.type;
@@ -300,28 +351,55 @@ TEST(TgaDecode, DamagedFilesGiveNoPixelsAndStayInsideTheirBuffers)
         return h;
     };
     const Bytes full = TgaFile(Header(), {1, 2, 3});
-    struct Case { const char* what; Bytes file; };
+    struct Case
+    {
+        const char* what;
+        Bytes file;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"17 of the 18 header bytes", Bytes(full.begin(), full.begin() + 17)},
         {"image ID past the end", TgaFile(header([](Header& h) { h.idLength = 200; }), {1, 2, 3})},
-        {"colour map past the end",
-         TgaFile(header([](Header& h) { h.mapType = 1; h.mapLength = 300; h.entrySize = 24; }), {1, 2, 3})},
-        {"colour-map entry size 0",
-         TgaFile(header([](Header& h) { h.mapType = 1; h.mapLength = 1; h.entrySize = 0; }), {1, 2, 3})},
-        {"colour-map entry size 200",
-         TgaFile(header([](Header& h) { h.mapType = 1; h.mapLength = 1; h.entrySize = 200; }), {1, 2, 3})},
+        {"colour map past the end", TgaFile(header([](Header& h) {
+                                                h.mapType = 1;
+                                                h.mapLength = 300;
+                                                h.entrySize = 24;
+                                            }),
+                                            {1, 2, 3})},
+        {"colour-map entry size 0", TgaFile(header([](Header& h) {
+                                                h.mapType = 1;
+                                                h.mapLength = 1;
+                                                h.entrySize = 0;
+                                            }),
+                                            {1, 2, 3})},
+        {"colour-map entry size 200", TgaFile(header([](Header& h) {
+                                                  h.mapType = 1;
+                                                  h.mapLength = 1;
+                                                  h.entrySize = 200;
+                                              }),
+                                              {1, 2, 3})},
         {"width 0", TgaFile(header([](Header& h) { h.width = 0; }), {1, 2, 3})},
         {"height 0", TgaFile(header([](Header& h) { h.height = 0; }), {1, 2, 3})},
         {"negative width", TgaFile(header([](Header& h) { h.width = -1; }), {1, 2, 3})},
         {"uncompressed data one byte short", TgaFile(header([](Header& h) { h.width = 2; }), {1, 2, 3, 4, 5})},
-        {"run packet without its pixel", TgaFile(header([](Header& h) { h.type = 10; h.width = 2; }), {0x81, 1, 2})},
-        {"literal packet cut short",
-         TgaFile(header([](Header& h) { h.type = 10; h.width = 2; }), {0x01, 1, 2, 3, 4, 5})},
-        {"packets end before the image is full",
-         TgaFile(header([](Header& h) { h.type = 10; h.width = 200; }), {0x81, 1, 2, 3, 0x81, 1, 2, 3})},
+        {"run packet without its pixel", TgaFile(header([](Header& h) {
+                                                     h.type = 10;
+                                                     h.width = 2;
+                                                 }),
+                                                 {0x81, 1, 2})},
+        {"literal packet cut short", TgaFile(header([](Header& h) {
+                                                 h.type = 10;
+                                                 h.width = 2;
+                                             }),
+                                             {0x01, 1, 2, 3, 4, 5})},
+        {"packets end before the image is full", TgaFile(header([](Header& h) {
+                                                             h.type = 10;
+                                                             h.width = 200;
+                                                         }),
+                                                         {0x81, 1, 2, 3, 0x81, 1, 2, 3})},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const Decoded d = DecodeBytes(c.file);
         EXPECT_FALSE(d.ok);
@@ -364,19 +442,30 @@ TEST(TgaDecode, CutsOffPacketsThatRunPastTheImage)
 // ImageMagick's files, whole and line by line
 // ---------------------------------------------------------------------------
 
-enum class Kind { Colour, Mapped, Grey };
+enum class Kind
+{
+    Colour,
+    Mapped,
+    Grey
+};
 
 // The decoded picture in ImageMagick's terms: RGB bytes, or grey bytes.
 Bytes AsImageMagickDecodes(const Decoded& d, Kind kind)
 {
     Bytes out;
-    for (size_t i = 0; i < d.pixels.size();) {
-        if (kind == Kind::Grey) {
+    for (size_t i = 0; i < d.pixels.size();)
+    {
+        if (kind == Kind::Grey)
+        {
             out.push_back(d.pixels[i++]);
-        } else if (kind == Kind::Mapped) {
+        }
+        else if (kind == Kind::Mapped)
+        {
             const unsigned char* entry = &d.colorMap[3 * d.pixels[i++]]; // blue, green, red
             out.insert(out.end(), {entry[2], entry[1], entry[0]});
-        } else {
+        }
+        else
+        {
             out.insert(out.end(), {d.pixels[i + 2], d.pixels[i + 1], d.pixels[i]});
             i += 3;
         }
@@ -384,7 +473,13 @@ Bytes AsImageMagickDecodes(const Decoded& d, Kind kind)
     return out;
 }
 
-struct ImageMagickCase { const char* file; const char* reference; Kind kind; bool bottomUp; };
+struct ImageMagickCase
+{
+    const char* file;
+    const char* reference;
+    Kind kind;
+    bool bottomUp;
+};
 const ImageMagickCase kImageMagickFiles[] = {
     {"im_type2_top.tga", "im_type2_top.rgb", Kind::Colour, false},
     {"im_type2_bottom.tga", "im_type2_bottom.rgb", Kind::Colour, true},
@@ -398,7 +493,8 @@ const ImageMagickCase kImageMagickFiles[] = {
 
 TEST(TgaRead, DecodesImageMagickFilesAsImageMagickDoes)
 {
-    for (const ImageMagickCase& c : kImageMagickFiles) {
+    for (const ImageMagickCase& c : kImageMagickFiles)
+    {
         SCOPED_TRACE(c.file);
         const Decoded d = ReadFile(DataPath(c.file));
         ASSERT_TRUE(d.hasPixels);
@@ -412,7 +508,8 @@ TEST(TgaRead, DecodesImageMagickFilesAsImageMagickDoes)
 // of the whole-image buffer.
 TEST(TgaLines, ReadImageMagickFilesRowByRow)
 {
-    for (const ImageMagickCase& c : kImageMagickFiles) {
+    for (const ImageMagickCase& c : kImageMagickFiles)
+    {
         SCOPED_TRACE(c.file);
         const Decoded whole = ReadFile(DataPath(c.file));
         CGraflibTga tga;
@@ -479,7 +576,8 @@ struct Picture : CGraflibTga
         pixels = new unsigned char[ImageBytes()];
         for (size_t i = 0; i < ImageBytes(); ++i)
             pixels[i] = static_cast<unsigned char>(i < 400 ? 7 : (i % 5 == 0 ? i / 3 : i % 11));
-        if (mapped) {
+        if (mapped)
+        {
             colorMap = new unsigned char[768];
             for (int i = 0; i < 768; ++i)
                 colorMap[i] = static_cast<unsigned char>(255 - i % 256);
@@ -494,14 +592,22 @@ struct Picture : CGraflibTga
 
 TEST(TgaWrite, RoundTripsEveryWrittenKind)
 {
-    struct Case { int bits; bool mapped; bool compress; unsigned char type; };
+    struct Case
+    {
+        int bits;
+        bool mapped;
+        bool compress;
+        unsigned char type;
+    };
     const Case cases[] = {
-        {8, true, false, 1}, {8, true, true, 9}, {8, false, false, 3}, {8, false, true, 11},
+        {8, true, false, 1},   {8, true, true, 9},    {8, false, false, 3},  {8, false, true, 11},
         {16, false, false, 2}, {16, false, true, 10}, {24, false, false, 2}, {24, false, true, 10},
     };
     ScratchDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE("bits " + std::to_string(c.bits) + (c.mapped ? " mapped" : "") + (c.compress ? " compressed" : ""));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("bits " + std::to_string(c.bits) + (c.mapped ? " mapped" : "") +
+                     (c.compress ? " compressed" : ""));
         const std::string path = dir.File("round.tga");
         Picture picture(c.bits, c.mapped);
         testing::internal::CaptureStdout();
@@ -512,14 +618,16 @@ TEST(TgaWrite, RoundTripsEveryWrittenKind)
         ASSERT_GT(file.size(), 18u);
         EXPECT_EQ(file[2], c.type);
         EXPECT_EQ(file[17], 0x20);
-        if (c.compress) {
+        if (c.compress)
+        {
             EXPECT_LT(n - 18, static_cast<int64_t>(picture.ImageBytes()));
         }
 
         const Decoded back = ReadFile(path);
         EXPECT_EQ(back.bits, c.bits);
         EXPECT_EQ(back.pixels, Bytes(picture.pixels, picture.pixels + picture.ImageBytes()));
-        if (c.mapped) {
+        if (c.mapped)
+        {
             EXPECT_EQ(back.colorMap, Bytes(picture.colorMap, picture.colorMap + 768));
         }
     }

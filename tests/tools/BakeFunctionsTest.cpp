@@ -7,8 +7,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 CBakeImage Filled(int width, int height, int channels, unsigned char value)
 {
@@ -135,6 +134,5 @@ TEST(GlyphMetricsBytes, StoresFourLittleEndianIntegersPerCode)
     EXPECT_TRUE(std::equal(first, first + 16, bytes.begin()));
     const unsigned char umlaut[16] = {4, 3, 2, 1, 17, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x2C, 1, 0, 0};
     EXPECT_TRUE(std::equal(umlaut, umlaut + 16, bytes.begin() + 16 * 0xE4));
-    EXPECT_TRUE(std::all_of(bytes.begin() + 16, bytes.begin() + 16 * 0xE4,
-                            [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(bytes.begin() + 16, bytes.begin() + 16 * 0xE4, [](unsigned char b) { return b == 0; }));
 }

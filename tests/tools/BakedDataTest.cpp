@@ -22,8 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // ---- reading helpers -------------------------------------------------------------------
 
@@ -233,10 +232,10 @@ TEST(BakedData, MapsKeepTheSourceOrientation)
         const char* source;
         const char* baked;
     } kMaps[] = {
-        {"earth.jpg", "astrulen/erde.jpg"},          {"earth.jpg", "astrulen/sonnensystem/erdek.jpg"},
-        {"mars.jpg", "astrulen/mars.jpg"},           {"mercury.jpg", "astrulen/merkur.jpg"},
-        {"jupiter.jpg", "astrulen/jupiter.jpg"},     {"moon.jpg", "astrulen/monde/mond.jpg"},
-        {"io.jpg", "astrulen/monde/io.jpg"},         {"tethys.jpg", "astrulen/monde/tethys.jpg"},
+        {"earth.jpg", "astrulen/erde.jpg"},      {"earth.jpg", "astrulen/sonnensystem/erdek.jpg"},
+        {"mars.jpg", "astrulen/mars.jpg"},       {"mercury.jpg", "astrulen/merkur.jpg"},
+        {"jupiter.jpg", "astrulen/jupiter.jpg"}, {"moon.jpg", "astrulen/monde/mond.jpg"},
+        {"io.jpg", "astrulen/monde/io.jpg"},     {"tethys.jpg", "astrulen/monde/tethys.jpg"},
     };
     for (const auto& m : kMaps)
     {
@@ -387,8 +386,8 @@ TEST(BakedData, TheHaloGlowsOutsideTheSunOnly)
     const double texel = rim / alpha.width;
     EXPECT_EQ(Max(AlphaBetween(alpha, 0, sun - texel, rim)), 0);
     const std::vector<int> glow = AlphaBetween(alpha, sun + texel, rim, rim); // rim first
-    EXPECT_GT(glow.back(), 150);                                             // bright at the limb
-    EXPECT_LT(glow.front(), 4);                                              // gone at the rim
+    EXPECT_GT(glow.back(), 150);                                              // bright at the limb
+    EXPECT_LT(glow.front(), 4);                                               // gone at the rim
     for (size_t i = 1; i < glow.size(); ++i)
         EXPECT_GE(glow[i] + 1, glow[i - 1]) << "the glow brightens outwards at texel " << i;
     for (int x = 0; x < ColumnOf(sun, rim, colour.width); ++x)
@@ -535,8 +534,7 @@ TEST(BakedData, FontInkStaysInsideTheGlyphsAndIsWhite)
         const std::array<CRect, 256> rects = ReadMetrics(base + "R_" + name + ".bin", size);
         ASSERT_FALSE(alpha.pixels.empty());
         ASSERT_EQ(glyphs.pixels.size(), 3 * alpha.pixels.size());
-        EXPECT_TRUE(std::all_of(glyphs.pixels.begin(), glyphs.pixels.end(),
-                                [](unsigned char v) { return v == 255; }));
+        EXPECT_TRUE(std::all_of(glyphs.pixels.begin(), glyphs.pixels.end(), [](unsigned char v) { return v == 255; }));
         // Where each pixel belongs: -1 outside every glyph.
         std::vector<int> owner(alpha.pixels.size(), -1);
         for (int c = 0; c < 256; ++c)
@@ -567,8 +565,8 @@ TEST(BakedData, ASecondBakeGivesTheSameBytes)
 {
     const fs::path again = fs::current_path() / "rebake";
     fs::remove_all(again);
-    const std::string command = std::string("\"") + BAKE_TOOL + "\" \"" + BAKE_MAP_FOLDER + "\" \"" +
-                                BAKE_FONT_FOLDER + "\" \"" + again.string() + "\" > /dev/null";
+    const std::string command = std::string("\"") + BAKE_TOOL + "\" \"" + BAKE_MAP_FOLDER + "\" \"" + BAKE_FONT_FOLDER +
+                                "\" \"" + again.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int files = 0;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(again))

@@ -9,12 +9,10 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A 3-channel map of the given size filled by f(x, y) -> colour.
-template <class F>
-CBakeImage MakeMap(int width, int height, F f)
+template<class F> CBakeImage MakeMap(int width, int height, F f)
 {
     CBakeImage map(width, height, 3);
     for (int y = 0; y < height; ++y)
@@ -31,8 +29,14 @@ CBakeImage Uniform(unsigned char v)
     return MakeMap(64, 32, [v](int, int) { return std::array<unsigned char, 3>{v, v, v}; });
 }
 
-int Alpha(const CPicture& p, int x, int y) { return *p.alpha.Pixel(x, y); }
-int Red(const CPicture& p, int x, int y) { return p.colour.Pixel(x, y)[0]; }
+int Alpha(const CPicture& p, int x, int y)
+{
+    return *p.alpha.Pixel(x, y);
+}
+int Red(const CPicture& p, int x, int y)
+{
+    return p.colour.Pixel(x, y)[0];
+}
 
 } // namespace
 
@@ -83,10 +87,10 @@ TEST(BodyPictures, RingIsBlendedOverThePictureBetweenItsRadii)
     CPicture p(64, 64);
     const unsigned char yellow[3] = {255, 220, 90};
     DrawRing(p, 27, 31, yellow);
-    EXPECT_EQ(Alpha(p, 32, 32), 0);      // centre untouched
+    EXPECT_EQ(Alpha(p, 32, 32), 0);        // centre untouched
     EXPECT_EQ(Alpha(p, 32 + 29, 32), 255); // inside the band
     EXPECT_EQ(Red(p, 32 + 29, 32), 255);
-    EXPECT_EQ(Alpha(p, 0, 0), 0);        // corner beyond the outer radius
+    EXPECT_EQ(Alpha(p, 0, 0), 0); // corner beyond the outer radius
     // Over an opaque picture the coverage stays full and the colour changes.
     CPicture disc = RenderBodyDisc(Uniform(40), 64, 30, false);
     DrawRing(disc, 27, 31, yellow);

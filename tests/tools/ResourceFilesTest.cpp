@@ -28,8 +28,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // ---- file access -----------------------------------------------------------------------
 
@@ -68,14 +67,14 @@ struct CResDef
     std::array<std::array<int, 4>, 3> irect{};
 };
 
-const std::set<std::string> kTypes = {"ROOT", "KNOT", "BUTTON", "SLIDER", "OBUTTON", "DIALOG", "STRING",
-                                      "IMAGE", "TABL", "FONT", "FRAME", "CLIPFRAME", "BOX", "TEXTFIELD"};
+const std::set<std::string> kTypes = {"ROOT",  "KNOT", "BUTTON", "SLIDER", "OBUTTON",   "DIALOG", "STRING",
+                                      "IMAGE", "TABL", "FONT",   "FRAME",  "CLIPFRAME", "BOX",    "TEXTFIELD"};
 const std::map<std::string, int> kAnchors = {
-    {"LEFT_TOP", 0}, {"LEFT_CENTER", 8}, {"LEFT_BOTTOM", 16}, {"LEFT_BOTTOM2", 128},
-    {"CENTER_TOP", 1}, {"CENTER_CENTER", 9}, {"CENTER_BOTTOM", 17}, {"RIGHT_TOP", 4},
-    {"RIGHT_CENTER", 12}, {"RIGHT_BOTTOM", 20}, {"RIGHT_OBJECT", 32}, {"BOTTOM_OBJECT", 64}, {"VOID", 0}};
-const std::set<std::string> kStatusWords = {"DEBUG", "DISABLED", "BACKDRAW", "FRONTDRAW", "INACTIVE",
-                                            "REKURSIV", "INHERITSCALE", "REFERENCE"};
+    {"LEFT_TOP", 0},      {"LEFT_CENTER", 8},    {"LEFT_BOTTOM", 16}, {"LEFT_BOTTOM2", 128}, {"CENTER_TOP", 1},
+    {"CENTER_CENTER", 9}, {"CENTER_BOTTOM", 17}, {"RIGHT_TOP", 4},    {"RIGHT_CENTER", 12},  {"RIGHT_BOTTOM", 20},
+    {"RIGHT_OBJECT", 32}, {"BOTTOM_OBJECT", 64}, {"VOID", 0}};
+const std::set<std::string> kStatusWords = {"DEBUG",    "DISABLED", "BACKDRAW",     "FRONTDRAW",
+                                            "INACTIVE", "REKURSIV", "INHERITSCALE", "REFERENCE"};
 const std::set<std::string> kButtonWords = {"TEXTROLL", "NOTEXTROLL", "NOACTIVE"};
 const std::set<std::string> kLanguages = {"DE", "EN", "ES", "FR"};
 
@@ -96,14 +95,19 @@ bool IsNumber(const std::string& t, bool point)
     return digits > 0;
 }
 
-bool IsInt(const std::string& t) { return IsNumber(t, false); }
-bool IsFloat(const std::string& t) { return IsNumber(t, true); }
+bool IsInt(const std::string& t)
+{
+    return IsNumber(t, false);
+}
+bool IsFloat(const std::string& t)
+{
+    return IsNumber(t, true);
+}
 
 bool IsHexColour(const std::string& t)
 {
-    return t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) {
-               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-           });
+    return t.size() == 8 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Builds a model of the resources while checking each line. The checker is stricter
@@ -167,22 +171,50 @@ private:
     {
         where = l.file + ":" + std::to_string(l.line);
         const std::string& k = l.tokens[0];
-        if (k == "NAME") Name(l);
-        else if (k == "CHILD") Child(l);
-        else if (k == "REF") { if (Count(l, 2) && Need(current, "resource")) current->refs.push_back(l.tokens[1]); }
-        else if (k == "TOOLTIPP") { if (Count(l, 2) && Need(current, "resource")) current->tooltips.push_back(l.tokens[1]); }
-        else if (k == "STATUS") Status(l);
-        else if (k == "TEXT") Text(l);
-        else if (k == "FILES") Files(l);
-        else if (k == "IRECT") Irect(l);
-        else if (k == "FRECT") Frect(l);
-        else if (k == "COLOR") Colour(l);
-        else if (k == "COLORREF") ColourRef(l);
-        else if (k == "LINE") Line(l);
-        else if (k == "GROUP") { if (Count(l, 2) && Ints(l, 1, 2)) Need(groupTarget, "KNOT or BUTTON"); }
-        else if (k == "BTPROP") Words(l, kButtonWords, buttonTarget, "BUTTON");
-        else if (k == "TOOLTIPPTIME") { if (Count(l, 2)) Ints(l, 1, 2); }
-        else Fault("keyword not used by these files (or unknown): '" + k + "'");
+        if (k == "NAME")
+            Name(l);
+        else if (k == "CHILD")
+            Child(l);
+        else if (k == "REF")
+        {
+            if (Count(l, 2) && Need(current, "resource"))
+                current->refs.push_back(l.tokens[1]);
+        }
+        else if (k == "TOOLTIPP")
+        {
+            if (Count(l, 2) && Need(current, "resource"))
+                current->tooltips.push_back(l.tokens[1]);
+        }
+        else if (k == "STATUS")
+            Status(l);
+        else if (k == "TEXT")
+            Text(l);
+        else if (k == "FILES")
+            Files(l);
+        else if (k == "IRECT")
+            Irect(l);
+        else if (k == "FRECT")
+            Frect(l);
+        else if (k == "COLOR")
+            Colour(l);
+        else if (k == "COLORREF")
+            ColourRef(l);
+        else if (k == "LINE")
+            Line(l);
+        else if (k == "GROUP")
+        {
+            if (Count(l, 2) && Ints(l, 1, 2))
+                Need(groupTarget, "KNOT or BUTTON");
+        }
+        else if (k == "BTPROP")
+            Words(l, kButtonWords, buttonTarget, "BUTTON");
+        else if (k == "TOOLTIPPTIME")
+        {
+            if (Count(l, 2))
+                Ints(l, 1, 2);
+        }
+        else
+            Fault("keyword not used by these files (or unknown): '" + k + "'");
     }
 
     void Name(const CTokenLine& l)
@@ -205,14 +237,22 @@ private:
         r.where = where;
         order.push_back(name);
         current = &r;
-        if (type == "ROOT") root = name;
-        if (type == "KNOT" || type == "BUTTON") groupTarget = &r;
-        if (type == "BUTTON" || type == "OBUTTON") buttonTarget = &r;
-        if (type == "STRING") lastString = &r;
-        if (type == "TEXTFIELD") lastString = nullptr;
-        if (type == "IMAGE") lastImage = &r;
-        if (type == "BOX") lastBox = &r;
-        if (type == "BOX" || type == "FRAME" || type == "CLIPFRAME") rectTarget = &r;
+        if (type == "ROOT")
+            root = name;
+        if (type == "KNOT" || type == "BUTTON")
+            groupTarget = &r;
+        if (type == "BUTTON" || type == "OBUTTON")
+            buttonTarget = &r;
+        if (type == "STRING")
+            lastString = &r;
+        if (type == "TEXTFIELD")
+            lastString = nullptr;
+        if (type == "IMAGE")
+            lastImage = &r;
+        if (type == "BOX")
+            lastBox = &r;
+        if (type == "BOX" || type == "FRAME" || type == "CLIPFRAME")
+            rectTarget = &r;
     }
 
     void Child(const CTokenLine& l)
@@ -432,8 +472,7 @@ bool ReadMetrics(const CResDef& font, CFontMetrics& metrics)
 {
     if (font.files.size() != 2)
         return false;
-    std::ifstream in(RuntimePath("Resource/" + font.files[0] + "/R_" + font.files[1] + ".bin"),
-                     std::ios::binary);
+    std::ifstream in(RuntimePath("Resource/" + font.files[0] + "/R_" + font.files[1] + ".bin"), std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() != 4096)
         return false;
@@ -534,10 +573,14 @@ private:
         const auto [w, h] = Size(child, parent);
         const float pw = parent.x2 - parent.x1, ph = parent.y2 - parent.y1;
         float x = parent.x1 + link.x, y = parent.y1 + link.y;
-        if (link.align & 0x1) x += 0.5f * pw - 0.5f * w;
-        if (link.align & 0x8) y += 0.5f * ph - 0.5f * h;
-        if (link.align & 0x4) x += pw - w;
-        if (link.align & 0x10) y += ph - h;
+        if (link.align & 0x1)
+            x += 0.5f * pw - 0.5f * w;
+        if (link.align & 0x8)
+            y += 0.5f * ph - 0.5f * h;
+        if (link.align & 0x4)
+            x += pw - w;
+        if (link.align & 0x10)
+            y += ph - h;
         return CBox{x, y, x + w, y + h};
     }
 
@@ -624,24 +667,24 @@ TEST(ResourceFiles, CheckerRejectsLinesTheLoaderWouldRefuseOrIgnore)
     // Each text holds one faulty line after a valid start; the checker must object.
     const std::string start = "COLOR\tWeiss\t1\t1\t1\t1\nNAME\tFONT\tF\nFILES\tfonts\tsans12\n";
     const char* const bad[] = {
-        "NAME\tSTRING\n",                         // token count
-        "NAME\tWINDOW\tW\n",                      // type word
-        "NAME\tbutton\tB\n",                      // type words are upper case
-        "NAME\tFONT\tF\n",                        // name given twice
-        "NAME\tKNOT\tK\nCHILD\tF\t0\t0\n",        // CHILD with 4 tokens
-        "NAME\tKNOT\tK\nCHILD\tF\t0\t0\tMIDDLE\n", // anchor word
-        "NAME\tKNOT\tK\nCHILD\tF\t10.5\t0\tLEFT_TOP\n", // offsets are whole numbers
-        "NAME\tSTRING\tS\nTEXT\tIT\tCiao\n",      // language word
-        "TEXT\tDE\tHallo\n",                      // no STRING yet
-        "NAME\tSTRING\tS\nCOLORREF\tSTRCOLOR\tWeiss\t0\n", // STRCOLOR takes 3 tokens
-        "NAME\tBOX\tB\nCOLORREF\tBOXCOLOR\tBlau\t0\n",     // colour not defined
-        "NAME\tBOX\tB\nCOLORREF\tBOXCOLOR\tWeiss\t3\n",    // slot outside 0 to 2
+        "NAME\tSTRING\n",                                      // token count
+        "NAME\tWINDOW\tW\n",                                   // type word
+        "NAME\tbutton\tB\n",                                   // type words are upper case
+        "NAME\tFONT\tF\n",                                     // name given twice
+        "NAME\tKNOT\tK\nCHILD\tF\t0\t0\n",                     // CHILD with 4 tokens
+        "NAME\tKNOT\tK\nCHILD\tF\t0\t0\tMIDDLE\n",             // anchor word
+        "NAME\tKNOT\tK\nCHILD\tF\t10.5\t0\tLEFT_TOP\n",        // offsets are whole numbers
+        "NAME\tSTRING\tS\nTEXT\tIT\tCiao\n",                   // language word
+        "TEXT\tDE\tHallo\n",                                   // no STRING yet
+        "NAME\tSTRING\tS\nCOLORREF\tSTRCOLOR\tWeiss\t0\n",     // STRCOLOR takes 3 tokens
+        "NAME\tBOX\tB\nCOLORREF\tBOXCOLOR\tBlau\t0\n",         // colour not defined
+        "NAME\tBOX\tB\nCOLORREF\tBOXCOLOR\tWeiss\t3\n",        // slot outside 0 to 2
         "NAME\tKNOT\tK\nCHILD\tF\nSTATUS\tINACTIVE\tHIDDEN\n", // status word
-        "NAME\tIMAGE\tI\nIRECT\t0\t0\t0\t64\n",  // IRECT too short
-        "NAME\tKNOT\tK\nLINE\tfff\t0\t0\t10\t10\n", // colour text length
-        "COLOR\tRot\t1\t0\t0\n",                  // COLOR that would be ignored
-        "OPOS\t0\t0\t1\t1\n",                     // keyword these files do not use
-        "\tNAME\tKNOT\tK\n",                      // empty keyword
+        "NAME\tIMAGE\tI\nIRECT\t0\t0\t0\t64\n",                // IRECT too short
+        "NAME\tKNOT\tK\nLINE\tfff\t0\t0\t10\t10\n",            // colour text length
+        "COLOR\tRot\t1\t0\t0\n",                               // COLOR that would be ignored
+        "OPOS\t0\t0\t1\t1\n",                                  // keyword these files do not use
+        "\tNAME\tKNOT\tK\n",                                   // empty keyword
     };
     for (const char* line : bad)
     {
@@ -671,15 +714,36 @@ TEST(ResourceFiles, ApplicationNamesExistWithTheirTypesAndCanBeFound)
         const char* type; // empty: any resource that can be shown and hidden
     };
     const CName names[] = {
-        {"RotationBt", "BUTTON"}, {"OrbitBt", "BUTTON"}, {"AnaglyphBt", "BUTTON"},
-        {"GermanButton", "BUTTON"}, {"EnglishButton", "BUTTON"}, {"SonneButton", "BUTTON"},
-        {"MerkurButton", "BUTTON"}, {"VenusButton", "BUTTON"}, {"EarthButton", "BUTTON"},
-        {"MarsButton", "BUTTON"}, {"JupiterButton", "BUTTON"}, {"SaturnButton", "BUTTON"},
-        {"UranusButton", "BUTTON"}, {"NeptunButton", "BUTTON"}, {"QuitButton", "BUTTON"},
-        {"AppInfoButton", "BUTTON"}, {"OkButton", "BUTTON"}, {"AppInfoBox", ""}, {"Infobox", ""},
-        {"InfoboxS", ""}, {"MerkurInfoBox", ""}, {"VenusInfoBox", ""}, {"EarthInfoBox", ""},
-        {"MarsInfoBox", ""}, {"JupiterInfoBox", ""}, {"SaturnInfoBox", ""}, {"UranusInfoBox", ""},
-        {"NeptunInfoBox", ""}, {"PlanetNameStr", "STRING"}, {"MondName", "STRING"},
+        {"RotationBt", "BUTTON"},
+        {"OrbitBt", "BUTTON"},
+        {"AnaglyphBt", "BUTTON"},
+        {"GermanButton", "BUTTON"},
+        {"EnglishButton", "BUTTON"},
+        {"SonneButton", "BUTTON"},
+        {"MerkurButton", "BUTTON"},
+        {"VenusButton", "BUTTON"},
+        {"EarthButton", "BUTTON"},
+        {"MarsButton", "BUTTON"},
+        {"JupiterButton", "BUTTON"},
+        {"SaturnButton", "BUTTON"},
+        {"UranusButton", "BUTTON"},
+        {"NeptunButton", "BUTTON"},
+        {"QuitButton", "BUTTON"},
+        {"AppInfoButton", "BUTTON"},
+        {"OkButton", "BUTTON"},
+        {"AppInfoBox", ""},
+        {"Infobox", ""},
+        {"InfoboxS", ""},
+        {"MerkurInfoBox", ""},
+        {"VenusInfoBox", ""},
+        {"EarthInfoBox", ""},
+        {"MarsInfoBox", ""},
+        {"JupiterInfoBox", ""},
+        {"SaturnInfoBox", ""},
+        {"UranusInfoBox", ""},
+        {"NeptunInfoBox", ""},
+        {"PlanetNameStr", "STRING"},
+        {"MondName", "STRING"},
     };
     const CResourceModel model = LoadModel();
     const std::set<std::string> reachable = Reachable(model);
@@ -766,8 +830,8 @@ TEST(ResourceFiles, TextsStayInsideTheirPanelsApartAndOnScreen)
             for (const std::set<std::string>& scene : Scenes())
             {
                 const CLayout layout(model, fonts, scene, language, width, height);
-                const std::string at = std::to_string(width) + "x" + std::to_string(height) + " " +
-                                       language + " " + *scene.rbegin() + ": ";
+                const std::string at = std::to_string(width) + "x" + std::to_string(height) + " " + language + " " +
+                                       *scene.rbegin() + ": ";
                 for (const std::string& f : layout.faults)
                     faults.push_back(at + f);
                 const CBox screen{0, 0, float(width), float(height)};

@@ -20,8 +20,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace
-{
+namespace {
 
 std::string RuntimePath(const std::string& relative)
 {
@@ -124,8 +123,8 @@ TEST_F(InstalledInterface, LoadsWithoutAnyReport)
 
 TEST_F(InstalledInterface, NamesTheProgramLooksUpAreFound)
 {
-    for (const char* name : {"PlanetNameStr", "MondName", "AppInfoBox", "Infobox", "InfoboxS",
-                             "MerkurInfoBox", "NeptunInfoBox", "AnaglyphBt", "QuitButton"})
+    for (const char* name : {"PlanetNameStr", "MondName", "AppInfoBox", "Infobox", "InfoboxS", "MerkurInfoBox",
+                             "NeptunInfoBox", "AnaglyphBt", "QuitButton"})
         EXPECT_NE(Find(name), nullptr) << name;
 }
 
@@ -136,15 +135,11 @@ TEST_F(InstalledInterface, ClicksDeliverNamesAndValues)
         const char* name;
         int first, second; // value after a first and a second click
     } cases[] = {
-        {"RotationBt", 0, 1},  // on at start: the first click switches it off
-        {"OrbitBt", 0, 1},
-        {"AnaglyphBt", 1, 0},  // off at start
-        {"SonneButton", 0, 0}, // body, language, about: never stay selected
-        {"EarthButton", 0, 0},
-        {"NeptunButton", 0, 0},
-        {"GermanButton", 0, 0},
-        {"EnglishButton", 0, 0},
-        {"AppInfoButton", 0, 0},
+        {"RotationBt", 0, 1},                          // on at start: the first click switches it off
+        {"OrbitBt", 0, 1},       {"AnaglyphBt", 1, 0}, // off at start
+        {"SonneButton", 0, 0},                         // body, language, about: never stay selected
+        {"EarthButton", 0, 0},   {"NeptunButton", 0, 0},  {"GermanButton", 0, 0},
+        {"EnglishButton", 0, 0}, {"AppInfoButton", 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -173,8 +168,10 @@ TEST_F(InstalledInterface, EveryViewDrawsWithoutGlErrors)
     gluOrtho2D(0, 1024, 0, 768);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const char* const views[][2] = {{"Infobox", "MarsInfoBox"}, {"InfoboxS", "InfoboxS"},
-                                    {"Infobox", "SaturnInfoBox"}, {"AppInfoBox", "AppInfoBox"}};
+    const char* const views[][2] = {{"Infobox", "MarsInfoBox"},
+                                    {"InfoboxS", "InfoboxS"},
+                                    {"Infobox", "SaturnInfoBox"},
+                                    {"AppInfoBox", "AppInfoBox"}};
     for (const auto& view : views)
     {
         for (const char* name : {"Infobox", "InfoboxS", "EarthInfoBox", "MarsInfoBox", "SaturnInfoBox", "AppInfoBox"})
