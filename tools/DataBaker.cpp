@@ -7,6 +7,7 @@
 #include "tools/BakeFiles.h"
 #include "tools/BodyPictures.h"
 #include "tools/FontBaker.h"
+#include "tools/MapRepair.h"
 #include "tools/MapResampler.h"
 #include "tools/ProceduralSurface.h"
 #include "tools/RingProfile.h"
@@ -84,7 +85,7 @@ bool BakeMaps(const CMapJob (&jobs)[N], const std::string& mapFolder,
             CBakeImage source;
             if (!ReadJpegImage(mapFolder + "/" + job.source, source))
                 return false;
-            map = ResampleMap(source, job.width, job.height);
+            map = ResampleMap(RepairMap(source), job.width, job.height);
         }
         else
             map = job.procedure(job.width, job.height);

@@ -56,8 +56,13 @@ void CG3DResourceButton::SetReference(CG3DResource* ref)
 
 void CG3DResourceButton::CalcPositions(const CG3DPos& pos)
 {
+    // The label's normal tint, kept for the states other than rollover. A layout pass
+    // that runs while the pointer is over the button (every click is followed by one)
+    // finds the label in the rollover colour: that is not its normal tint, and taking it
+    // would leave the label in the hover colour after the pointer has left.
     if (const CG3DResourceString* label = ContentString(content))
-        savedColor = label->color;
+        if (gG3DGlobals == nullptr || label->color != gG3DGlobals->rolloverColor)
+            savedColor = label->color;
     // Without a normal picture the rollover rectangle gives the hit area.
     if (image != nullptr && RectEmpty(*image, 0))
         imageIndex = 1;

@@ -401,6 +401,59 @@ TEST_F(ButtonTest, LabelLinkIsShownWhileOpenAndTintedOnRollover)
     EXPECT_TRUE(textroll.flags & CG3DGroup::TEXTROLL);
 }
 
+// A tool bar toggle as the interface drives it: hover steps, a click with the layout
+// pass that follows it, draws. Whatever the toggle's state after the click, and
+// whether it was switched on by a click or from the program, its label shows its
+// normal tint as soon as the pointer has left.
+TEST_F(ButtonTest, LabelReturnsToItsNormalTintWhenThePointerLeaves)
+{
+    const float grey[4] = {0.5f, 0.5f, 0.5f, 1};
+    struct Case
+    {
+        const char* what;
+        bool onFromStart; // set on by the program before the first hover
+        int clicks;       // clicks while hovered
+        int state;        // state after the pointer has left
+    };
+    const Case cases[] = {
+        {"switched on by a click", false, 1, 2},         {"switched on and off again", false, 2, 0},
+        {"on from the start, switched off", true, 1, 0}, {"on from the start, switched off and on", true, 2, 2},
+        {"on from the start, only hovered", true, 0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        CG3DResourceBox box;
+        box.frect = CG3DRect{0, 0, 30, 20};
+        CG3DResourceString label;
+        label.name = "Label";
+        label.color = label.strColor = grey;
+        CG3DResourceButton b;
+        b.name = "Toggle";
+        b.SetReference(&box);
+        b.content = &Link(b, label);
+        CG3DResourceRoot root;
+        Link(root, b);
+        const CG3DPos pos;
+        b.CalcPositions(pos);
+        if (c.onFromStart)
+            b.SetVisualState(2);
+
+        Hits(b, pos, 10, 10);
+        b.DrawOwn(pos);
+        for (int k = 0; k < c.clicks; ++k)
+        {
+            b.Click();
+            b.CalcPositions(pos); // the layout pass after a click, pointer still on the button
+            Hits(b, pos, 10, 10);
+            b.DrawOwn(pos);
+        }
+        Hits(b, pos, 200, 200);
+        b.DrawOwn(pos);
+        EXPECT_EQ(b.state, c.state) << c.what;
+        EXPECT_EQ(label.color, grey) << c.what;
+    }
+}
+
 // ---- drawing -------------------------------------------------------------------
 
 // Green channel of the pixel at GUI (x, y) in a 128 x 128 overlay.
