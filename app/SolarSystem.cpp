@@ -186,7 +186,23 @@ void CSolarSystem::SelectBody(int index)
         gG3Dinterface->Command(EG3DcomShow, const_cast<char*>(infoBoxName));
     }
     bodyIndex = index;
+    panelWanted = true;
     UpdatePlanetName();
+}
+
+// Shows or hides the fact panel of the body shown (for a planet the common panel and
+// its own figures, for the Sun its panel), without rebuilding the body.
+void CSolarSystem::ShowFactPanel(bool show)
+{
+    const EG3Dcom command = show ? EG3DcomShow : EG3DcomHide;
+    if (bodyIndex == kSunIndex)
+        gG3Dinterface->Command(command, const_cast<char*>("InfoboxS"));
+    else
+    {
+        gG3Dinterface->Command(command, const_cast<char*>("Infobox"));
+        if (infoBoxName != nullptr)
+            gG3Dinterface->Command(command, const_cast<char*>(infoBoxName));
+    }
 }
 
 void CSolarSystem::UpdatePlanetName()

@@ -32,6 +32,7 @@ public:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
+    bool panelWanted = true;     // the user's choice: fact panel shown (clicks on the shown body's button)
     CG3DCommand moonNameCommand; // keeps the link of the "MondName" String for the labels
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY
@@ -51,6 +52,7 @@ public:
 
     // Body selection: index 0..8 (others are refused with a message).
     void SelectBody(int index);
+    void ShowFactPanel(bool show);
     void UpdatePlanetName();
     void SetStringText(const char* name, const char* text);
     void SetButtonState(const char* name, bool on);

@@ -127,11 +127,14 @@ void CSolarSystem::OnGuiClick()
     }
     else if (std::strcmp(name, "AppInfoButton") == 0)
     {
+        // The about box stands alone: the fact panel steps aside while it is open.
         gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("AppInfoBox"));
+        ShowFactPanel(false);
     }
     else if (std::strcmp(name, "OkButton") == 0)
     {
         gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("AppInfoBox"));
+        ShowFactPanel(panelWanted);
     }
     else if (std::strcmp(name, "AnaglyphBt") == 0)
     {
@@ -145,11 +148,17 @@ void CSolarSystem::OnGuiClick()
     {
         for (const CBodyButton& button : kBodyButtons)
         {
-            if (std::strcmp(name, button.name) == 0)
-            {
+            if (std::strcmp(name, button.name) != 0)
+                continue;
+            // The button of the body already shown hides or shows its fact panel, so a
+            // small window can give the whole view to the planet; another body comes
+            // with its panel shown.
+            if (button.bodyIndex == bodyIndex)
+                panelWanted = !panelWanted;
+            else
                 SelectBody(button.bodyIndex);
-                break;
-            }
+            ShowFactPanel(panelWanted);
+            break;
         }
     }
 }
