@@ -48,9 +48,10 @@ bool FillPole(CBakeImage& map, int edge, int step)
         return false;
 
     // Colour at the rim of each column (the first valid rows), and running sums of it
-    // over two turns of longitude so that any span can be summed across the wrap.
-    std::vector<double> sums(static_cast<size_t>(2 * w + 1) * channels, 0.0);
-    for (int i = 0; i < 2 * w; ++i)
+    // over three turns of longitude so that any span around any column can be summed
+    // across the wrap.
+    std::vector<double> sums(static_cast<size_t>(3 * w + 1) * channels, 0.0);
+    for (int i = 0; i < 3 * w; ++i)
     {
         const int x = i % w;
         for (int c = 0; c < channels; ++c)
@@ -65,7 +66,7 @@ bool FillPole(CBakeImage& map, int edge, int step)
         for (int d = 1; d <= gap[x]; ++d)
         {
             const int half = std::min(kSpreadPerRow * d, (w - 1) / 2);
-            const int first = x - half + w, last = x + half + w; // inside the two turns
+            const int first = x - half + w, last = x + half + w; // inside the middle turn's reach
             unsigned char* p = map.Pixel(x, edge + step * (gap[x] - d));
             for (int c = 0; c < channels; ++c)
             {
