@@ -11,8 +11,10 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "HitTest.h"
+#include "ScreenGlobals.h"
+#include "common/TestGlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,20 +50,6 @@ const CG3DResChild& LinkTo(const CG3DResource& parent, const std::string& name)
     return parent.children.front();
 }
 
-// Whether the button's hit test throws with the button itself.
-bool Hits(CG3DResourceButton& button, const CG3DPos& pos, int x, int y)
-{
-    try
-    {
-        button.IsInside(pos, x, y);
-    }
-    catch (const CInsideObject& inside)
-    {
-        return inside.object == &button;
-    }
-    return false;
-}
-
 // An image 20 x 10 with rectangle 0, and rollover and selected rectangles when asked.
 void SetRects(CG3DResourceImage& image, bool rollover, bool selected)
 {
@@ -73,14 +61,6 @@ void SetRects(CG3DResourceImage& image, bool rollover, bool selected)
 class ButtonTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        globals.screenWidth = 640;
-        globals.screenHeight = 480;
-        gG3DGlobals = &globals;
-    }
-    void TearDown() override { gG3DGlobals = nullptr; }
-
     CG3DResourceButton MakeButton(const char* name, CG3DResourceImage& image)
     {
         CG3DResourceButton b;
@@ -89,7 +69,7 @@ protected:
         return b;
     }
 
-    CG3DGlobals globals;
+    CScreenGlobals globals{640, 480};
 };
 
 // ---- hover ---------------------------------------------------------------------
@@ -403,25 +383,15 @@ TEST_F(ButtonTest, LabelLinkIsShownWhileOpenAndTintedOnRollover)
 
 // ---- drawing -------------------------------------------------------------------
 
-// Green channel of the pixel at GUI (x, y) in a 128 x 128 overlay.
+// Green channel of the pixel at GUI (x, y) of the program's window.
 int GreenAt(int x, int y)
 {
-    unsigned char p[3] = {};
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, 127 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    return p[1];
+    return testwindow::GuiPixel(x, y).g;
 }
 
 TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
 {
-    globals.screenWidth = globals.screenHeight = 128;
-    glViewport(0, 0, 128, 128);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, 128, 0, 128);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    globals.screenWidth = globals.screenHeight = 128; // the program's window
 
     const float shades[3][4] = {{0, 0.2f, 0, 1}, {0, 0.6f, 0, 1}, {0, 1, 0, 1}};
     CG3DResourceBox box, menuBox;
@@ -451,8 +421,7 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
             b.Click();
         else
             b.state = c.state;
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testwindow::ClearToOverlay(128, 128);
         CG3DPos pos;
         pos.x = 10;
         pos.y = 10;
@@ -530,16 +499,7 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     const Case cases[] = {{40, true}, {48, true}, {49, false}};
     for (const Case& c : cases)
     {
-        bool hit = false;
-        try
-        {
-            list.IsInside(pos, c.x, 5);
-        }
-        catch (const CInsideObject& inside)
-        {
-            hit = inside.object == &list;
-        }
-        EXPECT_EQ(hit, c.hit) << "x " << c.x;
+        EXPECT_EQ(Hits(list, pos, c.x, 5), c.hit) << "x " << c.x;
         EXPECT_EQ(list.state, 0) << "no rollover on option buttons";
     }
 }
