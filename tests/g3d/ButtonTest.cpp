@@ -11,7 +11,7 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
 
-#include "HitTest.h"
+#include "Placement.h"
 #include "ScreenGlobals.h"
 #include "common/TestGlWindow.h"
 
@@ -57,6 +57,28 @@ void SetRects(CG3DResourceImage& image, bool rollover, bool selected)
     image.irect[1] = rollover ? CG3DRect{20, 0, 40, 10} : CG3DRect{};
     image.irect[2] = selected ? CG3DRect{40, 0, 60, 10} : CG3DRect{};
 }
+
+// Button B over an image with rollover and, when asked, selected pictures, with
+// the knot Menu as its one child.
+struct CMenuButton
+{
+    explicit CMenuButton(bool selectedRect)
+    {
+        SetRects(image, true, selectedRect);
+        button.name = "B";
+        button.SetReference(&image);
+        menu.name = "Menu";
+        Link(button, menu);
+    }
+    CMenuButton(const CMenuButton&) = delete;
+    CMenuButton& operator=(const CMenuButton&) = delete;
+
+    bool MenuShown() const { return Active(LinkTo(button, "Menu")); }
+
+    CG3DResourceImage image;
+    CG3DResourceButton button;
+    CG3DResourceKnot menu;
+};
 
 class ButtonTest : public testing::Test
 {
@@ -108,9 +130,7 @@ TEST_F(ButtonTest, BoxAndContentButtonsAreHitAndTakeRollover)
     box.frect = CG3DRect{0, 0, 30, 20};
     CG3DResourceButton boxButton;
     boxButton.SetReference(&box);
-    CG3DPos pos;
-    pos.x = 100;
-    pos.y = 100;
+    CG3DPos pos = At(100, 100);
     EXPECT_TRUE(Hits(boxButton, pos, 130, 120));
     EXPECT_EQ(boxButton.state, 1);
     EXPECT_FALSE(Hits(boxButton, pos, 131, 120));
@@ -157,47 +177,35 @@ TEST_F(ButtonTest, ClickOpensAndASecondClickCloses)
     const Case cases[] = {{true, 2}, {false, 0}}; // without a selected picture the state stays
     for (const Case& c : cases)
     {
-        CG3DResourceImage image;
-        SetRects(image, true, c.selectedRect);
-        CG3DResourceButton b = MakeButton("B", image);
-        CG3DResourceKnot menu;
-        menu.name = "Menu";
-        Link(b, menu);
+        CMenuButton m(c.selectedRect);
+        CG3DResourceButton& b = m.button;
         b.Click();
         EXPECT_TRUE(b.flags & CG3DGroup::SELECTED);
         EXPECT_EQ(b.state, c.openState);
-        EXPECT_TRUE(Active(LinkTo(b, "Menu")));
+        EXPECT_TRUE(m.MenuShown());
         b.Click();
         EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
         EXPECT_EQ(b.state, 0);
-        EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+        EXPECT_FALSE(m.MenuShown());
     }
 }
 
 TEST_F(ButtonTest, NoActiveButtonNeverStaysSelected)
 {
-    CG3DResourceImage image;
-    SetRects(image, true, true);
-    CG3DResourceButton b = MakeButton("B", image);
-    CG3DResourceKnot menu;
-    menu.name = "Menu";
-    Link(b, menu);
+    CMenuButton m(true);
+    CG3DResourceButton& b = m.button;
     b.flags |= CG3DGroup::NOACTIVE;
     b.state = 1;
     b.Click();
     EXPECT_EQ(b.state, 0);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
-    EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+    EXPECT_FALSE(m.MenuShown());
 }
 
 TEST_F(ButtonTest, SetVisualStateNeedsThePictureAndLeavesChildren)
 {
-    CG3DResourceImage image;
-    SetRects(image, true, false);
-    CG3DResourceButton b = MakeButton("B", image);
-    CG3DResourceKnot menu;
-    menu.name = "Menu";
-    Link(b, menu);
+    CMenuButton m(false);
+    CG3DResourceButton& b = m.button;
     b.SetVisualState(2);
     EXPECT_EQ(b.state, 0);
     EXPECT_TRUE(b.flags & CG3DGroup::SELECTED);
@@ -208,7 +216,7 @@ TEST_F(ButtonTest, SetVisualStateNeedsThePictureAndLeavesChildren)
     b.SetVisualState(0);
     EXPECT_EQ(b.state, 0);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
-    EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+    EXPECT_FALSE(m.MenuShown());
 }
 
 // root - dialog D1 - buttons A, B (group 1), each with a knot child
@@ -422,9 +430,7 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
         else
             b.state = c.state;
         testwindow::ClearToOverlay(128, 128);
-        CG3DPos pos;
-        pos.x = 10;
-        pos.y = 10;
+        CG3DPos pos = At(10, 10);
         b.Draw(pos);
         EXPECT_EQ(GreenAt(15, 15), c.green) << "state " << c.state;
         EXPECT_EQ(GreenAt(40, 15), c.open ? 51 : 0) << "menu beside the button, state " << c.state;
@@ -489,8 +495,7 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     CG3DResourceOButton list;
     list.SetReference(&image);
     list.SetReference(&mark);
-    CG3DPos pos;
-    pos.scaleX = 2; // picture 40 wide, the mark unscaled after it
+    const CG3DPos pos = At(0, 0, 2); // picture 40 wide, the mark unscaled after it
     struct Case
     {
         int x;
@@ -522,9 +527,7 @@ TEST(Slider, OffsetIsClampedAlongTheMovingAxisOnly)
         slider.vertical = c.vertical;
         slider.limitMin = 10;
         slider.limitMax = 200;
-        CG3DPos opos;
-        opos.x = c.x;
-        opos.y = c.y;
+        CG3DPos opos = At(c.x, c.y);
         slider.ClampOffset(opos);
         EXPECT_EQ(opos.x, c.expectX);
         EXPECT_EQ(opos.y, c.expectY);

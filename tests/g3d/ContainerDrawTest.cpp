@@ -1,6 +1,7 @@
 // Drawing of boxes, images, clip frames, dialogs and lines, read back from a GL
 // window with one GL unit per pixel (the orthographic overlay projection).
 
+#include "Placement.h"
 #include "ScreenGlobals.h"
 #include "common/TestGlWindow.h"
 #include "g3d/resources/G3DResourceBox.h"
@@ -32,16 +33,6 @@ using testwindow::Rgba;
 bool Near(const Rgba& a, const Rgba& b)
 {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-}
-
-CG3DPos At(float x, float y, float scaleX = 1.0f, float scaleY = 1.0f)
-{
-    CG3DPos p;
-    p.x = x;
-    p.y = y;
-    p.scaleX = scaleX;
-    p.scaleY = scaleY;
-    return p;
 }
 
 class ContainerDrawTest : public testing::Test

@@ -8,7 +8,7 @@
 #include "g3d/resources/G3DResourceTooltipp.h"
 
 #include "FontTestFiles.h"
-#include "HitTest.h"
+#include "Placement.h"
 #include "ScreenGlobals.h"
 #include "common/ScratchDir.h"
 #include "common/TestGlWindow.h"
@@ -110,9 +110,7 @@ TEST_F(TextTest, StringTintAndRestore)
 
     // Without a tint the current GL colour applies.
     glColor4f(0, 1, 0, 1);
-    CG3DPos pos;
-    pos.x = 10;
-    pos.y = 20;
+    CG3DPos pos = At(10, 20);
     s.Draw(pos);
     EXPECT_EQ(GuiPixel(11, 21).g, 255);
 
@@ -220,9 +218,7 @@ TEST_F(TextTest, UnfocusedFieldTextIsDarkBlueWhateverItsColour)
     field.textX = 4;
     field.textY = 2;
     SetOverlayProjection();
-    CG3DPos pos;
-    pos.x = 10;
-    pos.y = 10;
+    CG3DPos pos = At(10, 10);
     field.Draw(pos);
     const Rgba unfocused = GuiPixel(15, 13);
     EXPECT_EQ(unfocused.r, 0);
@@ -240,10 +236,7 @@ TEST(Textfield, HitTestUsesTheBackgroundWithBoundsIncluded)
     CG3DResourceImage image;
     image.irect[0] = CG3DRect{0, 0, 20, 10};
     CG3DResourceTextfield field;
-    CG3DPos pos;
-    pos.x = 100;
-    pos.y = 50;
-    pos.scaleX = 2;
+    const CG3DPos pos = At(100, 50, 2);
     EXPECT_FALSE(field.IsInside(pos, 100, 50)) << "a field without image is never hit";
     field.SetReference(&image);
     struct Case
@@ -291,9 +284,7 @@ TEST_F(TextTest, TooltipTakesTheGlobalColoursAndStaysInsideTheWindow)
     };
     for (const Case& c : cases)
     {
-        CG3DPos pos;
-        pos.x = c.x;
-        pos.y = c.y;
+        CG3DPos pos = At(c.x, c.y);
         tip.Draw(pos);
         EXPECT_EQ(pos.x, c.expectX);
         EXPECT_EQ(pos.y, c.expectY);
@@ -314,9 +305,7 @@ TEST_F(TextTest, TooltipBoxSurroundsTheText)
     s.SetReference(&font);
     tip.SetReference(&s);
     SetOverlayProjection();
-    CG3DPos pos;
-    pos.x = 40;
-    pos.y = 40;
+    CG3DPos pos = At(40, 40);
     tip.Draw(pos);
     // Box x 32 to 51 (8 left of the text, 8 right of its 3 pixels), y 40 to 46.
     EXPECT_EQ(GuiPixel(33, 44).b, 255);
