@@ -56,15 +56,27 @@ int LiveTextures()
     return count;
 }
 
-class SceneBuild : public testing::Test
+// A window, globals and interface of the test's own, for the application object
+// to reach.
+class AppFixture : public testing::Test
 {
 protected:
-    void SetUp() override
+    void Wire(CSolarSystem& app)
     {
         app.window = &window;
         app.globals = &globals;
         app.gG3Dinterface = &gui;
     }
+
+    CGL_Window window;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+};
+
+class SceneBuild : public AppFixture
+{
+protected:
+    void SetUp() override { Wire(app); }
 
     // The application keeps its bodies to the end of the process; a test frees them.
     void TearDown() override
@@ -83,9 +95,6 @@ protected:
         }
     }
 
-    CGL_Window window;
-    CG3DGlobals globals;
-    CG3DInterface gui;
     CSolarSystem app;
 };
 
@@ -186,15 +195,10 @@ double MeanLitX(const std::vector<unsigned char>& rgb, int c)
 
 // The window reaches the one application object; these tests wire it to their own
 // window, globals and interface, and unwire it afterwards.
-class ThroughTheWindow : public testing::Test
+class ThroughTheWindow : public AppFixture
 {
 protected:
-    void SetUp() override
-    {
-        app.window = &window;
-        app.globals = &globals;
-        app.gG3Dinterface = &gui;
-    }
+    void SetUp() override { Wire(app); }
 
     void TearDown() override
     {
@@ -204,9 +208,6 @@ protected:
         app.gG3Dinterface = nullptr;
     }
 
-    CGL_Window window;
-    CG3DGlobals globals;
-    CG3DInterface gui;
     CSolarSystem& app = gSolarSystem;
 };
 

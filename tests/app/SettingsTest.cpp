@@ -4,6 +4,8 @@
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
 
+#include "common/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,30 +89,29 @@ class SettingsFile : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        scratch = pattern;
         previous = fs::current_path();
-        fs::current_path(scratch);
+        fs::current_path(scratch.Path());
         solarSystem.globals = &globals;
     }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        std::error_code error;
-        fs::remove_all(scratch, error);
-    }
-    static void WriteFile(const std::string& bytes)
-    {
-        std::ofstream("settings.txt", std::ios::binary | std::ios::trunc) << bytes;
-    }
+    void TearDown() override { fs::current_path(previous); }
+    void WriteFile(const std::string& bytes) { scratch.Write("settings.txt", bytes); }
     static std::string ReadFile()
     {
         std::ifstream in("settings.txt", std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    fs::path scratch;
+    // Reads the settings and checks what that printed and the values it set.
+    void ExpectRead(const std::string& output, int bodyIndex, int language)
+    {
+        testing::internal::CaptureStdout();
+        solarSystem.ReadSettings();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), output);
+        EXPECT_EQ(solarSystem.bodyIndex, bodyIndex);
+        EXPECT_EQ(globals.language, language);
+    }
+
+    testfiles::ScratchDir scratch;
     fs::path previous;
     CG3DGlobals globals;
     CSolarSystem solarSystem;
@@ -120,21 +121,13 @@ TEST_F(SettingsFile, MissingFileIsReportedAndDefaultsAreSet)
 {
     solarSystem.bodyIndex = 6;
     globals.language = 1;
-    testing::internal::CaptureStdout();
-    solarSystem.ReadSettings();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** cannot open ./settings.txt\n");
-    EXPECT_EQ(solarSystem.bodyIndex, 2);
-    EXPECT_EQ(globals.language, 0);
+    ExpectRead("***** cannot open ./settings.txt\n", 2, 0);
 }
 
 TEST_F(SettingsFile, ReadsTheFileInTheWorkingDirectory)
 {
     WriteFile("PLNT\t8\nLANG\tEN");
-    testing::internal::CaptureStdout();
-    solarSystem.ReadSettings();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(solarSystem.bodyIndex, 8);
-    EXPECT_EQ(globals.language, 1);
+    ExpectRead("", 8, 1);
 }
 
 TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
@@ -147,9 +140,7 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 
     solarSystem.bodyIndex = 0;
     globals.language = 0;
-    solarSystem.ReadSettings();
-    EXPECT_EQ(solarSystem.bodyIndex, 5);
-    EXPECT_EQ(globals.language, 1);
+    ExpectRead("", 5, 1);
 }
 
 TEST_F(SettingsFile, UnwritableFileIsPassedOverSilently)

@@ -61,6 +61,21 @@ void ClearToOverlay(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+Rgba GlPixel(int x, int y)
+{
+    unsigned char p[4] = {};
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return Rgba{p[0], p[1], p[2], p[3]};
+}
+
+Rgba GuiPixel(int x, int y)
+{
+    return GlPixel(x, glutGet(GLUT_WINDOW_HEIGHT) - 1 - y);
+}
+
 void Close(int window)
 {
     if (window != 0)

@@ -18,6 +18,22 @@ void Close(int window);
 // origin bottom-left, no lighting or depth test, cleared to black.
 void ClearToOverlay(int width, int height);
 
+// One pixel read back from the window's colour buffer, 0 to 255 a component.
+struct Rgba
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    int a = 0;
+};
+
+// The pixel at GL window position (x, y): origin bottom-left, y upwards. Waits
+// for the drawing to finish first.
+Rgba GlPixel(int x, int y);
+
+// The pixel at GUI position (x, y) of the window: origin top-left, y downwards.
+Rgba GuiPixel(int x, int y);
+
 // A test program's window as a GoogleTest environment: opened before the first
 // test, closed after the last. Register one with
 //   testing::AddGlobalTestEnvironment(new testwindow::Environment("title", w, h));

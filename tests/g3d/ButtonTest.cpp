@@ -11,8 +11,10 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "Placement.h"
+#include "ScreenGlobals.h"
+#include "common/TestGlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,20 +50,6 @@ const CG3DResChild& LinkTo(const CG3DResource& parent, const std::string& name)
     return parent.children.front();
 }
 
-// Whether the button's hit test throws with the button itself.
-bool Hits(CG3DResourceButton& button, const CG3DPos& pos, int x, int y)
-{
-    try
-    {
-        button.IsInside(pos, x, y);
-    }
-    catch (const CInsideObject& inside)
-    {
-        return inside.object == &button;
-    }
-    return false;
-}
-
 // An image 20 x 10 with rectangle 0, and rollover and selected rectangles when asked.
 void SetRects(CG3DResourceImage& image, bool rollover, bool selected)
 {
@@ -70,17 +58,31 @@ void SetRects(CG3DResourceImage& image, bool rollover, bool selected)
     image.irect[2] = selected ? CG3DRect{40, 0, 60, 10} : CG3DRect{};
 }
 
+// Button B over an image with rollover and, when asked, selected pictures, with
+// the knot Menu as its one child.
+struct CMenuButton
+{
+    explicit CMenuButton(bool selectedRect)
+    {
+        SetRects(image, true, selectedRect);
+        button.name = "B";
+        button.SetReference(&image);
+        menu.name = "Menu";
+        Link(button, menu);
+    }
+    CMenuButton(const CMenuButton&) = delete;
+    CMenuButton& operator=(const CMenuButton&) = delete;
+
+    bool MenuShown() const { return Active(LinkTo(button, "Menu")); }
+
+    CG3DResourceImage image;
+    CG3DResourceButton button;
+    CG3DResourceKnot menu;
+};
+
 class ButtonTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        globals.screenWidth = 640;
-        globals.screenHeight = 480;
-        gG3DGlobals = &globals;
-    }
-    void TearDown() override { gG3DGlobals = nullptr; }
-
     CG3DResourceButton MakeButton(const char* name, CG3DResourceImage& image)
     {
         CG3DResourceButton b;
@@ -89,7 +91,7 @@ protected:
         return b;
     }
 
-    CG3DGlobals globals;
+    CScreenGlobals globals{640, 480};
 };
 
 // ---- hover ---------------------------------------------------------------------
@@ -128,9 +130,7 @@ TEST_F(ButtonTest, BoxAndContentButtonsAreHitAndTakeRollover)
     box.frect = CG3DRect{0, 0, 30, 20};
     CG3DResourceButton boxButton;
     boxButton.SetReference(&box);
-    CG3DPos pos;
-    pos.x = 100;
-    pos.y = 100;
+    CG3DPos pos = At(100, 100);
     EXPECT_TRUE(Hits(boxButton, pos, 130, 120));
     EXPECT_EQ(boxButton.state, 1);
     EXPECT_FALSE(Hits(boxButton, pos, 131, 120));
@@ -177,47 +177,35 @@ TEST_F(ButtonTest, ClickOpensAndASecondClickCloses)
     const Case cases[] = {{true, 2}, {false, 0}}; // without a selected picture the state stays
     for (const Case& c : cases)
     {
-        CG3DResourceImage image;
-        SetRects(image, true, c.selectedRect);
-        CG3DResourceButton b = MakeButton("B", image);
-        CG3DResourceKnot menu;
-        menu.name = "Menu";
-        Link(b, menu);
+        CMenuButton m(c.selectedRect);
+        CG3DResourceButton& b = m.button;
         b.Click();
         EXPECT_TRUE(b.flags & CG3DGroup::SELECTED);
         EXPECT_EQ(b.state, c.openState);
-        EXPECT_TRUE(Active(LinkTo(b, "Menu")));
+        EXPECT_TRUE(m.MenuShown());
         b.Click();
         EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
         EXPECT_EQ(b.state, 0);
-        EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+        EXPECT_FALSE(m.MenuShown());
     }
 }
 
 TEST_F(ButtonTest, NoActiveButtonNeverStaysSelected)
 {
-    CG3DResourceImage image;
-    SetRects(image, true, true);
-    CG3DResourceButton b = MakeButton("B", image);
-    CG3DResourceKnot menu;
-    menu.name = "Menu";
-    Link(b, menu);
+    CMenuButton m(true);
+    CG3DResourceButton& b = m.button;
     b.flags |= CG3DGroup::NOACTIVE;
     b.state = 1;
     b.Click();
     EXPECT_EQ(b.state, 0);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
-    EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+    EXPECT_FALSE(m.MenuShown());
 }
 
 TEST_F(ButtonTest, SetVisualStateNeedsThePictureAndLeavesChildren)
 {
-    CG3DResourceImage image;
-    SetRects(image, true, false);
-    CG3DResourceButton b = MakeButton("B", image);
-    CG3DResourceKnot menu;
-    menu.name = "Menu";
-    Link(b, menu);
+    CMenuButton m(false);
+    CG3DResourceButton& b = m.button;
     b.SetVisualState(2);
     EXPECT_EQ(b.state, 0);
     EXPECT_TRUE(b.flags & CG3DGroup::SELECTED);
@@ -228,7 +216,7 @@ TEST_F(ButtonTest, SetVisualStateNeedsThePictureAndLeavesChildren)
     b.SetVisualState(0);
     EXPECT_EQ(b.state, 0);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
-    EXPECT_FALSE(Active(LinkTo(b, "Menu")));
+    EXPECT_FALSE(m.MenuShown());
 }
 
 // root - dialog D1 - buttons A, B (group 1), each with a knot child
@@ -456,25 +444,15 @@ TEST_F(ButtonTest, LabelReturnsToItsNormalTintWhenThePointerLeaves)
 
 // ---- drawing -------------------------------------------------------------------
 
-// Green channel of the pixel at GUI (x, y) in a 128 x 128 overlay.
+// Green channel of the pixel at GUI (x, y) of the program's window.
 int GreenAt(int x, int y)
 {
-    unsigned char p[3] = {};
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, 127 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    return p[1];
+    return testwindow::GuiPixel(x, y).g;
 }
 
 TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
 {
-    globals.screenWidth = globals.screenHeight = 128;
-    glViewport(0, 0, 128, 128);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, 128, 0, 128);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    globals.screenWidth = globals.screenHeight = 128; // the program's window
 
     const float shades[3][4] = {{0, 0.2f, 0, 1}, {0, 0.6f, 0, 1}, {0, 1, 0, 1}};
     CG3DResourceBox box, menuBox;
@@ -504,11 +482,8 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
             b.Click();
         else
             b.state = c.state;
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        CG3DPos pos;
-        pos.x = 10;
-        pos.y = 10;
+        testwindow::ClearToOverlay(128, 128);
+        CG3DPos pos = At(10, 10);
         b.Draw(pos);
         EXPECT_EQ(GreenAt(15, 15), c.green) << "state " << c.state;
         EXPECT_EQ(GreenAt(40, 15), c.open ? 51 : 0) << "menu beside the button, state " << c.state;
@@ -573,8 +548,7 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     CG3DResourceOButton list;
     list.SetReference(&image);
     list.SetReference(&mark);
-    CG3DPos pos;
-    pos.scaleX = 2; // picture 40 wide, the mark unscaled after it
+    const CG3DPos pos = At(0, 0, 2); // picture 40 wide, the mark unscaled after it
     struct Case
     {
         int x;
@@ -583,16 +557,7 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     const Case cases[] = {{40, true}, {48, true}, {49, false}};
     for (const Case& c : cases)
     {
-        bool hit = false;
-        try
-        {
-            list.IsInside(pos, c.x, 5);
-        }
-        catch (const CInsideObject& inside)
-        {
-            hit = inside.object == &list;
-        }
-        EXPECT_EQ(hit, c.hit) << "x " << c.x;
+        EXPECT_EQ(Hits(list, pos, c.x, 5), c.hit) << "x " << c.x;
         EXPECT_EQ(list.state, 0) << "no rollover on option buttons";
     }
 }
@@ -615,9 +580,7 @@ TEST(Slider, OffsetIsClampedAlongTheMovingAxisOnly)
         slider.vertical = c.vertical;
         slider.limitMin = 10;
         slider.limitMax = 200;
-        CG3DPos opos;
-        opos.x = c.x;
-        opos.y = c.y;
+        CG3DPos opos = At(c.x, c.y);
         slider.ClampOffset(opos);
         EXPECT_EQ(opos.x, c.expectX);
         EXPECT_EQ(opos.y, c.expectY);

@@ -1,8 +1,9 @@
 // Drawing of boxes, images, clip frames, dialogs and lines, read back from a GL
 // window with one GL unit per pixel (the orthographic overlay projection).
 
+#include "Placement.h"
+#include "ScreenGlobals.h"
 #include "common/TestGlWindow.h"
-#include "g3d/G3DGlobals.h"
 #include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceDialog.h"
 #include "g3d/resources/G3DResourceFrame.h"
@@ -13,7 +14,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -23,58 +24,23 @@ const int kHeight = 192;
 const testing::Environment* const kEnvironment =
     testing::AddGlobalTestEnvironment(new testwindow::Environment("container tests", kWidth, kHeight));
 
-using Rgba = std::array<int, 4>;
+using testwindow::GlPixel;
+using testwindow::GuiPixel;
+using testwindow::Rgba;
 
-// Colour of the pixel at GUI position (x, y): origin top-left, y downwards.
-Rgba Pixel(int x, int y)
-{
-    unsigned char p[4] = {};
-    glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return {p[0], p[1], p[2], p[3]};
-}
-
+// Whether the colours of a and b differ by 2 at most a component; alpha is not
+// compared.
 bool Near(const Rgba& a, const Rgba& b)
 {
-    for (int i = 0; i < 3; ++i)
-    {
-        if (a[i] - b[i] > 2 || b[i] - a[i] > 2)
-            return false;
-    }
-    return true;
-}
-
-CG3DPos At(float x, float y, float scaleX = 1.0f, float scaleY = 1.0f)
-{
-    CG3DPos p;
-    p.x = x;
-    p.y = y;
-    p.scaleX = scaleX;
-    p.scaleY = scaleY;
-    return p;
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
 class ContainerDrawTest : public testing::Test
 {
 protected:
-    CG3DGlobals globals;
+    CScreenGlobals globals{kWidth, kHeight};
 
-    void SetUp() override
-    {
-        globals.screenWidth = kWidth;
-        globals.screenHeight = kHeight;
-        gG3DGlobals = &globals;
-        glViewport(0, 0, kWidth, kHeight);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kWidth, 0, kHeight, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    void TearDown() override { gG3DGlobals = nullptr; }
+    void SetUp() override { testwindow::ClearToOverlay(kWidth, kHeight); }
 };
 
 const Rgba kBlack = {0, 0, 0, 0};
@@ -96,16 +62,16 @@ TEST_F(ContainerDrawTest, BoxFillIsBlendedOutlineIsNot)
     outlined.Draw(right);
     glFinish();
 
-    EXPECT_TRUE(Near(Pixel(40, 40), Rgba{128, 0, 0, 0})) << "half red over black";
-    EXPECT_TRUE(Near(Pixel(20, 30), Rgba{128, 0, 0, 0})) << "top-left pixel filled";
-    EXPECT_TRUE(Near(Pixel(59, 49), Rgba{128, 0, 0, 0})) << "bottom-right pixel filled";
-    EXPECT_TRUE(Near(Pixel(60, 40), kBlack));
-    EXPECT_TRUE(Near(Pixel(40, 50), kBlack));
-    EXPECT_TRUE(Near(Pixel(20, 29), kBlack)) << "no outline without an outline colour";
+    EXPECT_TRUE(Near(GuiPixel(40, 40), Rgba{128, 0, 0, 0})) << "half red over black";
+    EXPECT_TRUE(Near(GuiPixel(20, 30), Rgba{128, 0, 0, 0})) << "top-left pixel filled";
+    EXPECT_TRUE(Near(GuiPixel(59, 49), Rgba{128, 0, 0, 0})) << "bottom-right pixel filled";
+    EXPECT_TRUE(Near(GuiPixel(60, 40), kBlack));
+    EXPECT_TRUE(Near(GuiPixel(40, 50), kBlack));
+    EXPECT_TRUE(Near(GuiPixel(20, 29), kBlack)) << "no outline without an outline colour";
 
-    EXPECT_TRUE(Near(Pixel(120, 50), kGreen)) << "left edge drawn opaque: no blending";
-    EXPECT_TRUE(Near(Pixel(200, 50), kGreen)) << "right edge at 80 pixels with scale 2";
-    EXPECT_TRUE(Near(Pixel(160, 50), kBlack)) << "an outline only";
+    EXPECT_TRUE(Near(GuiPixel(120, 50), kGreen)) << "left edge drawn opaque: no blending";
+    EXPECT_TRUE(Near(GuiPixel(200, 50), kGreen)) << "right edge at 80 pixels with scale 2";
+    EXPECT_TRUE(Near(GuiPixel(160, 50), kBlack)) << "an outline only";
 
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
@@ -127,8 +93,8 @@ TEST_F(ContainerDrawTest, EmptySlotDrawsNoColourButTheChildren)
     CG3DPos pos = At(10, 10);
     button.BoxDraw(1, pos);
     glFinish();
-    EXPECT_TRUE(Near(Pixel(20, 20), kBlack));
-    EXPECT_TRUE(Near(Pixel(65, 15), kRed));
+    EXPECT_TRUE(Near(GuiPixel(20, 20), kBlack));
+    EXPECT_TRUE(Near(GuiPixel(65, 15), kRed));
 }
 
 TEST_F(ContainerDrawTest, ImageRectangleIsStretchedOverItsScaledSize)
@@ -152,13 +118,13 @@ TEST_F(ContainerDrawTest, ImageRectangleIsStretchedOverItsScaledSize)
     image.Draw(pos);
     glFinish();
 
-    EXPECT_TRUE(Near(Pixel(12, 22), kRed));
-    EXPECT_TRUE(Near(Pixel(17, 27), kRed)) << "one texel covers 8 x 8 pixels";
-    EXPECT_TRUE(Near(Pixel(20, 22), kGreen));
-    EXPECT_TRUE(Near(Pixel(12, 30), Rgba{0, 0, 255, 255}));
-    EXPECT_TRUE(Near(Pixel(25, 35), Rgba{255, 255, 255, 255}));
-    EXPECT_TRUE(Near(Pixel(26, 22), kBlack)) << "stretched, not tiled";
-    EXPECT_TRUE(Near(Pixel(5, 5), kBlack)) << "the empty rectangle drew nothing";
+    EXPECT_TRUE(Near(GuiPixel(12, 22), kRed));
+    EXPECT_TRUE(Near(GuiPixel(17, 27), kRed)) << "one texel covers 8 x 8 pixels";
+    EXPECT_TRUE(Near(GuiPixel(20, 22), kGreen));
+    EXPECT_TRUE(Near(GuiPixel(12, 30), Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(GuiPixel(25, 35), Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(Near(GuiPixel(26, 22), kBlack)) << "stretched, not tiled";
+    EXPECT_TRUE(Near(GuiPixel(5, 5), kBlack)) << "the empty rectangle drew nothing";
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     tableau.DeleteTexture();
@@ -182,12 +148,12 @@ TEST_F(ContainerDrawTest, ClipFrameClipsToItsGlRectangle)
         CG3DPos pos = At(at, at);
         clip.Draw(pos);
         glFinish();
-        EXPECT_TRUE(Near(Pixel(10, kHeight - 1 - 20), kRed)) << "GL pixel (10, 20)";
-        EXPECT_TRUE(Near(Pixel(59, kHeight - 1 - 49), kRed)) << "GL pixel (59, 49)";
-        EXPECT_TRUE(Near(Pixel(60, kHeight - 1 - 30), kBlack));
-        EXPECT_TRUE(Near(Pixel(30, kHeight - 1 - 50), kBlack));
-        EXPECT_TRUE(Near(Pixel(9, kHeight - 1 - 30), kBlack));
-        EXPECT_TRUE(Near(Pixel(30, kHeight - 1 - 19), kBlack));
+        EXPECT_TRUE(Near(GlPixel(10, 20), kRed)) << "GL pixel (10, 20)";
+        EXPECT_TRUE(Near(GlPixel(59, 49), kRed)) << "GL pixel (59, 49)";
+        EXPECT_TRUE(Near(GlPixel(60, 30), kBlack));
+        EXPECT_TRUE(Near(GlPixel(30, 50), kBlack));
+        EXPECT_TRUE(Near(GlPixel(9, 30), kBlack));
+        EXPECT_TRUE(Near(GlPixel(30, 19), kBlack));
         EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     }
 }
@@ -210,9 +176,9 @@ TEST_F(ContainerDrawTest, DialogDrawsItsBoxAtItsPlacementThenItsChildren)
     pos.width = pos.height = 50; // as its link would place it
     dialog.Draw(pos);
     glFinish();
-    EXPECT_TRUE(Near(Pixel(105, 105), kRed));
-    EXPECT_TRUE(Near(Pixel(125, 125), kGreen)) << "child centred in the dialog's box size";
-    EXPECT_TRUE(Near(Pixel(95, 105), kBlack));
+    EXPECT_TRUE(Near(GuiPixel(105, 105), kRed));
+    EXPECT_TRUE(Near(GuiPixel(125, 125), kGreen)) << "child centred in the dialog's box size";
+    EXPECT_TRUE(Near(GuiPixel(95, 105), kBlack));
 }
 
 TEST_F(ContainerDrawTest, LineStartIsUnscaledItsEndScaled)
@@ -225,9 +191,9 @@ TEST_F(ContainerDrawTest, LineStartIsUnscaledItsEndScaled)
     line.Draw(pos);
     glFinish();
     // From (10, 20) to (210, 40) in GUI coordinates: x rises 10 per pixel of y.
-    EXPECT_TRUE(Near(Pixel(110, 30), kGreen));
-    EXPECT_TRUE(Near(Pixel(205, 39), kGreen) || Near(Pixel(205, 40), kGreen));
-    EXPECT_TRUE(Near(Pixel(230, 42), kBlack));
+    EXPECT_TRUE(Near(GuiPixel(110, 30), kGreen));
+    EXPECT_TRUE(Near(GuiPixel(205, 39), kGreen) || Near(GuiPixel(205, 40), kGreen));
+    EXPECT_TRUE(Near(GuiPixel(230, 42), kBlack));
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_EQ(colour[0] + colour[1] + colour[2] + colour[3], 4.0f);

@@ -1,6 +1,7 @@
 #include "g3d/resources/GL_FontTableau.h"
 
 #include "FontTestFiles.h"
+#include "common/ScratchDir.h"
 #include "common/TestGlWindow.h"
 
 #include <GL/gl.h>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,28 +23,65 @@ const int kWindow = 128;
 const testing::Environment* const kEnvironment =
     testing::AddGlobalTestEnvironment(new testwindow::Environment("font tests", kWindow, kWindow));
 
+// text with the characters that a POSIX regular expression gives a meaning quoted.
+std::string RegexQuoted(const std::string& text)
+{
+    std::string quoted;
+    for (const char c : text)
+    {
+        if (std::string(".[]{}()\\*+?^$|").find(c) != std::string::npos)
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted;
+}
+
 std::string BakedFontDir()
 {
     const char* run = std::getenv("DIEASTRULEN_RUNTIME_DIR");
     return std::string(run ? run : ".") + "/Resource/fonts";
 }
 
-// The fixture font, loaded from its three files.
-CGL_FontTableau LoadFixture(const std::string& name)
+// Tests that load the fixture font, written to a scratch folder of their own.
+class FontFixtureTest : public testing::Test
 {
-    const std::string dir = fontfixture::Write("font_fixture", name);
-    CGL_FontTableau font;
-    EXPECT_TRUE(font.LoadFont(dir.c_str(), name.c_str(), kWindow));
-    return font;
-}
+protected:
+    // The fixture font, loaded from its three files.
+    CGL_FontTableau LoadFixture(const std::string& name)
+    {
+        const std::string dir = fontfixture::Write(folder, name);
+        CGL_FontTableau font;
+        EXPECT_TRUE(font.LoadFont(dir.c_str(), name.c_str(), kWindow));
+        return font;
+    }
+
+    testfiles::ScratchDir folder;
+};
+using FontLoad = FontFixtureTest;
+using FontLoadDeathTest = FontFixtureTest;
+using FontDraw = FontFixtureTest;
 
 // ---- measuring (glyph table only, no texture needed) ---------------------------
 
-TEST(FontMeasure, TextWidthSumsTheGlyphsOfUnsignedBytes)
+// A font that has read only its glyph table: the first count bytes of metrics.
+CGL_FontTableau Measuring(const std::string& metrics, std::size_t count)
 {
     CGL_FontTableau font;
-    const std::string metrics = fontfixture::MetricsBytes();
-    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), count);
+    return font;
+}
+
+// Metrics with the one 16-byte record of code; every other code zero.
+std::string OneRecord(int code, const unsigned char (&record)[16])
+{
+    std::string metrics(4096, '\0');
+    metrics.replace(16 * code, 16, reinterpret_cast<const char*>(record), 16);
+    return metrics;
+}
+
+TEST(FontMeasure, TextWidthSumsTheGlyphsOfUnsignedBytes)
+{
+    const CGL_FontTableau font = Measuring(fontfixture::MetricsBytes(), 4096);
 
     struct Case
     {
@@ -62,11 +101,9 @@ TEST(FontMeasure, TextWidthSumsTheGlyphsOfUnsignedBytes)
 
 TEST(FontMeasure, ShortMetricsLeaveTheUnreadCodesZero)
 {
-    CGL_FontTableau font;
-    const std::string metrics = fontfixture::MetricsBytes();
     // Cut before the record of 'A' (code 65, bytes 1040-1055): the space glyph is
     // complete, 'A' and 228 are not read and therefore zero.
-    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), 16 * 65);
+    const CGL_FontTableau font = Measuring(fontfixture::MetricsBytes(), 16 * 65);
     EXPECT_EQ(font.TextWidth(" "), 2);
     EXPECT_EQ(font.TextWidth("A\xE4"), 0);
     EXPECT_EQ(font.LineHeight(), 4);
@@ -74,12 +111,9 @@ TEST(FontMeasure, ShortMetricsLeaveTheUnreadCodesZero)
 
 TEST(FontMeasure, MetricsAreSignedLittleEndian)
 {
-    std::string metrics(4096, '\0');
     // Code 32: x1 = -2 (FE FF FF FF), y1 = 1, x2 = 0x0102 = 258, y2 = 17.
     const unsigned char record[16] = {0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0x02, 0x01, 0, 0, 17, 0, 0, 0};
-    metrics.replace(16 * 32, 16, reinterpret_cast<const char*>(record), 16);
-    CGL_FontTableau font;
-    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    const CGL_FontTableau font = Measuring(OneRecord(32, record), 4096);
     EXPECT_EQ(font.glyphRect[32][0], -2);
     EXPECT_EQ(font.TextWidth(" "), 260);
     EXPECT_EQ(font.LineHeight(), 16);
@@ -87,18 +121,15 @@ TEST(FontMeasure, MetricsAreSignedLittleEndian)
 
 TEST(FontMeasure, AbsurdRectanglesDoNotOverflow)
 {
-    std::string metrics(4096, '\0');
     // Code 65: x1 = INT32_MIN, x2 = INT32_MAX.
     const unsigned char record[16] = {0, 0, 0, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};
-    metrics.replace(16 * 65, 16, reinterpret_cast<const char*>(record), 16);
-    CGL_FontTableau font;
-    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    const CGL_FontTableau font = Measuring(OneRecord(65, record), 4096);
     EXPECT_EQ(font.TextWidth("AAA"), 2147483647);
 }
 
 // ---- loading -------------------------------------------------------------------
 
-TEST(FontLoad, FixtureGivesTextureAndTexCoords)
+TEST_F(FontLoad, FixtureGivesTextureAndTexCoords)
 {
     const CGL_FontTableau font = LoadFixture("tiny");
     EXPECT_NE(font.textureName, 0u);
@@ -113,7 +144,7 @@ TEST(FontLoad, FixtureGivesTextureAndTexCoords)
     EXPECT_EQ(font.TextWidth("A A"), 8);
 }
 
-TEST(FontLoad, TwoFontsFromOneDirectoryHaveTheirOwnTextures)
+TEST_F(FontLoad, TwoFontsFromOneDirectoryHaveTheirOwnTextures)
 {
     const CGL_FontTableau a = LoadFixture("tiny");
     const CGL_FontTableau b = LoadFixture("tiny");
@@ -121,9 +152,9 @@ TEST(FontLoad, TwoFontsFromOneDirectoryHaveTheirOwnTextures)
     EXPECT_NE(a.textureName, b.textureName);
 }
 
-TEST(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
+TEST_F(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
 {
-    const std::string dir = fontfixture::Write("font_fixture", "tiny");
+    const std::string dir = fontfixture::Write(folder, "tiny");
     CGL_FontTableau font;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(font.LoadFont(dir.c_str(), "absent", kWindow));
@@ -133,23 +164,28 @@ TEST(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
     EXPECT_EQ(font.LineHeight(), 0);
 }
 
-TEST(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
+TEST_F(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
 {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
-    const std::string dir = fontfixture::Write("font_fixture_nometrics", "nobin", false);
+    const std::string dir = fontfixture::Write(folder, "nobin", false);
     CGL_FontTableau font;
     // The message goes to standard output; the child points it at standard error
-    // where the death test can see it.
+    // where the death test can see it. The child runs the test again from the
+    // start, so it names a scratch folder of its own, which it removes as it ends.
+    static std::string childFolder;
+    childFolder = folder.Path();
     EXPECT_EXIT(
         {
+            std::atexit([] { std::filesystem::remove_all(childFolder); });
             std::fflush(stdout);
             dup2(2, 1);
             font.LoadFont(dir.c_str(), "nobin", kWindow);
         },
-        testing::ExitedWithCode(0), "^\\*\\*\\*\\*\\* file error: font_fixture_nometrics_[0-9]+/R_nobin\\.bin\n");
+        testing::ExitedWithCode(0),
+        "^\\*\\*\\*\\*\\* file error: " + RegexQuoted(testing::TempDir()) + "[^\n]*/R_nobin\\.bin\n");
 }
 
-TEST(FontLoad, BakedFontsMeasureConsistently)
+TEST_F(FontLoad, BakedFontsMeasureConsistently)
 {
     const std::string dir = BakedFontDir();
     int previousHeight = 0;
@@ -184,12 +220,12 @@ void SetOverlayProjection()
 }
 
 // Red component of the pixel at GL window coordinates (x, y).
-int RedAt(const std::vector<unsigned char>& rgb, int x, int y)
+int RedAt(int x, int y)
 {
-    return rgb[(y * kWindow + x) * 3];
+    return testwindow::GlPixel(x, y).r;
 }
 
-TEST(FontDraw, TextLandsAtItsGuiPlaceTintedByTheCurrentColour)
+TEST_F(FontDraw, TextLandsAtItsGuiPlaceTintedByTheCurrentColour)
 {
     const CGL_FontTableau font = LoadFixture("tiny");
     SetOverlayProjection();
@@ -199,40 +235,31 @@ TEST(FontDraw, TextLandsAtItsGuiPlaceTintedByTheCurrentColour)
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
-    std::vector<unsigned char> rgb(kWindow * kWindow * 3);
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWindow, kWindow, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-
     // GUI rows 20-23 are GL rows 104-107. The transparent space covers x 10-11, the
     // two A glyphs x 12-14 and 15-17 (the empty 'z' does not advance).
     for (int y = 100; y < 112; ++y)
         for (int x = 6; x < 22; ++x)
         {
             const bool inside = y >= 104 && y <= 107 && x >= 12 && x <= 17;
-            EXPECT_EQ(RedAt(rgb, x, y), inside ? 255 : 0) << "x " << x << " y " << y;
-            EXPECT_EQ(rgb[(y * kWindow + x) * 3 + 1], 0) << "x " << x << " y " << y;
+            const testwindow::Rgba pixel = testwindow::GlPixel(x, y);
+            EXPECT_EQ(pixel.r, inside ? 255 : 0) << "x " << x << " y " << y;
+            EXPECT_EQ(pixel.g, 0) << "x " << x << " y " << y;
         }
 }
 
-TEST(FontDraw, TextAtGuiTopTouchesTheWindowTop)
+TEST_F(FontDraw, TextAtGuiTopTouchesTheWindowTop)
 {
     const CGL_FontTableau font = LoadFixture("tiny");
     SetOverlayProjection();
     font.DrawText("A", 0, 0);
-
-    std::vector<unsigned char> rgb(kWindow * kWindow * 3);
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWindow, kWindow, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     // A 4-pixel line at GUI y 0 stands on GL row 124; its top row is the window's top.
-    EXPECT_EQ(RedAt(rgb, 0, 127), 255);
-    EXPECT_EQ(RedAt(rgb, 2, 124), 255);
-    EXPECT_EQ(RedAt(rgb, 0, 123), 0);
-    EXPECT_EQ(RedAt(rgb, 3, 124), 0);
+    EXPECT_EQ(RedAt(0, 127), 255);
+    EXPECT_EQ(RedAt(2, 124), 255);
+    EXPECT_EQ(RedAt(0, 123), 0);
+    EXPECT_EQ(RedAt(3, 124), 0);
 }
 
-TEST(FontDraw, GlyphsReturnTheEndOfTheLastGlyph)
+TEST_F(FontDraw, GlyphsReturnTheEndOfTheLastGlyph)
 {
     const CGL_FontTableau font = LoadFixture("tiny");
     SetOverlayProjection();

@@ -1,12 +1,8 @@
 #include "FontTestFiles.h"
 
-#include <unistd.h>
-
-#include <sys/stat.h>
-
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <string>
 #include <vector>
 
 namespace fontfixture {
@@ -50,12 +46,6 @@ std::vector<unsigned char> TgaHeader(unsigned char imageType, unsigned char dept
     };
 }
 
-void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 } // namespace
 
 std::string MetricsBytes()
@@ -72,27 +62,22 @@ std::string MetricsBytes()
     return bytes;
 }
 
-std::string Write(const std::string& folder, const std::string& name, bool withMetrics)
+std::string Write(const testfiles::ScratchDir& folder, const std::string& name, bool withMetrics)
 {
-    // ctest runs the cases of one program as parallel processes: each writes its own copy.
-    const std::string dir = folder + "_" + std::to_string(getpid());
-    mkdir(dir.c_str(), 0755);
     std::vector<unsigned char> colour = TgaHeader(2, 24);
     colour.insert(colour.end(), kImageWidth * kImageHeight * 3, 0xFF); // white everywhere
-    WriteFile(dir + "/" + name + ".tga", colour);
+    folder.Write(name + ".tga", std::string(colour.begin(), colour.end()));
 
     std::vector<unsigned char> alpha = TgaHeader(3, 8);
     for (int y = 0; y < kImageHeight; ++y)
         for (int x = 0; x < kImageWidth; ++x)
             alpha.push_back(x < 2 ? 0 : 0xFF); // the space glyph is transparent
-    WriteFile(dir + "/A_" + name + ".tga", alpha);
+    folder.Write("A_" + name + ".tga", std::string(alpha.begin(), alpha.end()));
 
     if (withMetrics)
-    {
-        const std::string metrics = MetricsBytes();
-        WriteFile(dir + "/R_" + name + ".bin", std::vector<unsigned char>(metrics.begin(), metrics.end()));
-    }
-    return dir;
+        folder.Write("R_" + name + ".bin", MetricsBytes());
+    const std::string& path = folder.Path();
+    return path.substr(0, path.size() - 1);
 }
 
 } // namespace fontfixture

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ScratchDir.h"
+
 #include <string>
 
 // A tiny font written to disk for tests: an 8 x 4 glyph image with four glyphs.
@@ -13,10 +15,9 @@ namespace fontfixture {
 const int kImageWidth = 8;
 const int kImageHeight = 4;
 
-// Writes <dir>/<name>.tga, <dir>/A_<name>.tga and, unless withMetrics is false,
-// <dir>/R_<name>.bin, where dir is folder followed by this process's id, created
-// below the working directory; returns dir.
-std::string Write(const std::string& folder, const std::string& name, bool withMetrics = true);
+// Writes <name>.tga, A_<name>.tga and, unless withMetrics is false, R_<name>.bin
+// into folder; returns the folder without its final "/", as the font loader takes it.
+std::string Write(const testfiles::ScratchDir& folder, const std::string& name, bool withMetrics = true);
 
 // The 4096-byte metrics of the fixture, or its first count bytes.
 std::string MetricsBytes();

@@ -13,6 +13,8 @@
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 
+#include "ScreenGlobals.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,22 +38,19 @@ struct Mouse
 class Interface : public testing::Test
 {
 protected:
-    CG3DGlobals globals;
+    CScreenGlobals globals{1024, 768};
     CG3DInterface ui;
 
     void SetUp() override
     {
-        globals.screenWidth = 1024;
-        globals.screenHeight = 768;
         const std::string file = TreeFile();
         ASSERT_TRUE(ui.Init(file.c_str(), &globals));
         list().hovered = nullptr;
         list().hoverCount = 0;
         list().focus = nullptr;
     }
-    // The resource list stays; the globals of this fixture do not.
-    void TearDown() override { gG3DGlobals = nullptr; }
-
+    // The interface's one resource list: it stays between tests, the globals of this
+    // fixture go with the fixture.
     static CG3DResourceList& list() { return *CG3DInterface::ResourceList(); }
 
     CG3DResChild* Link(const char* name) { return list().SearchChild(name); }

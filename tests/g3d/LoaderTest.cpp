@@ -19,15 +19,14 @@
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
 
+#include "ScreenGlobals.h"
+#include "common/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,57 +36,55 @@ std::string DataDir()
     return std::string(dir != nullptr ? dir : "tests/data") + "/g3d/ui/";
 }
 
-// Writes text as name in a scratch folder of the running test and returns the
-// folder, with "/". Tests may run in parallel (also from several build folders),
-// each in a folder of its own process.
-std::string ScratchDir()
+// A file that does not load, and the fault it reports.
+struct CFaultCase
 {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    return testing::TempDir() + "/loader_" + std::to_string(getpid()) + "_" + test->name() + "/";
-}
+    const char* what;
+    const char* file;
+    int code;
+    const char* text;
+    int line = -1; // 0: a binding fault, reported without file and line; -1: not looked at
+};
 
-std::string WriteFile(const std::string& name, const std::string& text)
-{
-    const std::string dir = ScratchDir();
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir + name, std::ios::binary) << text;
-    return dir;
-}
-
+// A resource list that loads resource files written from text into the test's
+// own scratch folder; the folder goes with the fixture.
 class Loader : public testing::Test
 {
 protected:
-    CG3DGlobals globals;
+    CScreenGlobals globals{1024, 768};
     CG3DResourceList list;
-
-    void SetUp() override
-    {
-        globals.screenWidth = 1024;
-        globals.screenHeight = 768;
-        gG3DGlobals = &globals;
-    }
-    void TearDown() override
-    {
-        gG3DGlobals = nullptr;
-        std::error_code ignored;
-        std::filesystem::remove_all(ScratchDir(), ignored);
-    }
+    testfiles::ScratchDir scratch;
 
     // Loads text as the file case.r3d; fails the test on a fault.
-    void LoadText(const std::string& text)
+    void Load(const std::string& text)
     {
         CErrorMessage error(0, "");
-        ASSERT_TRUE(list.TryLoad(WriteFile("case.r3d", text) + "case.r3d", error)) << error.Format();
+        ASSERT_TRUE(list.TryLoad(scratch.Write("case.r3d", text), error)) << error.Format();
     }
-
-    void Load(const std::string& text) { LoadText(text); }
 
     // The fault of loading text as case.r3d.
     CErrorMessage Fault(const std::string& text)
     {
         CErrorMessage error(0, "none");
-        EXPECT_FALSE(list.TryLoad(WriteFile("case.r3d", text) + "case.r3d", error));
+        EXPECT_FALSE(list.TryLoad(scratch.Write("case.r3d", text), error));
         return error;
+    }
+
+    // Loads each case's file and checks the fault it reports.
+    template<std::size_t N> void ExpectFaults(const CFaultCase (&cases)[N])
+    {
+        for (const CFaultCase& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            const CErrorMessage error = Fault(c.file);
+            EXPECT_EQ(error.code, c.code);
+            EXPECT_EQ(error.text, c.text);
+            if (c.line >= 0)
+            {
+                EXPECT_EQ(error.line, c.line);
+            }
+            EXPECT_EQ(error.file, c.line != 0 ? "case.r3d" : "");
+        }
     }
 
     template<class T> T* Find(const std::string& name) { return static_cast<T*>(list.FindResource(nullptr, name, 0)); }
@@ -104,14 +101,7 @@ std::vector<CG3DResChild*> Links(CG3DResource* r)
 
 TEST_F(Loader, ReportsEveryFaultWithCodeTextFileAndLine)
 {
-    const struct
-    {
-        const char* what;
-        const char* file;
-        int code;
-        const char* text;
-        int line; // 0: a binding fault, reported without file and line
-    } cases[] = {
+    const CFaultCase cases[] = {
         {"unknown keyword", "VOID\nFOO\tx\n", 1, "FOO", 2},
         {"empty keyword of a line starting with a TAB", "\tNAME\n", 1, "", 1},
         {"keywords are case-sensitive", "name\tKNOT\tA\n", 1, "name", 1},
@@ -150,28 +140,14 @@ TEST_F(Loader, ReportsEveryFaultWithCodeTextFileAndLine)
         {"GROUP with 3 tokens", "NAME\tKNOT\tA\nGROUP\t1\t2\n", 5, "expected 2, got 3", 2},
         {"LINE with 5 tokens", "NAME\tKNOT\tA\nLINE\tffffffff\t0\t0\t1\n", 5, "expected 6, got 5", 2},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        const CErrorMessage error = Fault(c.file);
-        EXPECT_EQ(error.code, c.code);
-        EXPECT_EQ(error.text, c.text);
-        EXPECT_EQ(error.line, c.line);
-        EXPECT_EQ(error.file, c.line != 0 ? "case.r3d" : "");
-    }
+    ExpectFaults(cases);
 }
 
 // Lines that would act on an object that does not exist, read past their tokens, or
 // write outside a three-element table are refused as faults.
 TEST_F(Loader, RefusesLinesWithoutTheirTargetOrWithIndexesOutOfRange)
 {
-    const struct
-    {
-        const char* what;
-        const char* file;
-        int code;
-        const char* text;
-    } cases[] = {
+    const CFaultCase cases[] = {
         {"CHILD before any NAME", "CHILD\tA\n", 3, "NAME"},
         {"REF before any NAME", "REF\tA\n", 3, "NAME"},
         {"LINE before any NAME", "LINE\tffffffff\t0\t0\t1\t1\n", 3, "NAME"},
@@ -199,14 +175,7 @@ TEST_F(Loader, RefusesLinesWithoutTheirTargetOrWithIndexesOutOfRange)
         {"FILES of a font without its name", "NAME\tFONT\tF\nFILES\tfonts\n", 5, "expected 3, got 2"},
         {"REF without a name", "NAME\tKNOT\tA\nREF\n", 5, "expected 2, got 1"},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        const CErrorMessage error = Fault(c.file);
-        EXPECT_EQ(error.code, c.code);
-        EXPECT_EQ(error.text, c.text);
-        EXPECT_EQ(error.file, "case.r3d");
-    }
+    ExpectFaults(cases);
 }
 
 // Every tree pass recurses through the links, so a resource that links itself would
@@ -227,7 +196,7 @@ TEST_F(Loader, RefusesLinksThatCloseACycle)
 
 TEST_F(Loader, FaultInAnIncludedFileNamesThatFileAndItsOwnLine)
 {
-    WriteFile("inner.r3d", "COLOR\tW\t1\t1\t1\t1\n# comment\nBOGUS\n");
+    scratch.Write("inner.r3d", "COLOR\tW\t1\t1\t1\t1\n# comment\nBOGUS\n");
     const CErrorMessage error = Fault("NAME\tKNOT\tK\n$INCLUDE\tinner.r3d\n");
     EXPECT_EQ(error.code, 1);
     EXPECT_EQ(error.text, "BOGUS");
@@ -237,8 +206,8 @@ TEST_F(Loader, FaultInAnIncludedFileNamesThatFileAndItsOwnLine)
 
 TEST_F(Loader, FaultEndsTheProgramWithStatusZeroAfterTheReport)
 {
-    const std::string dir = WriteFile("case.r3d", "NAME\tKNOT\tA\nFOO\n");
-    EXPECT_EXIT(list.Load(dir + "case.r3d"), testing::ExitedWithCode(0), "");
+    const std::string file = scratch.Write("case.r3d", "NAME\tKNOT\tA\nFOO\n");
+    EXPECT_EXIT(list.Load(file), testing::ExitedWithCode(0), "");
 }
 
 // The worked two-file example: an include of colours, strings, an image, a button
@@ -419,17 +388,17 @@ TEST_F(Loader, ReloadKeepsColoursAndTheEarlierRootAndCountsLinesOn)
     Load("COLOR\tW\t1\t1\t1\t1\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\nNAME\tROOT\tR\nCHILD\tK\n");
     CG3DResourceRoot* first = list.root;
     const std::string firstLine = Find<CG3DResource>("K")->children.front().name;
-    const std::string dir =
-        WriteFile("second.r3d", "COLOR\tW\t0\t0\t0\t0\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\n");
+    const std::string second =
+        scratch.Write("second.r3d", "COLOR\tW\t0\t0\t0\t0\nNAME\tKNOT\tK\nLINE\tffffffff\t0\t0\t1\t1\n");
     CErrorMessage error(0, "");
-    ASSERT_TRUE(list.TryLoad(dir + "second.r3d", error));
+    ASSERT_TRUE(list.TryLoad(second, error));
     EXPECT_EQ(list.root, first);
     EXPECT_EQ(list.colors.size(), 2u);
     EXPECT_EQ(list.resources.size(), 1u);
     EXPECT_NE(Find<CG3DResource>("K")->children.front().name, firstLine);
 
     // A path without a directory reads from the directory of the earlier load.
-    WriteFile("third.r3d", "NAME\tKNOT\tZ\nNAME\tROOT\tR2\nCHILD\tZ\n");
+    scratch.Write("third.r3d", "NAME\tKNOT\tZ\nNAME\tROOT\tR2\nCHILD\tZ\n");
     ASSERT_TRUE(list.TryLoad("third.r3d", error));
     EXPECT_EQ(list.root->name, "R2"); // two ROOT lines over time: the last one counts
 }
@@ -440,11 +409,11 @@ TEST_F(Loader, MissingOrEmptyFileBuildsNothing)
     CG3DResourceRoot* root = list.root;
     CErrorMessage error(0, "");
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(list.TryLoad(WriteFile("present.r3d", "") + "missing.r3d", error));
+    EXPECT_TRUE(list.TryLoad(scratch.File("missing.r3d"), error));
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("***** cannot open ", 0), 0u);
     EXPECT_TRUE(list.resources.empty());
     EXPECT_EQ(list.root, root);
-    EXPECT_TRUE(list.TryLoad(WriteFile("empty.r3d", "# nothing\n/*\nNAME\tKNOT\tA\n*/\n") + "empty.r3d", error));
+    EXPECT_TRUE(list.TryLoad(scratch.Write("empty.r3d", "# nothing\n/*\nNAME\tKNOT\tA\n*/\n"), error));
     EXPECT_TRUE(list.resources.empty());
 }
 

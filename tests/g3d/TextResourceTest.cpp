@@ -8,10 +8,12 @@
 #include "g3d/resources/G3DResourceTooltipp.h"
 
 #include "FontTestFiles.h"
+#include "Placement.h"
+#include "ScreenGlobals.h"
+#include "common/ScratchDir.h"
 #include "common/TestGlWindow.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,16 +33,12 @@ class TextTest : public testing::Test
 protected:
     void SetUp() override
     {
-        globals.screenWidth = kWindow;
-        globals.screenHeight = kWindow;
-        gG3DGlobals = &globals;
-        const std::string dir = fontfixture::Write("text_fixture", "tiny");
-        ASSERT_TRUE(font.LoadFont(dir, "tiny", kWindow));
+        ASSERT_TRUE(font.LoadFont(fontfixture::Write(fontFolder, "tiny"), "tiny", kWindow));
         font.name = "Font";
     }
-    void TearDown() override { gG3DGlobals = nullptr; }
 
-    CG3DGlobals globals;
+    CScreenGlobals globals{kWindow, kWindow};
+    testfiles::ScratchDir fontFolder;
     CG3DResourceFont font;
 };
 
@@ -49,20 +47,8 @@ void SetOverlayProjection()
     testwindow::ClearToOverlay(kWindow, kWindow);
 }
 
-struct Rgb
-{
-    int r, g, b;
-};
-
-// The pixel at GUI (x, y), y downwards from the window's top.
-Rgb GuiPixel(int x, int y)
-{
-    unsigned char p[3] = {};
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, kWindow - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-}
+using testwindow::GuiPixel;
+using testwindow::Rgba;
 
 // ---- strings -------------------------------------------------------------------
 
@@ -124,9 +110,7 @@ TEST_F(TextTest, StringTintAndRestore)
 
     // Without a tint the current GL colour applies.
     glColor4f(0, 1, 0, 1);
-    CG3DPos pos;
-    pos.x = 10;
-    pos.y = 20;
+    CG3DPos pos = At(10, 20);
     s.Draw(pos);
     EXPECT_EQ(GuiPixel(11, 21).g, 255);
 
@@ -138,7 +122,7 @@ TEST_F(TextTest, StringTintAndRestore)
     EXPECT_EQ(s.color, red);
     pos.x = 30;
     s.Draw(pos);
-    const Rgb drawn = GuiPixel(31, 21);
+    const Rgba drawn = GuiPixel(31, 21);
     EXPECT_EQ(drawn.r, 255);
     EXPECT_EQ(drawn.g, 0);
     float current[4];
@@ -234,11 +218,9 @@ TEST_F(TextTest, UnfocusedFieldTextIsDarkBlueWhateverItsColour)
     field.textX = 4;
     field.textY = 2;
     SetOverlayProjection();
-    CG3DPos pos;
-    pos.x = 10;
-    pos.y = 10;
+    CG3DPos pos = At(10, 10);
     field.Draw(pos);
-    const Rgb unfocused = GuiPixel(15, 13);
+    const Rgba unfocused = GuiPixel(15, 13);
     EXPECT_EQ(unfocused.r, 0);
     EXPECT_EQ(unfocused.b, 51); // 0.2 of 255
 
@@ -254,10 +236,7 @@ TEST(Textfield, HitTestUsesTheBackgroundWithBoundsIncluded)
     CG3DResourceImage image;
     image.irect[0] = CG3DRect{0, 0, 20, 10};
     CG3DResourceTextfield field;
-    CG3DPos pos;
-    pos.x = 100;
-    pos.y = 50;
-    pos.scaleX = 2;
+    const CG3DPos pos = At(100, 50, 2);
     EXPECT_FALSE(field.IsInside(pos, 100, 50)) << "a field without image is never hit";
     field.SetReference(&image);
     struct Case
@@ -268,16 +247,7 @@ TEST(Textfield, HitTestUsesTheBackgroundWithBoundsIncluded)
     const Case cases[] = {{100, 50, true}, {140, 60, true}, {141, 60, false}, {120, 61, false}, {99, 55, false}};
     for (const Case& c : cases)
     {
-        bool hit = false;
-        try
-        {
-            field.IsInside(pos, c.x, c.y);
-        }
-        catch (const CInsideObject& inside)
-        {
-            hit = inside.object == &field;
-        }
-        EXPECT_EQ(hit, c.hit) << c.x << ", " << c.y;
+        EXPECT_EQ(Hits(field, pos, c.x, c.y), c.hit) << c.x << ", " << c.y;
     }
 }
 
@@ -314,9 +284,7 @@ TEST_F(TextTest, TooltipTakesTheGlobalColoursAndStaysInsideTheWindow)
     };
     for (const Case& c : cases)
     {
-        CG3DPos pos;
-        pos.x = c.x;
-        pos.y = c.y;
+        CG3DPos pos = At(c.x, c.y);
         tip.Draw(pos);
         EXPECT_EQ(pos.x, c.expectX);
         EXPECT_EQ(pos.y, c.expectY);
@@ -337,15 +305,13 @@ TEST_F(TextTest, TooltipBoxSurroundsTheText)
     s.SetReference(&font);
     tip.SetReference(&s);
     SetOverlayProjection();
-    CG3DPos pos;
-    pos.x = 40;
-    pos.y = 40;
+    CG3DPos pos = At(40, 40);
     tip.Draw(pos);
     // Box x 32 to 51 (8 left of the text, 8 right of its 3 pixels), y 40 to 46.
     EXPECT_EQ(GuiPixel(33, 44).b, 255);
     EXPECT_EQ(GuiPixel(50, 44).b, 255);
     EXPECT_EQ(GuiPixel(53, 44).b, 0);
-    const Rgb text = GuiPixel(41, 41);
+    const Rgba text = GuiPixel(41, 41);
     EXPECT_EQ(text.r, 255);
     EXPECT_EQ(text.b, 0);
 }

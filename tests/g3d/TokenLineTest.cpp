@@ -3,21 +3,20 @@
 
 #include "g3d/TokenLine.h"
 
+#include "common/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct CExpectedLine
 {
@@ -50,30 +49,7 @@ void ExpectLines(const std::vector<CTokenLine>& lines, const std::vector<CExpect
     }
 }
 
-// A fresh directory for files a test writes; removed with everything in it.
-class CScratchDir
-{
-public:
-    CScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tokenline-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern + "/";
-    }
-    ~CScratchDir()
-    {
-        std::error_code error;
-        if (!path.empty())
-            fs::remove_all(path, error);
-    }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        fs::create_directories(fs::path(path + name).parent_path());
-        std::ofstream(path + name, std::ios::binary) << bytes;
-    }
-
-    std::string path; // ends in "/"
-};
+using testfiles::ScratchDir;
 
 // ---------------------------------------------------------------- bytes to lines
 
@@ -134,9 +110,32 @@ TEST(TokenText, SplitsBytesIntoLogicalLines)
 
 // ---------------------------------------------------------------- files and includes
 
+// A top file to read from a scratch folder, with the reports and lines it gives.
+struct CReadCase
+{
+    const char* what;
+    std::string fileName;
+    std::string output;
+    std::vector<CExpectedLine> lines;
+};
+
+// Reads each case's file from dir and checks what it printed and the lines.
+template<std::size_t N> void ExpectReads(const ScratchDir& dir, const CReadCase (&cases)[N])
+{
+    for (const CReadCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<CTokenLine> lines;
+        testing::internal::CaptureStdout();
+        ReadTokenFile(lines, dir.Path(), c.fileName);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        ExpectLines(lines, c.lines);
+    }
+}
+
 TEST(TokenFile, NestedIncludesLandInPlaceWithTheirOwnNamesAndNumbers)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("top.r3d", "NAME\tT1\n"
                          "$INCLUDE\tsub/mid.r3d\n"
                          "NAME\tT3\n");
@@ -152,7 +151,7 @@ TEST(TokenFile, NestedIncludesLandInPlaceWithTheirOwnNamesAndNumbers)
 
     std::vector<CTokenLine> lines;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ReadTokenFile(lines, dir.path, "top.r3d"), 5);
+    EXPECT_EQ(ReadTokenFile(lines, dir.Path(), "top.r3d"), 5);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ExpectLines(lines, {{{"NAME", "T1"}, 1, "top.r3d"},
                         {{"NAME", "M2"}, 2, "sub/mid.r3d"},
@@ -163,55 +162,35 @@ TEST(TokenFile, NestedIncludesLandInPlaceWithTheirOwnNamesAndNumbers)
 
 TEST(TokenFile, ReturnsTheCountOfTheWholeList)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("a.r3d", "A\nB\n");
     std::vector<CTokenLine> lines(1);
-    EXPECT_EQ(ReadTokenFile(lines, dir.path, "a.r3d"), 3);
+    EXPECT_EQ(ReadTokenFile(lines, dir.Path(), "a.r3d"), 3);
 }
 
 TEST(TokenFile, UnopenableFilesAreReportedAndReadingGoesOn)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("top.r3d", "A\n$INCLUDE\tmissing.r3d\nB\n$INCLUDE\tsub\nC\n");
     dir.Write("sub/x.r3d", "X\n");
-    struct
-    {
-        const char* what;
-        std::string fileName;
-        std::string output;
-        std::vector<CExpectedLine> lines;
-    } const cases[] = {
-        {"missing top file", "nothing.r3d", "***** cannot open " + dir.path + "nothing.r3d\n", {}},
-        {"directory as top file", "sub", "***** cannot open " + dir.path + "sub\n", {}},
+    const CReadCase cases[] = {
+        {"missing top file", "nothing.r3d", "***** cannot open " + dir.Path() + "nothing.r3d\n", {}},
+        {"directory as top file", "sub", "***** cannot open " + dir.Path() + "sub\n", {}},
         {"missing or directory includes",
          "top.r3d",
-         "***** cannot open " + dir.path + "missing.r3d\n***** cannot open " + dir.path + "sub\n",
+         "***** cannot open " + dir.Path() + "missing.r3d\n***** cannot open " + dir.Path() + "sub\n",
          {{{"A"}, 1, "top.r3d"}, {{"B"}, 3, "top.r3d"}, {{"C"}, 5, "top.r3d"}}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        std::vector<CTokenLine> lines;
-        testing::internal::CaptureStdout();
-        ReadTokenFile(lines, dir.path, c.fileName);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
-        ExpectLines(lines, c.lines);
-    }
+    ExpectReads(dir, cases);
 }
 
 TEST(TokenFile, IncludeCyclesAreReportedAndSkipped)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("self.r3d", "S1\n$INCLUDE\tself.r3d\nS3\n");
     dir.Write("a.r3d", "A1\n$INCLUDE\tb.r3d\nA3\n");
     dir.Write("b.r3d", "B1\n$INCLUDE\t./a.r3d\nB3\n");
-    struct
-    {
-        const char* what;
-        std::string fileName;
-        std::string output;
-        std::vector<CExpectedLine> lines;
-    } const cases[] = {
+    const CReadCase cases[] = {
         {"file including itself",
          "self.r3d",
          "***** include cycle: self.r3d -> self.r3d\n",
@@ -221,28 +200,20 @@ TEST(TokenFile, IncludeCyclesAreReportedAndSkipped)
          "***** include cycle: a.r3d -> b.r3d -> ./a.r3d\n",
          {{{"A1"}, 1, "a.r3d"}, {{"B1"}, 1, "b.r3d"}, {{"B3"}, 3, "b.r3d"}, {{"A3"}, 3, "a.r3d"}}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        std::vector<CTokenLine> lines;
-        testing::internal::CaptureStdout();
-        ReadTokenFile(lines, dir.path, c.fileName);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
-        ExpectLines(lines, c.lines);
-    }
+    ExpectReads(dir, cases);
 }
 
 // Each file of a chain includes the next; reading carries on in the deepest file
 // read once the chain is too long.
 TEST(TokenFile, IncludeChainsEndAtAHundredOpenFiles)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     const int files = 120;
     for (int i = 0; i < files; ++i)
         dir.Write("f" + std::to_string(i), "L\n$INCLUDE\tf" + std::to_string(i + 1) + "\n");
     std::vector<CTokenLine> lines;
     testing::internal::CaptureStdout();
-    ReadTokenFile(lines, dir.path, "f0");
+    ReadTokenFile(lines, dir.Path(), "f0");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** includes nested deeper than 100 files: f100\n");
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines.back().file, "f99");
@@ -250,12 +221,12 @@ TEST(TokenFile, IncludeChainsEndAtAHundredOpenFiles)
 
 TEST(TokenFile, AFileMayBeIncludedAgainOnceItIsClosed)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("top.r3d", "$INCLUDE\tpart.r3d\n$INCLUDE\tpart.r3d\n");
     dir.Write("part.r3d", "P\n");
     std::vector<CTokenLine> lines;
     testing::internal::CaptureStdout();
-    ReadTokenFile(lines, dir.path, "top.r3d");
+    ReadTokenFile(lines, dir.Path(), "top.r3d");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ExpectLines(lines, {{{"P"}, 1, "part.r3d"}, {{"P"}, 1, "part.r3d"}});
 }
@@ -269,7 +240,7 @@ const char* const kBadIncludes[] = {
 
 TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
 {
-    CScratchDir dir;
+    ScratchDir dir;
     dir.Write("a.r3d", "A\n");
     for (const char* bad : kBadIncludes)
     {
@@ -278,7 +249,7 @@ TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
         dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
         std::vector<CTokenLine> lines;
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(ReadTokenFileChecked(lines, dir.path, "top.r3d"));
+        EXPECT_FALSE(ReadTokenFileChecked(lines, dir.Path(), "top.r3d"));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         ExpectLines(lines, {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}});
     }
@@ -286,8 +257,8 @@ TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
 
 TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
 {
-    CScratchDir dir;
-    const std::string output = dir.path + "stdout.txt";
+    ScratchDir dir;
+    const std::string output = dir.Path() + "stdout.txt";
     for (const char* bad : kBadIncludes)
     {
         SCOPED_TRACE(bad);
@@ -297,7 +268,7 @@ TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
                 if (std::freopen(output.c_str(), "w", stdout) == nullptr)
                     std::abort();
                 std::vector<CTokenLine> lines;
-                ReadTokenFile(lines, dir.path, "top.r3d");
+                ReadTokenFile(lines, dir.Path(), "top.r3d");
             },
             testing::ExitedWithCode(0), "");
         std::ifstream written(output, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,6 +50,23 @@ Texels ReadTexture(GLuint name, GLenum format, int components, int level = 0)
     glGetTexImage(GL_TEXTURE_2D, level, format, GL_UNSIGNED_BYTE, t.bytes.data());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return t;
+}
+
+// The bytes of a width x height texture without row padding, row 0 first; the
+// bytes of each texel from texel(x, y).
+std::vector<unsigned char> TexelRows(int width, int height,
+                                     const std::function<std::vector<unsigned char>(int x, int y)>& texel)
+{
+    std::vector<unsigned char> bytes;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const std::vector<unsigned char> one = texel(x, y);
+            bytes.insert(bytes.end(), one.begin(), one.end());
+        }
+    }
+    return bytes;
 }
 
 GLint TexParameter(GLuint name, GLenum parameter)
@@ -347,20 +365,14 @@ TEST_F(GL_TextureTest, RgbaTextureTakesAlphaFromTheSecondFile)
         EXPECT_EQ(texture.textureBitsPerPixel, 32);
         EXPECT_EQ(TexParameter(texture.textureName, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
         const Texels t = ReadTexture(texture.textureName, GL_RGBA, 4);
-        std::vector<unsigned char> expected;
-        for (int y = 0; y < 2; ++y)
-        {
-            for (int x = 0; x < 3; ++x)
-            {
-                const Colour c = pixel(x, y);
-                const unsigned char g = static_cast<unsigned char>((c.r + c.g + c.b) / 3);
-                if (grey)
-                    expected.insert(expected.end(), {g, g, g, alpha(x, y)});
-                else
-                    expected.insert(expected.end(), {c.r, c.g, c.b, alpha(x, y)});
-            }
-        }
-        EXPECT_EQ(t.bytes, expected);
+        const auto expected = [&](int x, int y) -> std::vector<unsigned char> {
+            const Colour c = pixel(x, y);
+            const unsigned char g = static_cast<unsigned char>((c.r + c.g + c.b) / 3);
+            if (grey)
+                return {g, g, g, alpha(x, y)};
+            return {c.r, c.g, c.b, alpha(x, y)};
+        };
+        EXPECT_EQ(t.bytes, TexelRows(3, 2, expected));
         texture.DeleteTexture();
     }
 }
@@ -409,11 +421,7 @@ TEST_F(GL_TextureTest, LuminanceTexture)
     EXPECT_EQ(texture.textureBitsPerPixel, 8);
     EXPECT_EQ(TexParameter(texture.textureName, GL_TEXTURE_WRAP_S), GL_REPEAT);
     const Texels t = ReadTexture(texture.textureName, GL_LUMINANCE, 1);
-    std::vector<unsigned char> expected;
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            expected.push_back(value(x, y));
-    EXPECT_EQ(t.bytes, expected);
+    EXPECT_EQ(t.bytes, TexelRows(5, 3, [&](int x, int y) -> std::vector<unsigned char> { return {value(x, y)}; }));
 
     const GLuint name = texture.textureName;
     texture.DeleteTexture();

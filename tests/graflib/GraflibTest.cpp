@@ -178,7 +178,7 @@ TEST(GraflibFile, CannotOpenMissingFilesOrMeasureFolders)
     ScratchDir dir;
     const std::string missing = dir.File("missing.bin");
     EXPECT_EQ(CGraflibFile::FileSize(missing.c_str()), -1);
-    EXPECT_EQ(CGraflibFile::FileSize(dir.path.string().c_str()), -1);
+    EXPECT_EQ(CGraflibFile::FileSize(dir.Path().c_str()), -1);
     CGraflibFile file;
     EXPECT_FALSE(file.OpenRead(missing.c_str()));
     EXPECT_FALSE(file.OpenWrite(dir.File("no/such/folder.bin").c_str()));

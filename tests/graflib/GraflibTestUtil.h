@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the image-library tests: fixture paths, whole-file byte
-// I/O, a scratch folder per test and a count of open file descriptors.
+// I/O and a count of open file descriptors.
 
 #include <cstdlib>
 #include <dirent.h>
@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "common/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -52,27 +54,7 @@ inline Bytes PnmPixels(const std::string& path, int& width, int& height)
     return Bytes(file.begin() + static_cast<long>(pos) + 1, file.end());
 }
 
-// A fresh folder below the test's working directory, removed afterwards.
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("scratch_") + info->test_suite_name() + "_" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        path = std::filesystem::absolute(name);
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path); }
-
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-    std::filesystem::path path;
-};
+using testfiles::ScratchDir;
 
 inline int OpenDescriptors()
 {

@@ -725,7 +725,7 @@ TEST(TgaRead, ReturnsFalseOnlyWhenTheFileCannotBeOpened)
     ScratchDir dir;
     CGraflibTga tga;
     EXPECT_FALSE(tga.Read(dir.File("missing.tga").c_str()));
-    EXPECT_TRUE(tga.Read(dir.path.string().c_str())); // a folder opens but holds no image
+    EXPECT_TRUE(tga.Read(dir.Path().c_str())); // a folder opens but holds no image
     EXPECT_EQ(tga.pixels, nullptr);
 }
 

@@ -477,6 +477,25 @@ std::array<CRect, 256> ReadMetrics(const std::string& path, size_t& size)
     return rects;
 }
 
+// A baked font's three files: glyph image, alpha image and glyph metrics.
+struct CBakedFont
+{
+    CImage glyphs;
+    CImage alpha;
+    std::array<CRect, 256> rects;
+    size_t metricsSize = 0; // bytes in the metrics file
+};
+
+CBakedFont ReadBakedFont(const std::string& name)
+{
+    const std::string base = RuntimePath(std::string("Resource/fonts/"));
+    CBakedFont font;
+    font.glyphs = ReadTga(base + name + ".tga");
+    font.alpha = ReadTga(base + "A_" + name + ".tga");
+    font.rects = ReadMetrics(base + "R_" + name + ".bin", font.metricsSize);
+    return font;
+}
+
 bool Empty(const CRect& r)
 {
     return r[2] <= r[0] || r[3] <= r[1];
@@ -490,12 +509,8 @@ TEST(BakedData, FontsHaveSeparateNonEmptyGlyphsForLatin1Text)
     for (const char* name : kFonts)
     {
         SCOPED_TRACE(name);
-        const std::string base = RuntimePath(std::string("Resource/fonts/"));
-        const CImage glyphs = ReadTga(base + name + ".tga");
-        const CImage alpha = ReadTga(base + "A_" + name + ".tga");
-        size_t size = 0;
-        const std::array<CRect, 256> rects = ReadMetrics(base + "R_" + name + ".bin", size);
-        ASSERT_EQ(size, 4096u);
+        const auto& [glyphs, alpha, rects, metricsSize] = ReadBakedFont(name);
+        ASSERT_EQ(metricsSize, 4096u);
         ASSERT_EQ(glyphs.bits, 24);
         ASSERT_EQ(alpha.bits, 8);
         ASSERT_EQ(alpha.width, glyphs.width);
@@ -527,11 +542,7 @@ TEST(BakedData, FontInkStaysInsideTheGlyphsAndIsWhite)
     for (const char* name : kFonts)
     {
         SCOPED_TRACE(name);
-        const std::string base = RuntimePath(std::string("Resource/fonts/"));
-        const CImage glyphs = ReadTga(base + name + ".tga");
-        const CImage alpha = ReadTga(base + "A_" + name + ".tga");
-        size_t size = 0;
-        const std::array<CRect, 256> rects = ReadMetrics(base + "R_" + name + ".bin", size);
+        const auto& [glyphs, alpha, rects, metricsSize] = ReadBakedFont(name);
         ASSERT_FALSE(alpha.pixels.empty());
         ASSERT_EQ(glyphs.pixels.size(), 3 * alpha.pixels.size());
         EXPECT_TRUE(std::all_of(glyphs.pixels.begin(), glyphs.pixels.end(), [](unsigned char v) { return v == 255; }));
