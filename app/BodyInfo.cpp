@@ -72,6 +72,15 @@ const CBodyInfo gNeptunTable[] = {
     {nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f},
 };
 
+const CDiskFiles gSaturnRingFiles = {"astrulen/saturnring.tga", "astrulen/A_saturnring.tga"};
+const CDiskFiles gUranusRingFiles = {"astrulen/uranusring.tga", "astrulen/A_uranusring.tga"};
+const CDiskFiles gSunHaloFiles = {"astrulen/sonnehalo2.tga", "astrulen/A_sonnehalo2.tga"};
+
+std::string SunFramePath(int frame)
+{
+    return "sonne/noise" + std::to_string(frame) + ".tga";
+}
+
 const float gSatelliteColours[11][3] = {
     {0.6f, 0.6f, 0.6f}, {1.0f, 0.0f, 0.5f}, {0.2f, 0.4f, 0.8f}, {0.9f, 0.3f, 0.3f},
     {0.7f, 0.7f, 0.2f}, {0.3f, 0.8f, 0.4f}, {0.9f, 0.5f, 0.6f}, {0.2f, 0.2f, 0.8f},

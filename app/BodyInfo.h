@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // One row of a body table: the central body (row 0) or one of its satellites.
 // Tables end with a row whose textureFile is null.
 struct CBodyInfo
@@ -40,6 +42,22 @@ const char* BodyDisplayName(int index, int language);
 
 // Information panel of a planet (0..7); null for the Sun and any other index.
 const char* PlanetInfoBoxName(int index);
+
+// Colour and alpha TGA of a ring or halo disk, relative to the working directory.
+struct CDiskFiles
+{
+    const char* colour;
+    const char* alpha;
+};
+
+// The Saturn ring files double as the check that the program runs in its data folder.
+extern const CDiskFiles gSaturnRingFiles;
+extern const CDiskFiles gUranusRingFiles;
+extern const CDiskFiles gSunHaloFiles;
+
+// The Sun's animation frames: 8-bit TGAs "sonne/noise0.tga" .. "sonne/noise31.tga".
+const int kNoiseFrames = 32;
+std::string SunFramePath(int frame);
 
 // Orbit and label colours, by a satellite's position in its table.
 extern const float gSatelliteColours[11][3];

@@ -23,7 +23,6 @@ const int kFramePeriodMs = 10;
 
 const char* const kResourceFile = "Resource/resource0.r3d";
 const int kRingSegments = 256;
-const int kNoiseFrames = 32;
 const int kNoiseFrameDelay = 4; // timer ticks per animation frame
 
 // Every body's material colour: (122, 219, 251, 255) / 255.
@@ -112,9 +111,9 @@ void CSolarSystem::OnReshape(int width, int height)
 
 // Loads a ring or halo texture (grey in anaglyph mode) and compiles the disk's list.
 // Missing files leave the disk without a texture.
-static void LoadDisk(CGL_Disk& disk, const char* colourFile, const char* alphaFile, float radius, bool grey)
+static void LoadDisk(CGL_Disk& disk, const CDiskFiles& files, float radius, bool grey)
 {
-    disk.LoadTextureTga2D(colourFile, alphaFile, false, grey);
+    disk.LoadTextureTga2D(files.colour, files.alpha, false, grey);
     disk.segments = kRingSegments;
     disk.radius = radius;
     disk.CreateList();
@@ -128,11 +127,11 @@ void CSolarSystem::InitScene()
         return;
     }
     // Doubles as the check that the program runs in the folder that holds its data.
-    if (!FileExists("astrulen/saturnring.tga") || !FileExists("astrulen/A_saturnring.tga"))
+    if (!FileExists(gSaturnRingFiles.colour) || !FileExists(gSaturnRingFiles.alpha))
         std::exit(0);
-    LoadDisk(saturnRing, "astrulen/saturnring.tga", "astrulen/A_saturnring.tga", 42.0f, window->anaglyph);
-    LoadDisk(uranusRing, "astrulen/uranusring.tga", "astrulen/A_uranusring.tga", 40.0f, window->anaglyph);
-    LoadDisk(sunHalo, "astrulen/sonnehalo2.tga", "astrulen/A_sonnehalo2.tga", 26.0f, window->anaglyph);
+    LoadDisk(saturnRing, gSaturnRingFiles, 42.0f, window->anaglyph);
+    LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
+    LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
     ReadSettings();
     SetButtonState("RotationBt", true);
     SetButtonState("OrbitBt", true);
@@ -142,22 +141,22 @@ void CSolarSystem::InitScene()
     gG3Dinterface->Command(EG3DcomSearchChild, &moonNameCommand);
 }
 
-static void ReloadRing(CGL_Disk& ring, const char* colourFile, const char* alphaFile, bool grey)
+static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)
 {
     ring.DeleteTexture();
     ring.DeleteList();
-    ring.LoadTextureTga2D(colourFile, alphaFile, false, grey);
+    ring.LoadTextureTga2D(files.colour, files.alpha, false, grey);
     ring.CreateList();
 }
 
 void CSolarSystem::ReloadSaturnRing()
 {
-    ReloadRing(saturnRing, "astrulen/saturnring.tga", "astrulen/A_saturnring.tga", window->anaglyph);
+    ReloadRing(saturnRing, gSaturnRingFiles, window->anaglyph);
 }
 
 void CSolarSystem::ReloadUranusRing()
 {
-    ReloadRing(uranusRing, "astrulen/uranusring.tga", "astrulen/A_uranusring.tga", window->anaglyph);
+    ReloadRing(uranusRing, gUranusRingFiles, window->anaglyph);
 }
 
 void CSolarSystem::SelectBody(int index)
@@ -297,8 +296,7 @@ void CSolarSystem::BuildSun(const CBodyInfo* table)
     CGL_Texture frame;
     for (int i = 0; i < kNoiseFrames; ++i)
     {
-        const std::string path = "sonne/noise" + std::to_string(i) + ".tga";
-        frame.LoadTextureTga8Bit2D(path.c_str());
+        frame.LoadTextureTga8Bit2D(SunFramePath(i).c_str());
         sunBody->noiseTextures[i] = frame.textureName;
     }
     sunBody->SetPatchTextures(sunBody->noiseTextures, 6, 3);

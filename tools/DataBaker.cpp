@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -98,26 +99,46 @@ bool BakeMaps(const CMapJob (&jobs)[N], const std::string& mapFolder,
 
 } // namespace
 
-std::string CDataBaker::Output(const std::string& relative) const
+std::string CDataBaker::Output(const std::string& relative)
 {
+    written.push_back(relative);
     return outputFolder + "/" + relative;
+}
+
+bool CDataBaker::WroteExactly(const std::vector<std::string>& listed) const
+{
+    const std::set<std::string> wrote(written.begin(), written.end()), list(listed.begin(), listed.end());
+    bool same = true;
+    for (const std::string& path : list)
+        if (wrote.count(path) == 0)
+        {
+            std::printf("***** listed as baked but not written: %s\n", path.c_str());
+            same = false;
+        }
+    for (const std::string& path : wrote)
+        if (list.count(path) == 0)
+        {
+            std::printf("***** written but not listed as baked: %s\n", path.c_str());
+            same = false;
+        }
+    return same;
 }
 
 // ---- surface maps ----------------------------------------------------------------------
 
-bool CDataBaker::BakePlanetMaps() const
+bool CDataBaker::BakePlanetMaps()
 {
     std::printf("Baking planet surfaces: 8 maps of 1536 x 768 in astrulen/\n");
     return BakeMaps(kPlanetMaps, mapFolder, [this](const std::string& r) { return Output(r); });
 }
 
-bool CDataBaker::BakeMoonMaps() const
+bool CDataBaker::BakeMoonMaps()
 {
     std::printf("Baking moon surfaces: 11 maps in astrulen/monde/\n");
     return BakeMaps(kMoonMaps, mapFolder, [this](const std::string& r) { return Output(r); });
 }
 
-bool CDataBaker::BakeSunViewMaps() const
+bool CDataBaker::BakeSunViewMaps()
 {
     std::printf("Baking Sun view bodies: 9 maps of 512 x 256 in astrulen/sonnensystem/\n");
     return BakeMaps(kSunViewMaps, mapFolder, [this](const std::string& r) { return Output(r); });
@@ -125,7 +146,7 @@ bool CDataBaker::BakeSunViewMaps() const
 
 // ---- rings and halo --------------------------------------------------------------------
 
-bool CDataBaker::BakeRings() const
+bool CDataBaker::BakeRings()
 {
     struct CRingJob
     {
@@ -156,7 +177,7 @@ bool CDataBaker::BakeRings() const
 
 // ---- Sun frames ------------------------------------------------------------------------
 
-bool CDataBaker::BakeSunFrames() const
+bool CDataBaker::BakeSunFrames()
 {
     const int kFrames = 32;
     std::printf("Baking Sun animation: %d frames of 256 x 256 in sonne/\n", kFrames);
@@ -171,7 +192,7 @@ bool CDataBaker::BakeSunFrames() const
 
 // ---- fonts -----------------------------------------------------------------------------
 
-bool CDataBaker::BakeFonts() const
+bool CDataBaker::BakeFonts()
 {
     struct CFontJob
     {
@@ -198,10 +219,11 @@ bool CDataBaker::BakeFonts() const
         // The glyphs are white; the alpha image carries their shapes.
         CBakeImage white(font.alpha.width, font.alpha.height, 3);
         std::fill(white.pixels.begin(), white.pixels.end(), 255);
-        const std::string base = Output("Resource/fonts/");
-        if (!MakeParentFolder(base + job.name) || !WriteTgaImage(base + job.name + ".tga", white, true) ||
-            !WriteTgaImage(base + "A_" + job.name + ".tga", font.alpha, true) ||
-            !WriteBytes(base + "R_" + job.name + ".bin", GlyphMetricsBytes(font.rects)))
+        const std::string base = std::string("Resource/fonts/");
+        const std::string glyphPath = Output(base + job.name + ".tga");
+        if (!MakeParentFolder(glyphPath) || !WriteTgaImage(glyphPath, white, true) ||
+            !WriteTgaImage(Output(base + "A_" + job.name + ".tga"), font.alpha, true) ||
+            !WriteBytes(Output(base + "R_" + job.name + ".bin"), GlyphMetricsBytes(font.rects)))
             return false;
     }
     return true;
@@ -209,7 +231,7 @@ bool CDataBaker::BakeFonts() const
 
 // ---- interface pictures ----------------------------------------------------------------
 
-bool CDataBaker::BakeGuiPictures() const
+bool CDataBaker::BakeGuiPictures()
 {
     // Bar order: the Sun (drawn from its own procedural map, self-luminous), then the
     // planets outwards from their surface maps.
@@ -227,14 +249,14 @@ bool CDataBaker::BakeGuiPictures() const
         lit.push_back(true);
     }
     const CPicture sheet = BodyBarSheet(maps, lit);
-    const std::string base = Output("Resource/gui/");
-    return MakeParentFolder(base + "bodies.tga") && WriteTgaImage(base + "bodies.tga", sheet.colour, true) &&
-           WriteTgaImage(base + "A_bodies.tga", sheet.alpha, true);
+    const std::string colourPath = Output("Resource/gui/bodies.tga");
+    return MakeParentFolder(colourPath) && WriteTgaImage(colourPath, sheet.colour, true) &&
+           WriteTgaImage(Output("Resource/gui/A_bodies.tga"), sheet.alpha, true);
 }
 
 // ---- all -------------------------------------------------------------------------------
 
-bool CDataBaker::BakeAll() const
+bool CDataBaker::BakeAll()
 {
     return BakePlanetMaps() && BakeMoonMaps() && BakeSunViewMaps() && BakeRings() && BakeSunFrames() && BakeFonts() &&
            BakeGuiPictures();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Writes the program's whole data tree below one runtime folder: surface maps of the
 // planets and moons (JPEG), ring and halo textures (TGA colour and alpha pairs), the
 // Sun's animation frames (8-bit TGA), the bitmap fonts and the interface's pictures. Prints one progress line per
-// group of files. The output depends only on the inputs, so two bakes give the same bytes.
+// group of files. The output depends only on the inputs, so two bakes give the same bytes. The baker keeps the
+// runtime-relative path of every file it writes, so that the run can be held against the list of baked files.
 class CDataBaker
 {
 public:
@@ -14,16 +16,23 @@ public:
     std::string outputFolder; // the runtime folder
 
     // Each returns false after printing a "***** " line when a file cannot be made.
-    bool BakePlanetMaps() const;
-    bool BakeMoonMaps() const;
-    bool BakeSunViewMaps() const;
-    bool BakeRings() const;
-    bool BakeSunFrames() const;
-    bool BakeFonts() const;
-    bool BakeGuiPictures() const;
+    bool BakePlanetMaps();
+    bool BakeMoonMaps();
+    bool BakeSunViewMaps();
+    bool BakeRings();
+    bool BakeSunFrames();
+    bool BakeFonts();
+    bool BakeGuiPictures();
 
-    bool BakeAll() const;
+    bool BakeAll();
+
+    // True when the files written so far are exactly the listed ones; otherwise prints one
+    // "***** " line per path that is listed but not written, or written but not listed.
+    bool WroteExactly(const std::vector<std::string>& listed) const;
 
 private:
-    std::string Output(const std::string& relative) const;
+    std::vector<std::string> written; // runtime-relative, in writing order
+
+    // The full path of a file to write, noted as written.
+    std::string Output(const std::string& relative);
 };

@@ -1,11 +1,14 @@
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
+#include "tools/BakeManifest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +90,31 @@ TEST(BodyTables, NamesFollowTheLanguageAndPanelsExistForPlanetsOnly)
     EXPECT_STREQ(PlanetInfoBoxName(7), "NeptunInfoBox");
     EXPECT_EQ(PlanetInfoBoxName(8), nullptr);
     EXPECT_EQ(PlanetInfoBoxName(9), nullptr);
+}
+
+// The build bakes only the listed files: a path that the program loads but the list
+// lacks would be missing from every runtime folder.
+TEST(BodyTables, TheBakedFilesListHoldsEveryFileTheScenesLoad)
+{
+    std::vector<std::string> listed;
+    std::string error;
+    ASSERT_TRUE(ReadBakeManifest(BAKED_FILES, listed, error)) << error;
+    const std::set<std::string> baked(listed.begin(), listed.end());
+
+    std::vector<std::string> loaded;
+    for (int index = 0; index < kBodyCount; ++index)
+        for (const CBodyInfo* row = BodyTable(index); row->textureFile != nullptr; ++row)
+            loaded.push_back(row->textureFile);
+    for (const CDiskFiles& disk : {gSaturnRingFiles, gUranusRingFiles, gSunHaloFiles})
+    {
+        loaded.push_back(disk.colour);
+        loaded.push_back(disk.alpha);
+    }
+    for (int frame = 0; frame < kNoiseFrames; ++frame)
+        loaded.push_back(SunFramePath(frame));
+
+    for (const std::string& path : loaded)
+        EXPECT_EQ(baked.count(path), 1u) << path << " is not in " << BAKED_FILES;
 }
 
 TEST(SatelliteLabels, HiddenOnlyWhenSomethingNearerCoversTheCentre)

@@ -1,12 +1,13 @@
 // The data tree baked into the runtime folder, read back with the program's own image
-// readers: every file the program opens, the ring and halo profiles, the Sun frames,
-// the fonts, and a second bake that must give the same bytes.
+// readers: every listed baked file (data/baked-files.txt), the ring and halo profiles,
+// the Sun frames, the fonts, and a second bake that must give the same files and bytes.
 //
 // Sections: reading helpers; files and sizes; surface maps; rings and halo; Sun frames;
 // fonts; repeatability.
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "tools/BakeManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,32 @@ std::string RuntimePath(const std::string& relative)
 {
     const char* root = std::getenv("DIEASTRULEN_RUNTIME_DIR");
     return std::string(root && *root ? root : BAKE_RUNTIME_DIR) + "/" + relative;
+}
+
+// The listed baked files that start with prefix and end with suffix, in list order.
+std::vector<std::string> Listed(const std::string& prefix, const std::string& suffix)
+{
+    static const std::vector<std::string> kAll = [] {
+        std::vector<std::string> paths;
+        std::string error;
+        EXPECT_TRUE(ReadBakeManifest(BAKED_FILES, paths, error)) << error;
+        return paths;
+    }();
+    std::vector<std::string> found;
+    for (const std::string& path : kAll)
+        if (path.size() >= prefix.size() + suffix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            found.push_back(path);
+    return found;
+}
+
+// The part of each path between prefix and suffix, as Listed finds them.
+std::vector<std::string> ListedNames(const std::string& prefix, const std::string& suffix)
+{
+    std::vector<std::string> names;
+    for (const std::string& path : Listed(prefix, suffix))
+        names.push_back(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
+    return names;
 }
 
 // A decoded image: bytes in the file format's order (TGA: blue, green, red).
@@ -101,65 +129,55 @@ double MeanDifference(const std::vector<int>& a, const std::vector<int>& b)
 
 // ---- files and sizes -------------------------------------------------------------------
 
-struct CExpectedImage
+// Ring and halo textures come as astrulen/NAME.tga with astrulen/A_NAME.tga; fonts as
+// Resource/fonts/NAME.tga, A_NAME.tga and the metrics R_NAME.bin.
+std::vector<std::string> RingTextures()
 {
-    const char* path;
-    int width, height, bits;
-};
+    return ListedNames("astrulen/A_", ".tga");
+}
 
-const CExpectedImage kSurfaceMaps[] = {
-    {"astrulen/merkur.jpg", 1536, 768, 24},
-    {"astrulen/venus.jpg", 1536, 768, 24},
-    {"astrulen/erde.jpg", 1536, 768, 24},
-    {"astrulen/mars.jpg", 1536, 768, 24},
-    {"astrulen/jupiter.jpg", 1536, 768, 24},
-    {"astrulen/saturn.jpg", 1536, 768, 24},
-    {"astrulen/uranus.jpg", 1536, 768, 24},
-    {"astrulen/neptun.jpg", 1536, 768, 24},
-    {"astrulen/monde/mond.jpg", 1024, 512, 24},
-    {"astrulen/monde/io.jpg", 1024, 512, 24},
-    {"astrulen/monde/europa.jpg", 1024, 512, 24},
-    {"astrulen/monde/ganymed.jpg", 1024, 512, 24},
-    {"astrulen/monde/kallisto.jpg", 1024, 512, 24},
-    {"astrulen/monde/titan.jpg", 512, 256, 24},
-    {"astrulen/monde/rhea.jpg", 512, 256, 24},
-    {"astrulen/monde/dione.jpg", 512, 256, 24},
-    {"astrulen/monde/tethys.jpg", 512, 256, 24},
-    {"astrulen/monde/iapetus.jpg", 512, 256, 24},
-    {"astrulen/monde/dummy.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/sonne1.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/merkurk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/venusk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/erdek.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/marsk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/jupiterk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/saturnk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/uranusk.jpg", 512, 256, 24},
-    {"astrulen/sonnensystem/neptunk.jpg", 512, 256, 24},
-};
+std::vector<std::string> Fonts()
+{
+    return ListedNames("Resource/fonts/R_", ".bin");
+}
 
-const char* const kRingTextures[] = {"saturnring", "uranusring", "sonnehalo2"};
-const char* const kFonts[] = {"sans12", "sans14", "sansbold14", "sansbold18"};
+bool IsPowerOfTwo(int n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
 
 TEST(BakedData, EverySurfaceMapDecodesAtItsPatchGridSize)
 {
-    for (const CExpectedImage& e : kSurfaceMaps)
+    // A planet view cuts its planet (astrulen/NAME.jpg) into 6 x 3 patches, every other
+    // body (in astrulen/monde/ and astrulen/sonnensystem/) into 2 x 1; each patch becomes
+    // one GL 1.x texture, so it must be a power-of-two square.
+    const std::vector<std::string> maps = Listed("astrulen/", ".jpg");
+    EXPECT_FALSE(maps.empty());
+    for (const std::string& path : maps)
     {
-        SCOPED_TRACE(e.path);
-        const CImage image = ReadJpeg(RuntimePath(e.path));
-        EXPECT_EQ(image.width, e.width);
-        EXPECT_EQ(image.height, e.height);
-        EXPECT_EQ(image.bits, e.bits); // greyscale sources too are written as RGB
+        SCOPED_TRACE(path);
+        const bool planet = path.find('/', std::string("astrulen/").size()) == std::string::npos;
+        const int columns = planet ? 6 : 2, rows = planet ? 3 : 1;
+        const CImage image = ReadJpeg(RuntimePath(path));
+        EXPECT_EQ(image.bits, 24); // greyscale sources too are written as RGB
+        EXPECT_EQ(image.width % columns, 0);
+        EXPECT_EQ(image.height % rows, 0);
+        const int patch = image.width / columns;
+        EXPECT_EQ(image.height / rows, patch);
+        EXPECT_TRUE(IsPowerOfTwo(patch) && patch >= 256) << image.width << " x " << image.height;
     }
 }
 
 TEST(BakedData, RingAndHaloTexturesArePairsOfColourAndAlpha)
 {
-    for (const char* name : kRingTextures)
+    const std::vector<std::string> rings = RingTextures();
+    EXPECT_FALSE(rings.empty());
+    for (const std::string& name : rings)
     {
         SCOPED_TRACE(name);
-        const CImage colour = ReadTga(RuntimePath(std::string("astrulen/") + name + ".tga"));
-        const CImage alpha = ReadTga(RuntimePath(std::string("astrulen/A_") + name + ".tga"));
+        EXPECT_EQ(Listed("astrulen/" + name + ".tga", "").size(), 1u) << "colour file not listed";
+        const CImage colour = ReadTga(RuntimePath("astrulen/" + name + ".tga"));
+        const CImage alpha = ReadTga(RuntimePath("astrulen/A_" + name + ".tga"));
         EXPECT_EQ(colour.bits, 24);
         EXPECT_EQ(alpha.bits, 8);
         EXPECT_GE(colour.width, 256);
@@ -171,9 +189,10 @@ TEST(BakedData, RingAndHaloTexturesArePairsOfColourAndAlpha)
 
 TEST(BakedData, TheSunHas32GreyFramesOf256Square)
 {
-    for (int i = 0; i < 32; ++i)
+    const std::vector<std::string> frames = Listed("sonne/", ".tga");
+    EXPECT_EQ(frames.size(), 32u);
+    for (const std::string& path : frames)
     {
-        const std::string path = "sonne/noise" + std::to_string(i) + ".tga";
         SCOPED_TRACE(path);
         const CImage frame = ReadTga(RuntimePath(path));
         EXPECT_EQ(frame.width, 256);
@@ -186,7 +205,7 @@ TEST(BakedData, SomeTexturesUseRunLengthEncoding)
 {
     // Image-type byte at offset 2: 10 run-length true colour, 11 run-length grey.
     int runLength = 0;
-    for (const char* name : kRingTextures)
+    for (const std::string& name : RingTextures())
         for (const std::string prefix : {"", "A_"})
         {
             const std::vector<unsigned char> bytes = ReadBytes(RuntimePath("astrulen/" + prefix + name + ".tga"));
@@ -415,11 +434,12 @@ std::vector<int> Column(const CImage& f, int x)
     return v;
 }
 
+// The Sun's frames in playing order, which is their order in the list.
 std::vector<CImage> ReadFrames()
 {
     std::vector<CImage> frames;
-    for (int i = 0; i < 32; ++i)
-        frames.push_back(ReadTga(RuntimePath("sonne/noise" + std::to_string(i) + ".tga")));
+    for (const std::string& path : Listed("sonne/", ".tga"))
+        frames.push_back(ReadTga(RuntimePath(path)));
     return frames;
 }
 
@@ -443,6 +463,7 @@ TEST(BakedData, SunFramesTileSeamlessly)
 TEST(BakedData, SunAnimationMovesAndLoopsSmoothly)
 {
     const std::vector<CImage> frames = ReadFrames();
+    ASSERT_EQ(frames.size(), 32u);
     std::vector<double> steps;
     for (int i = 0; i < 32; ++i)
     {
@@ -506,7 +527,7 @@ TEST(BakedData, FontsHaveSeparateNonEmptyGlyphsForLatin1Text)
     // ISO-8859-1: 0xA0 no-break space, 0xDF sharp s, 0xE4 a with diaeresis, 0xC4 A
     // with diaeresis.
     const int kCodes[] = {' ', 'A', 'g', 'j', '_', 0xA0, 0xC4, 0xDF, 0xE4, 0xFF};
-    for (const char* name : kFonts)
+    for (const std::string& name : Fonts())
     {
         SCOPED_TRACE(name);
         const auto& [glyphs, alpha, rects, metricsSize] = ReadBakedFont(name);
@@ -539,7 +560,7 @@ TEST(BakedData, FontsHaveSeparateNonEmptyGlyphsForLatin1Text)
 
 TEST(BakedData, FontInkStaysInsideTheGlyphsAndIsWhite)
 {
-    for (const char* name : kFonts)
+    for (const std::string& name : Fonts())
     {
         SCOPED_TRACE(name);
         const auto& [glyphs, alpha, rects, metricsSize] = ReadBakedFont(name);
@@ -577,8 +598,10 @@ TEST(BakedData, ASecondBakeGivesTheSameBytes)
     const fs::path again = fs::current_path() / "rebake";
     fs::remove_all(again);
     const std::string command = std::string("\"") + BAKE_TOOL + "\" \"" + BAKE_MAP_FOLDER + "\" \"" + BAKE_FONT_FOLDER +
-                                "\" \"" + again.string() + "\" > /dev/null";
+                                "\" \"" + again.string() + "\" \"" + BAKED_FILES + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<std::string> listed = Listed("", "");
+    std::set<std::string> unbaked(listed.begin(), listed.end());
     int files = 0;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(again))
     {
@@ -587,11 +610,14 @@ TEST(BakedData, ASecondBakeGivesTheSameBytes)
         ++files;
         const std::string relative = fs::relative(e.path(), again).string();
         SCOPED_TRACE(relative);
+        EXPECT_EQ(unbaked.erase(relative), 1u) << "baked but not listed";
         const std::vector<unsigned char> fresh = ReadBytes(e.path().string());
         EXPECT_FALSE(fresh.empty());
         EXPECT_TRUE(fresh == ReadBytes(RuntimePath(relative)));
     }
     EXPECT_GT(files, 0);
+    for (const std::string& path : unbaked)
+        ADD_FAILURE() << "listed but not baked: " << path;
     fs::remove_all(again);
 }
 
