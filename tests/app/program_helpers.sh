@@ -33,6 +33,26 @@ make_tree() {
   done
 }
 
+# Every wait polls its condition and ends as soon as it holds; the time-out is long so
+# that the tests hold on a loaded or emulated machine.
+wait_seconds=${PROGRAM_WAIT_SECONDS:-120}
+
+# Runs "$@" every 0.1 s until it succeeds. Returns 1 when it has not succeeded within
+# wait_seconds.
+wait_until() {
+  local deadline=$((SECONDS + wait_seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+# True when the program's window exists (its id is then in id) or the program has ended.
+window_or_end() {
+  id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] || ! kill -0 "$pid" 2>/dev/null
+}
+
 # Starts the program in folder $1 with the further arguments and waits for its
 # window. Returns 1 when the program ends before its window appears.
 start() {
@@ -41,13 +61,22 @@ start() {
   (cd "$dir" && exec "$program" "$@") >"$scratch/out.txt" 2>"$scratch/err.txt" &
   pid=$!
   id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  fail "no window titled 'Die Astrulen' within 15 s"
+  wait_until window_or_end || fail "no window titled 'Die Astrulen' within $wait_seconds s"
+  [ -n "$id" ]
+}
+
+# True when the window shows more than one colour. Until its scene is set up the
+# program only clears the window; it draws double-buffered, so the first frame that
+# shows anything shows the whole scene and the interface.
+frame_drawn() {
+  local colours
+  colours=$(import -window "$id" png:- 2>/dev/null | convert png:- -format '%k' info: 2>/dev/null)
+  [ "${colours:-0}" -gt 1 ]
+}
+
+# True when the program has drawn its first frame or has ended.
+frame_or_end() {
+  frame_drawn || ! kill -0 "$pid" 2>/dev/null
 }
 
 stop() {

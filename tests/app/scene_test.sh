@@ -31,10 +31,59 @@ mean_rgb() {
     '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
 }
 
+# Takes screenshot $1 and tests it with the rest of the arguments, the name last.
+shot_shows() {
+  local name=$1
+  shift
+  shot "$name" && "$@" "$name"
+}
+
+# True when screenshot $1 shows the Sun view: the Sun's button at the left of the body
+# bar wears the yellow selection ring, which comes in the frame that first shows the Sun.
+# (The centre colour alone cannot tell: Saturn's is orange too.)
+sun_selected() {
+  local r g b
+  read -r r g b <<<"$(mean_rgb "$1" 221 7 6 3)"
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 150 ]
+}
+
+# True when the centre of screenshot $1 is orange, as the Sun's; leaves its colour in r g b.
+sun_centre() {
+  read -r r g b <<<"$(mean_rgb "$1" 482 354 60 60)"
+  [ "$r" -gt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ]
+}
+
+# True when screenshot $2 differs from $1; leaves the count of differing pixels in diff.
+differs_from() {
+  diff=$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)
+  [ "${diff%% *}" != "0" ]
+}
+
+# True when the centre of screenshot $1 shows a planet; leaves its colour in r g b.
+saturn_centre() {
+  read -r r g b <<<"$(mean_rgb "$1" 512 374 1 20)"
+  [ $((r + g + b)) -gt 60 ]
+}
+
+# True when the B ring shows bright on at least one side of Saturn in screenshot $1.
+# B ring at 0.7 x 28..36 scene units from the centre, about 230..290 px.
+b_ring_beside() {
+  local bright=0 x r g b
+  for x in $((512 + 250)) $((512 - 260)); do
+    read -r r g b <<<"$(mean_rgb "$1" "$x" 380 8 8)"
+    [ $((r + g + b)) -gt 150 ] && bright=$((bright + 1))
+  done
+  [ "$bright" -ge 1 ]
+}
+
+saturn_with_ring() {
+  saturn_centre "$1" && b_ring_beside "$1"
+}
+
 # 1. No settings file: the Earth view; the window's centre shows the Earth.
 make_tree "$scratch/earth"
 start "$scratch/earth" || fail "program ended at start"
-sleep 2
+wait_until frame_or_end
 shot earth
 read -r r g b <<<"$(mean_rgb earth 482 354 60 60)"
 [ $((r + g + b)) -gt 60 ] || fail "Earth view centre is black ($r $g $b)"
@@ -43,16 +92,12 @@ echo "ok: Earth view, centre colour $r $g $b"
 
 # 2. 's' shows the Sun: orange, animated, with its halo around the disc.
 xdotool key --window "$id" s
-sleep 1.5
-shot sun1
-sleep 1
-shot sun2
-read -r r g b <<<"$(mean_rgb sun1 482 354 60 60)"
-[ "$r" -gt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || fail "Sun centre is not orange ($r $g $b)"
+wait_until shot_shows sun1 sun_selected
+sun_centre sun1 || fail "Sun centre is not orange ($r $g $b)"
 echo "ok: Sun view, centre colour $r $g $b"
-diff=$(compare -metric AE "$shots/sun1.png" "$shots/sun2.png" null: 2>&1)
-[ "${diff%% *}" != "0" ] || fail "Sun view does not change within a second"
-echo "ok: Sun animated ($diff pixels differ in a second)"
+wait_until shot_shows sun2 differs_from sun1
+differs_from sun1 sun2 || fail "Sun view does not change within $wait_seconds s"
+echo "ok: Sun animated ($diff pixels differ)"
 # The Sun's disc, 20.2 x 0.7 scene units at distance 80, is 164 px in radius; the
 # halo reaches 26 x 0.7 units, 211 px.
 read -r r g b <<<"$(mean_rgb sun1 509 $((384 - 176)) 6 6)"
@@ -65,29 +110,20 @@ stop
 make_tree "$scratch/saturn"
 printf 'LANG\tDE\nPLNT\t5\n' >"$scratch/saturn/settings.txt"
 start "$scratch/saturn" || fail "program ended at start"
-sleep 2
+wait_until frame_or_end
 xdotool mousemove --window "$id" 900 700 mousedown 1
 for y in 680 660 640 620 600 580 560 540 520 500; do
   xdotool mousemove --window "$id" 900 $y
   sleep 0.05
 done
 xdotool mouseup 1
-sleep 1
-shot saturn
-read -r r g b <<<"$(mean_rgb saturn 512 374 1 20)"
-[ $((r + g + b)) -gt 60 ] || fail "no planet at the centre of the Saturn view ($r $g $b)"
-# B ring at 0.7 x 28..36 scene units from the centre, about 230..290 px.
-bright=0
-for x in $((512 + 250)) $((512 - 260)); do
-  read -r r g b <<<"$(mean_rgb saturn "$x" 380 8 8)"
-  [ $((r + g + b)) -gt 150 ] && bright=$((bright + 1))
-done
-[ "$bright" -ge 1 ] || fail "no bright B ring beside Saturn"
+wait_until shot_shows saturn saturn_with_ring
+saturn_centre saturn || fail "no planet at the centre of the Saturn view ($r $g $b)"
+b_ring_beside saturn || fail "no bright B ring beside Saturn"
 echo "ok: Saturn view with its ring after a drag"
 # The Sun after a ring view keeps its halo (the ring leaves face culling on).
 xdotool key --window "$id" s
-sleep 1.5
-shot sun_after_saturn
+wait_until shot_shows sun_after_saturn sun_selected
 read -r r g b <<<"$(mean_rgb sun_after_saturn 509 $((384 - 176)) 6 6)"
 [ $((r + g + b)) -gt 30 ] || fail "no halo around the Sun after the Saturn view ($r $g $b)"
 echo "ok: halo still there after the Saturn view"
@@ -95,7 +131,7 @@ stop
 
 # 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
 make_tree_without "$scratch/noring" astrulen/saturnring.tga
-(cd "$scratch/noring" && timeout 20 "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
+(cd "$scratch/noring" && timeout "$wait_seconds" "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 [ "$status" -eq 0 ] || fail "missing ring file: status $status"
 [ "$(cat "$scratch/out.txt")" = "***** File not found: astrulen/saturnring.tga" ] \
@@ -105,7 +141,7 @@ echo "ok: missing ring file: exactly one report, status 0"
 # 5. A missing moon image is reported and the view goes on.
 make_tree_without "$scratch/nomoon" astrulen/monde/mond.jpg
 start "$scratch/nomoon" || fail "program ended without its moon image"
-sleep 2
+wait_until frame_or_end
 kill -0 "$pid" 2>/dev/null || fail "program ended without its moon image"
 grep -q '^\*\*\*\*\* .*astrulen/monde/mond.jpg' "$scratch/out.txt" || fail "missing moon image not reported"
 shot nomoon
