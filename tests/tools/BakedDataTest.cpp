@@ -527,6 +527,7 @@ TEST(BakedData, FontsHaveSeparateNonEmptyGlyphsForLatin1Text)
     // ISO-8859-1: 0xA0 no-break space, 0xDF sharp s, 0xE4 a with diaeresis, 0xC4 A
     // with diaeresis.
     const int kCodes[] = {' ', 'A', 'g', 'j', '_', 0xA0, 0xC4, 0xDF, 0xE4, 0xFF};
+    EXPECT_FALSE(Fonts().empty());
     for (const std::string& name : Fonts())
     {
         SCOPED_TRACE(name);
