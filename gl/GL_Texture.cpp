@@ -147,16 +147,17 @@ CGraflib* CGL_Texture::LoadImageFile(const char* path)
 {
     switch (CodecFor(path))
     {
+    // Until the object is handed out only it needs freeing: a codec that throws
+    // has set no pixels.
     case ECodec::Tga:
     {
-        CGraflibTga* image = new CGraflibTga;
+        std::unique_ptr<CGraflib> image(new CGraflibTga);
         image->Read(path);
         ToRgbOrder(*image);
-        return image;
+        return image.release();
     }
     case ECodec::Jpeg:
     {
-        // The codec sets no pixels before it throws, so only the object is freed then.
         std::unique_ptr<CGraflib> image(new CGraflibJpeg);
         image->Read(path); // throws CGraflibException when the file cannot be read
         return image.release();
