@@ -18,6 +18,7 @@
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ unsigned char Surface(int x, int y, int channel)
 void MakeJpeg()
 {
     CGraflibJpeg jpeg; // quality 80, as the program writes
+    const CImageBuffers buffers(jpeg);
     jpeg.width = 2048;
     jpeg.height = 1024;
     jpeg.bitsPerPixel = 24;
@@ -54,7 +56,6 @@ void MakeJpeg()
             for (int c = 0; c < 3; ++c)
                 jpeg.pixels[(static_cast<size_t>(y) * jpeg.width + x) * 3 + c] = Surface(x, y, c);
     jpeg.Write(JpegPath().c_str());
-    delete[] jpeg.pixels;
 }
 
 // Concentric rings of a few colours: long runs broken by literal stretches at
@@ -62,6 +63,7 @@ void MakeJpeg()
 void MakeTga()
 {
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     tga.width = 1024;
     tga.height = 1024;
     tga.bitsPerPixel = 24;
@@ -77,7 +79,6 @@ void MakeTga()
             p[2] = static_cast<unsigned char>(160 - r / 37 * 5);
         }
     tga.Write(TgaPath().c_str(), true);
-    delete[] tga.pixels;
 }
 
 void BM_JpegRead(benchmark::State& state)
@@ -86,9 +87,9 @@ void BM_JpegRead(benchmark::State& state)
     for (auto _ : state)
     {
         CGraflibJpeg jpeg;
+        const CImageBuffers buffers(jpeg);
         jpeg.Read(path.c_str());
         benchmark::DoNotOptimize(jpeg.pixels);
-        delete[] jpeg.pixels;
     }
     state.SetBytesProcessed(state.iterations() * 2048LL * 1024 * 3);
 }
@@ -114,9 +115,9 @@ void BM_TgaRunLengthRead(benchmark::State& state)
     for (auto _ : state)
     {
         CGraflibTga tga;
+        const CImageBuffers buffers(tga);
         tga.Read(path.c_str());
         benchmark::DoNotOptimize(tga.pixels);
-        delete[] tga.pixels;
     }
     state.SetBytesProcessed(state.iterations() * 1024LL * 1024 * 3);
 }

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include "gl/GL_CurrentMatrix.h"
 #include "gl/GL_PatchMesh.h"
 
 void CGL_EllipsoidPatched::SetPatches(int aXPatches, int aYPatches)
@@ -34,7 +35,7 @@ CGL_PatchLayout CGL_EllipsoidPatched::Layout() const
 
 void CGL_EllipsoidPatched::Create()
 {
-    IdentityFromGL();
+    IdentityFromGL(*this);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);

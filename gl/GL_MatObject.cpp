@@ -1,6 +1,5 @@
 #include "gl/GL_MatObject.h"
 
-#include <GL/gl.h>
 #include <cmath>
 #include <cstring>
 
@@ -30,19 +29,6 @@ void CGL_MatObject::Copy(const CGL_MatObject& src)
 void CGL_MatObject::CopyTo(const CGL_MatObject& src, CGL_MatObject& dst)
 {
     dst.Copy(src);
-}
-
-void CGL_MatObject::MultGL() const
-{
-    glMultMatrixf(m);
-}
-
-void CGL_MatObject::IdentityFromGL()
-{
-    glPushMatrix();
-    glLoadIdentity();
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    glPopMatrix();
 }
 
 void CGL_MatObject::PostMultiply(const CGL_MatObject& b)

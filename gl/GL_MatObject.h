@@ -7,8 +7,8 @@
 // glLoadMatrixf / glMultMatrixf as it is.
 //
 // Products are formed in software with the same element order and single-precision
-// arithmetic as the GL would use, so everything but MultGL and IdentityFromGL works
-// without a GL context.
+// arithmetic as the GL would use, so the type needs no GL context and makes no GL
+// calls; the exchange with the GL's current matrix lies in gl/GL_CurrentMatrix.h.
 class CGL_MatObject
 {
 public:
@@ -20,11 +20,6 @@ public:
     void Identity();
     void Copy(const CGL_MatObject& src);
     static void CopyTo(const CGL_MatObject& src, CGL_MatObject& dst);
-
-    // glMultMatrixf(this) on the current GL matrix.
-    void MultGL() const;
-    // this := identity read from the GL; the GL matrix stack is left as it was.
-    void IdentityFromGL();
 
     void PreMultiply(const CGL_MatObject& q);  // this := q * this
     void Translate(float x, float y, float z); // this := this * T

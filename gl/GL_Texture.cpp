@@ -15,23 +15,11 @@
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 
 // ---- Image files and their codecs -----------------------------------------------
 
 namespace {
-
-// Frees a codec object together with the buffers it holds (the codecs never
-// free them themselves).
-struct CImageDeleter
-{
-    void operator()(CGraflib* image) const
-    {
-        delete[] image->pixels;
-        delete[] image->colorMap;
-        delete image;
-    }
-};
-using CImagePtr = std::unique_ptr<CGraflib, CImageDeleter>;
 
 enum class ECodec
 {
@@ -51,17 +39,6 @@ ECodec CodecFor(const char* path)
     if (std::strcmp(dot, ".jpg") == 0 || std::strcmp(dot, ".JPG") == 0)
         return ECodec::Jpeg;
     return ECodec::None;
-}
-
-// A TGA file read into a fresh codec; null pixels when it could not be read.
-// readOk reports whether the file could be opened.
-CImagePtr ReadTga(const char* path, bool* readOk = nullptr)
-{
-    CImagePtr image(new CGraflibTga);
-    const bool ok = image->Read(path);
-    if (readOk)
-        *readOk = ok;
-    return image;
 }
 
 // TGA stores blue, green, red; textures want red, green, blue.
@@ -170,15 +147,18 @@ CGraflib* CGL_Texture::LoadImageFile(const char* path)
 {
     switch (CodecFor(path))
     {
+    // Until the object is handed out only it needs freeing: a codec that throws
+    // has set no pixels.
     case ECodec::Tga:
     {
-        CImagePtr image = ReadTga(path);
+        std::unique_ptr<CGraflib> image(new CGraflibTga);
+        image->Read(path);
         ToRgbOrder(*image);
         return image.release();
     }
     case ECodec::Jpeg:
     {
-        CImagePtr image(new CGraflibJpeg);
+        std::unique_ptr<CGraflib> image(new CGraflibJpeg);
         image->Read(path); // throws CGraflibException when the file cannot be read
         return image.release();
     }
@@ -192,9 +172,10 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
     const int64_t count = static_cast<int64_t>(xPatches) * yPatches;
     if (xPatches <= 0 || yPatches <= 0 || count > kMaxPatches)
         return nullptr;
-    CImagePtr image(LoadImageFile(path));
+    const std::unique_ptr<CGraflib> image(LoadImageFile(path));
     if (!image)
         return nullptr;
+    const CImageBuffers buffers(*image);
     unsigned int* names = new unsigned int[count]();
     if (grey)
         image->ToGrey();
@@ -209,54 +190,58 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
 
 bool CGL_Texture::LoadTextureTga2D(const char* colourFile, const char* alphaFile, bool mipmap, bool grey)
 {
-    CImagePtr colour = ReadTga(colourFile);
-    ToRgbOrder(*colour);
+    CGraflibTga colour, alpha;
+    const CImageBuffers colourBuffers(colour), alphaBuffers(alpha);
+    colour.Read(colourFile);
+    ToRgbOrder(colour);
     if (grey)
-        colour->ToGrey();
-    CImagePtr alpha = ReadTga(alphaFile);
-    if (colour->pixels == nullptr || alpha->pixels == nullptr)
+        colour.ToGrey();
+    alpha.Read(alphaFile);
+    if (colour.pixels == nullptr || alpha.pixels == nullptr)
         return false;
     // Only a 24-bit colour image and an 8-bit alpha image of the same size merge
     // into the 4 bytes per pixel that the upload reads.
-    if (colour->bitsPerPixel != 24 || !colour->InterleaveAlpha(*alpha))
+    if (colour.bitsPerPixel != 24 || !colour.InterleaveAlpha(alpha))
         return false;
 
     const GLuint name = NewTexture();
     SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_CLAMP_TO_EDGE);
-    Upload(GL_RGBA, 4, colour->width, colour->height, colour->pixels, mipmap);
-    Record(*this, name, *colour, 32);
+    Upload(GL_RGBA, 4, colour.width, colour.height, colour.pixels, mipmap);
+    Record(*this, name, colour, 32);
     return true;
 }
 
 bool CGL_Texture::LoadTextureTgaRgb2D(const char* file, bool mipmap)
 {
-    CImagePtr image = ReadTga(file);
+    CGraflibTga image;
+    const CImageBuffers buffers(image);
+    image.Read(file);
     // The upload reads 3 bytes per pixel: other depths would be read past their end.
-    if (image->pixels == nullptr || image->bitsPerPixel != 24)
+    if (image.pixels == nullptr || image.bitsPerPixel != 24)
         return false;
-    ToRgbOrder(*image);
+    ToRgbOrder(image);
 
     const GLuint name = NewTexture();
     // Clamped with mipmaps, repeated without.
     SetSampling(mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, mipmap ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-    Upload(GL_RGB, 3, image->width, image->height, image->pixels, mipmap);
-    Record(*this, name, *image, 24);
+    Upload(GL_RGB, 3, image.width, image.height, image.pixels, mipmap);
+    Record(*this, name, image, 24);
     return true;
 }
 
 bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
 {
-    bool opened = false;
-    CImagePtr image = ReadTga(file, &opened);
-    if (!opened)
+    CGraflibTga image;
+    const CImageBuffers buffers(image);
+    if (!image.Read(file))
         std::printf("***** CGL_Texture::LoadTextureTga8Bit2D Fehler: %s\n", file ? file : "");
-    if (image->pixels == nullptr)
+    if (image.pixels == nullptr)
         return false;
 
     const GLuint name = NewTexture();
     SetSampling(GL_LINEAR, GL_REPEAT);
-    Upload(GL_LUMINANCE, 1, image->width, image->height, image->pixels, false);
-    Record(*this, name, *image, 8);
+    Upload(GL_LUMINANCE, 1, image.width, image.height, image.pixels, false);
+    Record(*this, name, image, 8);
     return true;
 }
 

@@ -82,7 +82,7 @@ static_assert(sizeof(CPixel24) == 3, "CPixel24 must pack to three bytes");
 class CDataRect
 {
 public:
-    unsigned char* pixels = nullptr; // new[] by the codec, owned by the holder of the object
+    unsigned char* pixels = nullptr; // new[] by the codec, owned by the holder of the object (CImageBuffers)
     // TGA colour map: the file's entries as stored, in a new[] block of at
     // least 768 bytes (zero past the file's map), owned like the pixels; or null.
     // A map set by hand for writing must hold 256 entries of 3 bytes.
@@ -98,7 +98,8 @@ public:
 
 // Codec interface: one concrete class per file format. The codec never frees
 // the pixel buffer (except InterleaveAlpha, which replaces it): the user frees
-// it with delete[] and then deletes the codec object. Read on an object that
+// it with delete[] (through a CImageBuffers, graflib/ImageBuffers.h) and then
+// deletes the codec object. Read on an object that
 // already holds pixels does not free the old buffer.
 class CGraflib : public CDataRect
 {

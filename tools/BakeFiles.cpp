@@ -2,6 +2,7 @@
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,7 @@ private:
 bool ReadJpegImage(const std::string& path, CBakeImage& image)
 {
     CGraflibJpeg jpeg;
+    const CImageBuffers buffers(jpeg);
     try
     {
         jpeg.Read(path.c_str());
@@ -86,8 +88,6 @@ bool ReadJpegImage(const std::string& path, CBakeImage& image)
     }
     else
         std::printf("***** %s is neither greyscale nor RGB\n", path.c_str());
-    delete[] jpeg.pixels;
-    jpeg.pixels = nullptr;
     return usable;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ void CheckRoundTrip(const CDataRect& image)
     Frame(file.get(), image, image.bitsPerPixel == 8 ? 11 : 10);
     const size_t n = Encode(image, file.get() + 18);
     CGraflibTga again;
+    const CImageBuffers buffers(again);
     if (!again.Decode(file.get(), 18 + n) || std::memcmp(again.pixels, image.pixels, bytes) != 0)
         std::abort();
-    delete[] again.pixels;
 }
 
 } // namespace
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     if (tga.Decode(data, size))
     {
         CheckRoundTrip(tga);
@@ -71,7 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tga.SwapRedBlue();
         tga.ToGrey();
     }
-    delete[] tga.pixels;
-    delete[] tga.colorMap;
     return 0;
 }

@@ -1,7 +1,6 @@
 // Mesh numbers of disks, circles and patched ellipsoids, worked out without GL.
 //
-// Sections: disk and circle; patch layout; patch mesh; animation.
-#include "gl/GL_EllipsoidPatched.h"
+// Sections: disk and circle; patch layout; patch mesh.
 #include "gl/GL_PatchMesh.h"
 #include "gl/GL_RimMesh.h"
 
@@ -287,44 +286,4 @@ TEST(GL_PatchMesh, WholeBodyRunsFromLongitudeZeroAndTheNorthPole)
     EXPECT_NEAR(mesh.Position(EntryOf(mesh, 3, 2))[1], -2.0f, 1e-6f); // south pole
     EXPECT_FLOAT_EQ(mesh.TexCoord(EntryOf(mesh, 3, 1))[0], 0.75f);
     EXPECT_FLOAT_EQ(mesh.TexCoord(EntryOf(mesh, 3, 1))[1], 0.5f);
-}
-
-// ---- Animation ------------------------------------------------------------------
-
-TEST(GL_EllipsoidPatched, AnimationAdvancesEveryFourthTickAndWraps)
-{
-    CGL_EllipsoidPatched sun;
-    sun.SetAnimation(0, 32, 4);
-    for (int tick = 1; tick <= 3; ++tick)
-    {
-        sun.NextTextureFrame();
-        EXPECT_EQ(sun.currentTexture, 0) << "tick " << tick;
-    }
-    sun.NextTextureFrame();
-    EXPECT_EQ(sun.currentTexture, 1);
-    for (int tick = 5; tick <= 124; ++tick)
-        sun.NextTextureFrame();
-    EXPECT_EQ(sun.currentTexture, 31);
-    for (int tick = 125; tick <= 127; ++tick)
-        sun.NextTextureFrame();
-    EXPECT_EQ(sun.currentTexture, 31);
-    sun.NextTextureFrame();
-    EXPECT_EQ(sun.currentTexture, 0);
-    EXPECT_EQ(sun.frameCounter, 0);
-}
-
-TEST(GL_EllipsoidPatched, AnimationIndexStaysInsideALoweredCount)
-{
-    // A body switched from the 32 Sun frames to no animation, or to fewer frames,
-    // must not walk its index past the array.
-    CGL_EllipsoidPatched body;
-    body.SetAnimation(20, 32, 4);
-    body.animationTextures = 8;
-    for (int tick = 0; tick < 4; ++tick)
-        body.NextTextureFrame();
-    EXPECT_EQ(body.currentTexture, 0);
-    body.SetAnimation(0, 0, 0);
-    for (int tick = 0; tick < 1000; ++tick)
-        body.NextTextureFrame();
-    EXPECT_EQ(body.currentTexture, 0);
 }

@@ -17,6 +17,7 @@
 #include "GlTestContext.h"
 #include "TgaTestFiles.h"
 #include "graflib/GraflibJpeg.h"
+#include "graflib/ImageBuffers.h"
 
 // ---- Helpers --------------------------------------------------------------------
 
@@ -106,17 +107,6 @@ void DeleteNames(unsigned int* names, int count)
     delete[] names;
 }
 
-struct CodecDeleter
-{
-    void operator()(CGraflib* image) const
-    {
-        delete[] image->pixels;
-        delete[] image->colorMap;
-        delete image;
-    }
-};
-using CodecPtr = std::unique_ptr<CGraflib, CodecDeleter>;
-
 void CopyFile(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -164,10 +154,11 @@ TEST_F(GL_TextureTest, ExtensionChoosesTheCodecExactly)
         SCOPED_TRACE(c.name);
         if (std::string(c.name) != c.source)
             CopyFile(c.source, c.name);
-        CodecPtr image(CGL_Texture::LoadImageFile(c.name));
+        const std::unique_ptr<CGraflib> image(CGL_Texture::LoadImageFile(c.name));
         EXPECT_EQ(image != nullptr, c.accepted);
         if (image)
         {
+            const CImageBuffers buffers(*image);
             ASSERT_NE(image->pixels, nullptr);
             EXPECT_EQ(image->width, 4);
             EXPECT_EQ(image->height, 2);
@@ -178,8 +169,10 @@ TEST_F(GL_TextureTest, ExtensionChoosesTheCodecExactly)
 TEST_F(GL_TextureTest, TgaPixelsComeBackInRgbOrder)
 {
     tgatest::WriteRgb("order.tga", 2, 1, [](int x, int) { return Colour{10, 20, static_cast<unsigned char>(30 + x)}; });
-    CodecPtr image(CGL_Texture::LoadImageFile("order.tga"));
-    ASSERT_TRUE(image && image->pixels);
+    const std::unique_ptr<CGraflib> image(CGL_Texture::LoadImageFile("order.tga"));
+    ASSERT_NE(image, nullptr);
+    const CImageBuffers buffers(*image);
+    ASSERT_NE(image->pixels, nullptr);
     const unsigned char expected[] = {10, 20, 30, 10, 20, 31};
     EXPECT_EQ(std::vector<unsigned char>(image->pixels, image->pixels + 6),
               std::vector<unsigned char>(expected, expected + 6));
@@ -188,12 +181,13 @@ TEST_F(GL_TextureTest, TgaPixelsComeBackInRgbOrder)
 TEST_F(GL_TextureTest, UnreadableFiles)
 {
     // A missing TGA gives a codec without pixels; a missing JPEG throws.
-    CodecPtr tga(CGL_Texture::LoadImageFile("missing.tga"));
+    const std::unique_ptr<CGraflib> tga(CGL_Texture::LoadImageFile("missing.tga"));
     ASSERT_NE(tga, nullptr);
+    const CImageBuffers buffers(*tga);
     EXPECT_EQ(tga->pixels, nullptr);
     try
     {
-        CodecPtr jpeg(CGL_Texture::LoadImageFile("missing.jpg"));
+        const std::unique_ptr<CGraflib> jpeg(CGL_Texture::LoadImageFile("missing.jpg"));
         ADD_FAILURE() << "no exception for a missing JPEG";
     }
     catch (const CGraflibException& e)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "graflib/GraflibJpeg.h"
+#include "graflib/ImageBuffers.h"
 #include "tests/graflib/GraflibTestUtil.h"
 
 namespace {
@@ -17,10 +18,9 @@ struct Decoded
 Decoded ReadJpeg(const std::string& path)
 {
     CGraflibJpeg jpeg;
+    const CImageBuffers buffers(jpeg);
     jpeg.Read(path.c_str());
-    Decoded d{Bytes(jpeg.pixels, jpeg.pixels + jpeg.ImageBytes()), jpeg.width, jpeg.height, jpeg.bitsPerPixel};
-    delete[] jpeg.pixels;
-    return d;
+    return Decoded{Bytes(jpeg.pixels, jpeg.pixels + jpeg.ImageBytes()), jpeg.width, jpeg.height, jpeg.bitsPerPixel};
 }
 
 Decoded ReadJpegLines(const std::string& path)
@@ -55,6 +55,8 @@ Bytes AsDjpegWrites(const Decoded& d)
 // and a red/blue exchange would show.
 struct Blocks : CGraflibJpeg
 {
+    CImageBuffers buffers{*this};
+
     Blocks(int w, int h)
     {
         width = w;
@@ -71,7 +73,6 @@ struct Blocks : CGraflibJpeg
                 p[2] = static_cast<unsigned char>(level - 30);
             }
     }
-    ~Blocks() override { delete[] pixels; }
 };
 
 TEST(JpegRead, DecodesAsDjpegDoes)

@@ -1,13 +1,16 @@
 // The in-memory image's pixel operations and the raw-byte file stream.
 
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 #include "tests/graflib/GraflibTestUtil.h"
 
 namespace {
 
-// An image owning a copy of the given bytes; frees pixels and colour map.
+// An image owning a copy of the given bytes.
 struct Image : CGraflibTga
 {
+    CImageBuffers buffers{*this};
+
     Image(int w, int h, int bits, const Bytes& bytes)
     {
         width = w;
@@ -16,7 +19,6 @@ struct Image : CGraflibTga
         pixels = new unsigned char[bytes.size()];
         std::copy(bytes.begin(), bytes.end(), pixels);
     }
-    ~Image() override { delete[] pixels; }
 
     Bytes Contents() const { return Bytes(pixels, pixels + ImageBytes()); }
 };

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 #include "tests/graflib/GraflibTestUtil.h"
 
 // Array allocations of this program are recorded, so that a test can show that a
@@ -117,7 +118,7 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return out;
 }
 
-// What a decode left in the object, with the codec's buffers freed.
+// A copy of what a decode left in the object.
 struct Decoded
 {
     bool ok = false;
@@ -127,7 +128,7 @@ struct Decoded
     int width = 0, height = 0, bits = 0;
 };
 
-Decoded Collect(CGraflibTga& tga, bool ok)
+Decoded Collect(const CGraflibTga& tga, bool ok)
 {
     Decoded d;
     d.ok = ok;
@@ -139,15 +140,13 @@ Decoded Collect(CGraflibTga& tga, bool ok)
         d.pixels.assign(tga.pixels, tga.pixels + tga.ImageBytes());
     if (tga.colorMap)
         d.colorMap.assign(tga.colorMap, tga.colorMap + 768);
-    delete[] tga.pixels;
-    delete[] tga.colorMap;
-    tga.pixels = tga.colorMap = nullptr;
     return d;
 }
 
 Decoded DecodeBytes(const Bytes& file)
 {
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     const bool ok = tga.Decode(file.data(), file.size());
     return Collect(tga, ok);
 }
@@ -155,6 +154,7 @@ Decoded DecodeBytes(const Bytes& file)
 Decoded ReadFile(const std::string& path)
 {
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     const bool ok = tga.Read(path.c_str());
     return Collect(tga, ok);
 }
@@ -513,13 +513,13 @@ TEST(TgaLines, ReadImageMagickFilesRowByRow)
         SCOPED_TRACE(c.file);
         const Decoded whole = ReadFile(DataPath(c.file));
         CGraflibTga tga;
+        const CImageBuffers buffers(tga); // the header's colour map
         ASSERT_TRUE(tga.OpenRead(DataPath(c.file).c_str()));
         const size_t rowBytes = tga.RowBytes();
         std::vector<Bytes> rows(static_cast<size_t>(tga.height), Bytes(rowBytes));
         for (Bytes& row : rows)
             EXPECT_TRUE(tga.ReadLine(row.data()));
         tga.CloseRead();
-        delete[] tga.colorMap;
         if (c.bottomUp)
             std::reverse(rows.begin(), rows.end());
         Bytes joined;
@@ -568,6 +568,8 @@ TEST(TgaLines, OpenReadFailsOnMissingOrHeaderlessFiles)
 // literals; 300 pixels wide, so packets are split at 127.
 struct Picture : CGraflibTga
 {
+    CImageBuffers buffers{*this};
+
     Picture(int bits, bool mapped)
     {
         width = 300;
@@ -582,11 +584,6 @@ struct Picture : CGraflibTga
             for (int i = 0; i < 768; ++i)
                 colorMap[i] = static_cast<unsigned char>(255 - i % 256);
         }
-    }
-    ~Picture() override
-    {
-        delete[] pixels;
-        delete[] colorMap;
     }
 };
 
@@ -639,6 +636,7 @@ TEST(TgaWrite, WritesBackAShortColourMapAs256Entries)
 {
     ScratchDir dir;
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     ASSERT_TRUE(tga.Read(DataPath("im_type1.tga").c_str()));
     ASSERT_TRUE(tga.colorMap);
     testing::internal::CaptureStdout();
@@ -708,15 +706,18 @@ TEST(TgaRead, ReadsAnImageEmbeddedInAnotherFile)
     source.offset = 5;
     source.size = static_cast<int32_t>(n);
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     EXPECT_TRUE(tga.Read("embedded", &source));
-    Decoded d = Collect(tga, true);
+    const Decoded d = Collect(tga, true);
     EXPECT_EQ(d.pixels, Bytes(picture.pixels, picture.pixels + picture.ImageBytes()));
 
+    // Decoded into the caller's buffer, which stays the caller's: no holder here.
     Bytes output(picture.ImageBytes());
     source.output = output.data();
     source.outputSize = output.size();
-    EXPECT_TRUE(tga.Read("embedded", &source));
-    EXPECT_EQ(tga.pixels, output.data());
+    CGraflibTga into;
+    EXPECT_TRUE(into.Read("embedded", &source));
+    EXPECT_EQ(into.pixels, output.data());
     EXPECT_EQ(output, d.pixels);
 }
 

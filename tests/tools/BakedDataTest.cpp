@@ -7,6 +7,7 @@
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 #include "tools/BakeManifest.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ struct CImage
     }
 };
 
-CImage Take(CGraflib& codec)
+// A copy of what the codec decoded; empty when it decoded nothing.
+CImage Contents(const CGraflib& codec)
 {
     CImage image;
     if (codec.pixels)
@@ -84,23 +86,21 @@ CImage Take(CGraflib& codec)
         image.bits = codec.bitsPerPixel;
         image.pixels.assign(codec.pixels, codec.pixels + codec.ImageBytes());
     }
-    delete[] codec.pixels;
-    codec.pixels = nullptr;
-    delete[] codec.colorMap;
-    codec.colorMap = nullptr;
     return image;
 }
 
 CImage ReadTga(const std::string& path)
 {
     CGraflibTga tga;
+    const CImageBuffers buffers(tga);
     tga.Read(path.c_str());
-    return Take(tga);
+    return Contents(tga);
 }
 
 CImage ReadJpeg(const std::string& path)
 {
     CGraflibJpeg jpeg;
+    const CImageBuffers buffers(jpeg);
     try
     {
         jpeg.Read(path.c_str());
@@ -109,7 +109,7 @@ CImage ReadJpeg(const std::string& path)
     {
         return CImage();
     }
-    return Take(jpeg);
+    return Contents(jpeg);
 }
 
 std::vector<unsigned char> ReadBytes(const std::string& path)

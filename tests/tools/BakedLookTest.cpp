@@ -3,6 +3,7 @@
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
+#include "graflib/ImageBuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ struct CPixels
 CPixels Read(CGraflib& codec, const std::string& path)
 {
     CPixels image;
+    const CImageBuffers buffers(codec);
     try
     {
         codec.Read(path.c_str());
@@ -49,10 +51,6 @@ CPixels Read(CGraflib& codec, const std::string& path)
         image.channels = codec.bitsPerPixel / 8;
         image.bytes.assign(codec.pixels, codec.pixels + codec.ImageBytes());
     }
-    delete[] codec.pixels;
-    codec.pixels = nullptr;
-    delete[] codec.colorMap;
-    codec.colorMap = nullptr;
     return image;
 }
 
