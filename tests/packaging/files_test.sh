@@ -7,10 +7,12 @@ metainfo=$2
 manpage=$3
 status=0
 
+# Passes when the checker succeeds and says nothing but success lines and hints
+# (desktop-file-validate hints that Education and Science are both main categories).
 check() {
   local what=$1; shift
   local out
-  if out=$("$@" 2>&1) && [ -z "$(grep -v -e '^✔' -e '^$' <<<"$out")" ]; then
+  if out=$("$@" 2>&1) && [ -z "$(grep -v -e '^✔' -e '^$' -e ': hint: ' <<<"$out")" ]; then
     echo "ok: $what"
   else
     echo "FAIL: $what"

@@ -32,12 +32,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = 1.1 ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
+# Package names alone, one a line, alternatives included.
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
 for lib in libc6 libstdc++6 libopengl0 libglu1-mesa libglut3.12; do
-  [[ ",$depends" == *", $lib "* || ",$depends" == *",$lib "* ]] || fail "Depends lacks $lib: $depends"
+  grep -q -x "$lib" <<<"$depends_names" || fail "Depends lacks $lib: $depends"
 done
 # The x86-64 program has the JPEG library inside; a shared one must be a dependency.
 if objdump -p "$build/run/dieastrulen" | grep -q 'NEEDED *libjpeg'; then
-  [[ "$depends" == *libjpeg62-turbo* ]] || fail "the program needs libjpeg but Depends lacks it: $depends"
+  grep -q -x libjpeg62-turbo <<<"$depends_names" || fail "the program needs libjpeg but Depends lacks it: $depends"
 fi
 [ -n "$(field Description | sed -n 2p)" ] || fail "no long description"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] || fail "Maintainer or Section missing"
