@@ -36,6 +36,17 @@ centre_rgb() {
     '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
 }
 
+# Waits up to 20 s for the first drawn scene (a lit centre) and prints its centre colour.
+wait_for_scene() {
+  local r g b
+  for _ in $(seq 1 40); do
+    read -r r g b <<<"$(centre_rgb "$1")"
+    [ $((r + g + b)) -gt 60 ] && break
+    sleep 0.5
+  done
+  echo "$r $g $b"
+}
+
 # Error lines of the last start, except the first start's missing settings file.
 errors() {
   grep '^\*\*\*\*\*' "$scratch/out.txt" | grep -v -x '\*\*\*\*\* cannot open \./settings\.txt'
@@ -51,9 +62,9 @@ own_files() {
   (cd "$user" && find . -mindepth 1 ! -type l -printf '%p %y %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
 }
 
-# Waits up to 10 s for the program to end by itself.
+# Waits up to 5 s for the program to end by itself.
 wait_for_end() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; pid=""; return 0; }
     sleep 0.1
   done
@@ -63,11 +74,10 @@ wait_for_end() {
 # 1. First start: the user's folder appears with links to the installed data; the
 #    Earth view; the only error line is the missing settings file.
 start "$scratch/elsewhere" || fail "program ended at its first start"
-sleep 2
+read -r r g b <<<"$(wait_for_scene first)"
 for d in Resource astrulen sonne CREDITS.txt; do
   [ "$(readlink "$user/$d")" = "$prefix/share/dieastrulen/$d" ] || fail "$user/$d is not a link to the installed $d"
 done
-read -r r g b <<<"$(centre_rgb first)"
 [ $((r + g + b)) -gt 60 ] && [ "$b" -ge "$r" ] || fail "first start: no Earth at the centre ($r $g $b)"
 grep -q -x '\*\*\*\*\* cannot open \./settings\.txt' "$scratch/out.txt" || fail "first start: no report of the missing settings file"
 [ -z "$(errors)" ] || fail "first start: error lines $(errors)"
@@ -75,12 +85,17 @@ echo "ok: first start shows the Earth, user folder prepared"
 
 # 2. 's' shows the Sun; Quit (the tool bar's last button, at 678..778 x 728..758 in
 #    the 1024 x 768 window) writes the settings into the user's folder.
+# The click acts on the button found under the pointer in a frame drawn after the move;
+# a slow machine may need a second try.
 xdotool key --window "$id" s
-sleep 1
-xdotool mousemove --window "$id" 728 743
-sleep 0.5
-xdotool click --window "$id" 1
-wait_for_end || fail "Quit did not end the program"
+ended=""
+for _ in 1 2 3; do
+  xdotool mousemove --window "$id" 728 743
+  sleep 1
+  xdotool click --window "$id" 1
+  wait_for_end && { ended=yes; break; }
+done
+[ -n "$ended" ] || fail "Quit did not end the program"
 [ "$(cat "$user/settings.txt" 2>/dev/null)" = "$(printf 'LANG\tDE\nPLNT\t8')" ] || fail "settings.txt after Quit is not LANG DE, PLNT 8"
 [ ! -e "$scratch/elsewhere/settings.txt" ] || fail "settings.txt written into the start folder"
 echo "ok: Quit wrote settings.txt into the user's folder"
@@ -88,8 +103,7 @@ echo "ok: Quit wrote settings.txt into the user's folder"
 # 3. Second start: reads the settings (the Sun), no error line; files untouched.
 before=$(snapshot)
 start "$scratch/elsewhere" || fail "program ended at its second start"
-sleep 2
-read -r r g b <<<"$(centre_rgb second)"
+read -r r g b <<<"$(wait_for_scene second)"
 [ "$r" -gt 120 ] && [ "$r" -gt "$b" ] || fail "second start: not the Sun view ($r $g $b)"
 grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "second start: error lines"
 stop
@@ -105,7 +119,8 @@ printf 'notes\n' >"$user/notes.txt"
 before=$(snapshot)
 own_before=$(own_files)
 start "$scratch/elsewhere" || fail "program ended with the user's Resource copy"
-sleep 1.5
+read -r r g b <<<"$(wait_for_scene copy)"
+[ $((r + g + b)) -gt 60 ] || fail "start with the Resource copy: nothing drawn"
 grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "start with the Resource copy: error lines"
 stop
 [ "$(snapshot)" = "$before" ] || fail "a start with the user's Resource copy changed the user's folder"
@@ -115,7 +130,8 @@ echo "ok: the user's Resource copy and files are left alone"
 mv "$prefix" "$scratch/moved"
 program=$scratch/moved/bin/dieastrulen
 start "$scratch/elsewhere" || fail "program ended after the installation moved"
-sleep 1.5
+read -r r g b <<<"$(wait_for_scene moved)"
+[ $((r + g + b)) -gt 60 ] || fail "moved installation: nothing drawn"
 grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "moved installation: error lines"
 stop
 [ "$(readlink "$user/astrulen")" = "$scratch/moved/share/dieastrulen/astrulen" ] || fail "astrulen link not moved along"
