@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
   libfreetype-dev fonts-dejavu-core openuniverse-common
+  libpng-dev desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer. GL tests draw on Mesa's software
-# renderer in a private Xvfb display started here.
+# renderer in a private Xvfb display started here. After the normal build its Debian
+# package is installed on this machine, run and removed again (as root, or through sudo).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
@@ -25,5 +26,7 @@ run_suite() {
 }
 
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== Debian package of $top/build: install, run, remove"
+bash "$top/tests/packaging/deb_install_check.sh" "$top/build"
 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DDIEASTRULEN_SANITIZE=ON -DDIEASTRULEN_BENCH=OFF
 echo "== all tests passed"

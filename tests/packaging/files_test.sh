@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The menu entry, the software centre description and the man page pass the
+# checkers that desktops, software centres and man use.
+set -u
+desktop=$1
+metainfo=$2
+manpage=$3
+status=0
+
+# Passes when the checker succeeds and says nothing but success lines and hints
+# (desktop-file-validate hints that Education and Science are both main categories).
+check() {
+  local what=$1; shift
+  local out
+  if out=$("$@" 2>&1) && [ -z "$(grep -v -e '^✔' -e '^$' -e ': hint: ' <<<"$out")" ]; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what"
+    echo "$out"
+    status=1
+  fi
+}
+
+check "desktop-file-validate $(basename "$desktop")" desktop-file-validate "$desktop"
+check "appstreamcli validate $(basename "$metainfo")" appstreamcli validate --no-net --pedantic "$metainfo"
+# man prints its warnings on standard error; the page itself goes to /dev/null.
+check "man --warnings $(basename "$manpage")" sh -c 'man --warnings -l "$1" 2>&1 >/dev/null' man "$manpage"
+exit $status

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and uses it as a user would: the launcher,
+# started from an unrelated folder with an empty home folder, prepares the per-user
+# folder, the window shows the Earth, Quit writes settings.txt there and the next start
+# reads it. Further starts, a Resource folder the user copied to edit, and a moved
+# installation leave the user's files as they were.
+set -u
+build=$1
+scratch=$(mktemp -d)
+shots=${INSTALL_TEST_SHOTS:-$scratch}
+prefix=$scratch/prefix
+program=$prefix/bin/dieastrulen
+. "$(dirname "$0")/../app/program_helpers.sh"
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.txt" || fail "cmake --install failed"
+for f in bin/dieastrulen lib/dieastrulen/dieastrulen share/dieastrulen/CREDITS.txt \
+         share/dieastrulen/Resource/resource0.r3d share/dieastrulen/astrulen/erde.jpg \
+         share/dieastrulen/sonne/noise31.tga share/applications/dieastrulen.desktop \
+         share/metainfo/dieastrulen.metainfo.xml share/man/man1/dieastrulen.1.gz \
+         share/doc/dieastrulen/copyright share/icons/hicolor/48x48/apps/dieastrulen.png \
+         share/icons/hicolor/128x128/apps/dieastrulen.png share/icons/hicolor/256x256/apps/dieastrulen.png; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/dieastrulen" ] && [ -x "$prefix/lib/dieastrulen/dieastrulen" ] || fail "launcher or program not executable"
+echo "ok: installed into a prefix"
+
+export HOME=$scratch/home
+unset XDG_DATA_HOME
+mkdir -p "$HOME" "$scratch/elsewhere"
+user=$HOME/.local/share/dieastrulen
+
+# Mean r g b (0..255) of the 60 x 60 box at the window's centre in a screenshot.
+centre_rgb() {
+  import -window "$id" "$shots/$1.png" || fail "screenshot $1"
+  convert "$shots/$1.png" -crop 60x60+482+354 +repage -format \
+    '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
+}
+
+# Waits up to 20 s for the first drawn scene (a lit centre) and prints its centre colour.
+wait_for_scene() {
+  local r g b
+  for _ in $(seq 1 40); do
+    read -r r g b <<<"$(centre_rgb "$1")"
+    [ $((r + g + b)) -gt 60 ] && break
+    sleep 0.5
+  done
+  echo "$r $g $b"
+}
+
+# Error lines of the last start, except the first start's missing settings file.
+errors() {
+  grep '^\*\*\*\*\*' "$scratch/out.txt" | grep -v -x '\*\*\*\*\* cannot open \./settings\.txt'
+}
+
+# Every entry of the user's folder: type, link target, time, and the bytes of files.
+snapshot() {
+  (cd "$user" && find . -printf '%p %y %l %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+
+# The same for the user's own entries only (no links, not the folder itself).
+own_files() {
+  (cd "$user" && find . -mindepth 1 ! -type l -printf '%p %y %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+
+# Waits up to 5 s for the program to end by itself.
+wait_for_end() {
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; pid=""; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# 1. First start: the user's folder appears with links to the installed data; the
+#    Earth view; the only error line is the missing settings file.
+start "$scratch/elsewhere" || fail "program ended at its first start"
+read -r r g b <<<"$(wait_for_scene first)"
+for d in Resource astrulen sonne CREDITS.txt; do
+  [ "$(readlink "$user/$d")" = "$prefix/share/dieastrulen/$d" ] || fail "$user/$d is not a link to the installed $d"
+done
+[ $((r + g + b)) -gt 60 ] && [ "$b" -ge "$r" ] || fail "first start: no Earth at the centre ($r $g $b)"
+grep -q -x '\*\*\*\*\* cannot open \./settings\.txt' "$scratch/out.txt" || fail "first start: no report of the missing settings file"
+[ -z "$(errors)" ] || fail "first start: error lines $(errors)"
+echo "ok: first start shows the Earth, user folder prepared"
+
+# 2. 's' shows the Sun; Quit (the tool bar's last button, at 678..778 x 728..758 in
+#    the 1024 x 768 window) writes the settings into the user's folder.
+# The click acts on the button found under the pointer in a frame drawn after the move;
+# a slow machine may need a second try.
+xdotool key --window "$id" s
+ended=""
+for _ in 1 2 3; do
+  xdotool mousemove --window "$id" 728 743
+  sleep 1
+  xdotool click --window "$id" 1
+  wait_for_end && { ended=yes; break; }
+done
+[ -n "$ended" ] || fail "Quit did not end the program"
+[ "$(cat "$user/settings.txt" 2>/dev/null)" = "$(printf 'LANG\tDE\nPLNT\t8')" ] || fail "settings.txt after Quit is not LANG DE, PLNT 8"
+[ ! -e "$scratch/elsewhere/settings.txt" ] || fail "settings.txt written into the start folder"
+echo "ok: Quit wrote settings.txt into the user's folder"
+
+# 3. Second start: reads the settings (the Sun), no error line; files untouched.
+before=$(snapshot)
+start "$scratch/elsewhere" || fail "program ended at its second start"
+read -r r g b <<<"$(wait_for_scene second)"
+[ "$r" -gt 120 ] && [ "$r" -gt "$b" ] || fail "second start: not the Sun view ($r $g $b)"
+grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "second start: error lines"
+stop
+[ "$(snapshot)" = "$before" ] || fail "second start changed the user's folder"
+echo "ok: second start shows the Sun from settings.txt, user's files untouched"
+
+# 4. The user replaces Resource by an edited copy and adds a file of their own: the
+#    launcher keeps both.
+rm "$user/Resource"
+cp -r "$prefix/share/dieastrulen/Resource" "$user/Resource"
+printf '# my notes\n' >>"$user/Resource/resource0.r3d"
+printf 'notes\n' >"$user/notes.txt"
+before=$(snapshot)
+own_before=$(own_files)
+start "$scratch/elsewhere" || fail "program ended with the user's Resource copy"
+read -r r g b <<<"$(wait_for_scene copy)"
+[ $((r + g + b)) -gt 60 ] || fail "start with the Resource copy: nothing drawn"
+grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "start with the Resource copy: error lines"
+stop
+[ "$(snapshot)" = "$before" ] || fail "a start with the user's Resource copy changed the user's folder"
+echo "ok: the user's Resource copy and files are left alone"
+
+# 5. A moved installation: the links follow it, the user's own files stay.
+mv "$prefix" "$scratch/moved"
+program=$scratch/moved/bin/dieastrulen
+start "$scratch/elsewhere" || fail "program ended after the installation moved"
+read -r r g b <<<"$(wait_for_scene moved)"
+[ $((r + g + b)) -gt 60 ] || fail "moved installation: nothing drawn"
+grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "moved installation: error lines"
+stop
+[ "$(readlink "$user/astrulen")" = "$scratch/moved/share/dieastrulen/astrulen" ] || fail "astrulen link not moved along"
+[ "$(own_files)" = "$own_before" ] || fail "the move changed the user's own files"
+echo "ok: moved installation found, the user's own files stay"
+
+# 6. XDG_DATA_HOME chooses the folder; the arguments reach the program.
+out=$(XDG_DATA_HOME=$scratch/xdg "$program" -version)
+[ "$out" = "dieastrulen: Version 1.1" ] || fail "-version through the launcher printed '$out'"
+[ -L "$scratch/xdg/dieastrulen/Resource" ] || fail "XDG_DATA_HOME not used"
+echo "ok: XDG_DATA_HOME and arguments"
+exit 0
