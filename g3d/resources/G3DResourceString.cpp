@@ -43,7 +43,7 @@ void CG3DResourceString::DrawLabel(const char* label, float x, float y) const
 
 void CG3DResourceString::SetState(int mode)
 {
-    if (mode == 0)
+    if (mode == STATE_LEAVE)
         color = strColor;
 }
 

@@ -116,9 +116,9 @@ TEST_F(TextTest, StringTintAndRestore)
 
     s.strColor = red;
     s.color = globals.rolloverColor;
-    s.SetState(1); // only mode 0 restores
+    s.SetState(STATE_RESET); // only STATE_LEAVE restores
     EXPECT_EQ(s.color, globals.rolloverColor);
-    s.SetState(0);
+    s.SetState(STATE_LEAVE);
     EXPECT_EQ(s.color, red);
     pos.x = 30;
     s.Draw(pos);
