@@ -180,15 +180,15 @@ TEST_F(Interface, SetTextWritesOneSlotOfALinkedString)
             EXPECT_EQ(title->text[c.slot], record.text);
         }
     }
-    EXPECT_EQ(title->text[0], "Titel");
+    EXPECT_EQ(title->text[LANGUAGE_GERMAN], "Titel");
 
     record.name = "ButtonA"; // not a string: nothing changes
     ui.Command(EG3DcomSearchChild, &record);
-    record.value = 0;
+    record.value = LANGUAGE_GERMAN;
     ui.Command(EG3DcomSetText, &record);
     record.link = nullptr;
     EXPECT_EQ(ui.Command(EG3DcomSetText, &record), 0);
-    EXPECT_EQ(title->text[0], "Titel");
+    EXPECT_EQ(title->text[LANGUAGE_GERMAN], "Titel");
 }
 
 TEST_F(Interface, SetButtonSelectsOrClearsAButtonButNoOptionButton)

@@ -250,7 +250,7 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
     EXPECT_EQ(back->colorIndex, 0);
     EXPECT_EQ(back->boxColor[0], list.colors[1].rgba);
     auto* text = Find<CG3DResourceString>("InfoText");
-    EXPECT_EQ(text->text[1], "Solar system");
+    EXPECT_EQ(text->text[LANGUAGE_ENGLISH], "Solar system");
     EXPECT_EQ(text->color, list.colors[0].rgba);
     EXPECT_EQ(text->strColor, list.colors[0].rgba);
 
