@@ -1,5 +1,7 @@
 #include "app/BodyInfo.h"
 
+#include "g3d/G3DGlobals.h"
+
 // The values are 32-bit floats; a fraction stands for the float nearest to it.
 
 const CBodyInfo gSonneTable[] = {
@@ -118,7 +120,7 @@ const char* BodyDisplayName(int index, int language)
 {
     if (!IsBodyIndex(index))
         return "";
-    return language == 0 ? kGermanNames[index] : kEnglishNames[index];
+    return language == LANGUAGE_GERMAN ? kGermanNames[index] : kEnglishNames[index];
 }
 
 const char* PlanetInfoBoxName(int index)

@@ -37,7 +37,7 @@ inline bool IsBodyIndex(int index)
 // The table of a body index (0..8); null for any other index.
 const CBodyInfo* BodyTable(int index);
 
-// The body's name for the interface: German for language 0, English for any other.
+// The body's name for the interface: German for LANGUAGE_GERMAN, English for any other.
 const char* BodyDisplayName(int index, int language);
 
 // Information panel of a planet (0..7); null for the Sun and any other index.

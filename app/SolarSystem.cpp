@@ -102,7 +102,7 @@ void CSolarSystem::OnReshape(int width, int height)
     globals->screenHeight = height;
     if (initialised)
     {
-        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        gG3Dinterface->Update();
         return;
     }
     InitScene();
@@ -135,10 +135,9 @@ void CSolarSystem::InitScene()
     ReadSettings();
     SetButtonState("RotationBt", true);
     SetButtonState("OrbitBt", true);
-    gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+    gG3Dinterface->Update();
     SelectBody(bodyIndex);
-    moonNameCommand.name = "MondName";
-    gG3Dinterface->Command(EG3DcomSearchChild, &moonNameCommand);
+    moonNameLink = gG3Dinterface->SearchChild("MondName");
 }
 
 static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)
@@ -168,21 +167,21 @@ void CSolarSystem::SelectBody(int index)
         return;
     }
     if (infoBoxName != nullptr)
-        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>(infoBoxName));
+        gG3Dinterface->Hide(infoBoxName);
     if (index == kSunIndex)
     {
         BuildSun(gSonneTable);
-        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("Infobox"));
-        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("InfoboxS"));
+        gG3Dinterface->Hide("Infobox");
+        gG3Dinterface->Show("InfoboxS");
         infoBoxName = nullptr;
     }
     else
     {
         infoBoxName = PlanetInfoBoxName(index);
         BuildPlanet(BodyTable(index));
-        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("InfoboxS"));
-        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("Infobox"));
-        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>(infoBoxName));
+        gG3Dinterface->Hide("InfoboxS");
+        gG3Dinterface->Show("Infobox");
+        gG3Dinterface->Show(infoBoxName);
     }
     bodyIndex = index;
     panelWanted = true;
@@ -193,14 +192,13 @@ void CSolarSystem::SelectBody(int index)
 // its own figures, for the Sun its panel), without rebuilding the body.
 void CSolarSystem::ShowFactPanel(bool show)
 {
-    const EG3Dcom command = show ? EG3DcomShow : EG3DcomHide;
     if (bodyIndex == kSunIndex)
-        gG3Dinterface->Command(command, const_cast<char*>("InfoboxS"));
+        gG3Dinterface->SetShown("InfoboxS", show);
     else
     {
-        gG3Dinterface->Command(command, const_cast<char*>("Infobox"));
+        gG3Dinterface->SetShown("Infobox", show);
         if (infoBoxName != nullptr)
-            gG3Dinterface->Command(command, const_cast<char*>(infoBoxName));
+            gG3Dinterface->SetShown(infoBoxName, show);
     }
 }
 
@@ -211,21 +209,12 @@ void CSolarSystem::UpdatePlanetName()
 
 void CSolarSystem::SetStringText(const char* name, const char* text)
 {
-    CG3DCommand command;
-    command.name = name;
-    gG3Dinterface->Command(EG3DcomSearchChild, &command);
-    command.text = text;
-    command.value = 0;
-    gG3Dinterface->Command(EG3DcomSetText, &command);
+    gG3Dinterface->SetText(name, text);
 }
 
 void CSolarSystem::SetButtonState(const char* name, bool on)
 {
-    CG3DCommand command;
-    command.name = name;
-    gG3Dinterface->Command(EG3DcomSearchChild, &command);
-    command.value = on ? 1 : 0;
-    gG3Dinterface->Command(EG3DcomSetButton, &command);
+    gG3Dinterface->SetButton(name, on);
 }
 
 // The texture-name arrays came from the loader and belong to the body; the Sun's

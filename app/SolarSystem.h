@@ -1,11 +1,11 @@
 #pragma once
 
-#include "g3d/G3DCommand.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
 
 class CGL_Window;
 class CG3DInterface;
+class CG3DResChild;
 class CPlanet;
 struct CBodyInfo;
 struct CGL_MouseState;
@@ -32,8 +32,8 @@ public:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
-    bool panelWanted = true;     // the user's choice: fact panel shown (clicks on the shown body's button)
-    CG3DCommand moonNameCommand; // keeps the link of the "MondName" String for the labels
+    bool panelWanted = true;              // the user's choice: fact panel shown (clicks on the shown body's button)
+    CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY
     // about y, and scaled by zoom. The planet turns by planetSpin.

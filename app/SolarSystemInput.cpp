@@ -78,20 +78,20 @@ void CSolarSystem::ClampZoom()
 void CSolarSystem::OnKey(char key)
 {
     // A focused text field of the interface takes the key first.
-    if (gG3Dinterface->Command(EG3DcomKey, &key) != 0)
+    if (gG3Dinterface->Key(key))
         return;
     switch (key)
     {
     case ' ': guiVisible = !guiVisible; break;
     case 'd':
-        globals->language = 0;
-        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        globals->language = LANGUAGE_GERMAN;
+        gG3Dinterface->Update();
         break;
     case 'e':
-        globals->language = 1;
-        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        globals->language = LANGUAGE_ENGLISH;
+        gG3Dinterface->Update();
         break;
-    case 'r': gG3Dinterface->Command(EG3DcomReload, nullptr); break;
+    case 'r': gG3Dinterface->Reload(); break;
     case 's': SelectBody(kSunIndex); break;
     default: break;
     }
@@ -102,10 +102,10 @@ void CSolarSystem::OnKey(char key)
 void CSolarSystem::OnGuiClick()
 {
     CG3DCommand command;
-    if (gG3Dinterface->Command(EG3DcomClick, &command) == 0)
+    if (!gG3Dinterface->Click(command))
         return;
     const char* name = command.name.c_str();
-    const bool on = command.value != 0;
+    const bool on = command.value != EG3DclickPlain;
     if (std::strcmp(name, "RotationBt") == 0)
     {
         rotationOn = on;
@@ -116,8 +116,8 @@ void CSolarSystem::OnGuiClick()
     }
     else if (std::strcmp(name, "GermanButton") == 0 || std::strcmp(name, "EnglishButton") == 0)
     {
-        globals->language = name[0] == 'G' ? 0 : 1;
-        gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+        globals->language = name[0] == 'G' ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+        gG3Dinterface->Update();
         UpdatePlanetName();
     }
     else if (std::strcmp(name, "QuitButton") == 0)
@@ -128,12 +128,12 @@ void CSolarSystem::OnGuiClick()
     else if (std::strcmp(name, "AppInfoButton") == 0)
     {
         // The about box stands alone: the fact panel steps aside while it is open.
-        gG3Dinterface->Command(EG3DcomShow, const_cast<char*>("AppInfoBox"));
+        gG3Dinterface->Show("AppInfoBox");
         ShowFactPanel(false);
     }
     else if (std::strcmp(name, "OkButton") == 0)
     {
-        gG3Dinterface->Command(EG3DcomHide, const_cast<char*>("AppInfoBox"));
+        gG3Dinterface->Hide("AppInfoBox");
         ShowFactPanel(panelWanted);
     }
     else if (std::strcmp(name, "AnaglyphBt") == 0)

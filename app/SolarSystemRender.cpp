@@ -119,8 +119,8 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     if (!initialised || !guiVisible)
         return;
     DrawSatelliteNames();
-    gG3Dinterface->Command(EG3DcomMouse, const_cast<CGL_MouseState*>(&mouse));
-    gG3Dinterface->Command(EG3DcomDraw, nullptr);
+    gG3Dinterface->Mouse(mouse.x, mouse.y);
+    gG3Dinterface->Draw();
 }
 
 // Labels in the satellite's colour, brightened; positions are GL window coordinates
@@ -137,12 +137,10 @@ void CSolarSystem::DrawSatelliteNames()
         const CMond& moon = currentBody->satellites[i];
         if (!moon.LabelVisible())
             continue;
-        moonNameCommand.textPtr = moon.info->name;
-        moonNameCommand.point.x = static_cast<float>(static_cast<int>(moon.winX));
-        moonNameCommand.point.y = static_cast<float>(static_cast<int>(moon.winY));
         const float* colour = gSatelliteColours[i % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
-        gG3Dinterface->Command(EG3DcomDrawString, &moonNameCommand);
+        gG3Dinterface->DrawString(moonNameLink, moon.info->name, static_cast<float>(static_cast<int>(moon.winX)),
+                                  static_cast<float>(static_cast<int>(moon.winY)));
     }
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);

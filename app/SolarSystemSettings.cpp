@@ -13,9 +13,9 @@ const int kBodyCount = 9;
 void ApplyLanguage(const std::string& value, CSettings& settings)
 {
     if (value == "DE")
-        settings.language = 0;
+        settings.language = LANGUAGE_GERMAN;
     else if (value == "EN")
-        settings.language = 1;
+        settings.language = LANGUAGE_ENGLISH;
 }
 
 // An index without a body behind it would leave the scene with nothing to build.
@@ -44,7 +44,7 @@ void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& setting
 std::string FormatSettings(const CSettings& settings)
 {
     std::string text = "LANG\t";
-    text += settings.language == 1 ? "EN" : "DE";
+    text += settings.language == LANGUAGE_ENGLISH ? "EN" : "DE";
     text += "\nPLNT\t" + std::to_string(settings.bodyIndex) + "\n";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "g3d/G3DGlobals.h"
 #include "g3d/TokenLine.h"
 
 #include <string>
@@ -8,8 +9,8 @@
 // The two choices kept between runs in "./settings.txt".
 struct CSettings
 {
-    int language = 0;  // 0 German, 1 English
-    int bodyIndex = 2; // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
+    int language = LANGUAGE_GERMAN; // LANGUAGE_GERMAN or LANGUAGE_ENGLISH
+    int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
 };
 
 // Applies the lines of a settings file in file order. Only lines of exactly two

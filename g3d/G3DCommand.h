@@ -13,7 +13,7 @@ enum EG3Dcom
     EG3DcomUpdate = 3,
     EG3DcomReload = 4,
     EG3DcomKey = 5,   // const char*: one character
-    EG3DcomMouse = 6, // CGL_MouseState*: only its leading int x, y are read
+    EG3DcomMouse = 6, // CGL_MouseState* or any int pair: only the leading int x, y are read
     EG3DcomClick = 7, // CG3DCommand*
     EG3DcomSearchChild = 8,
     EG3DcomSetOffset = 9,
@@ -24,6 +24,20 @@ enum EG3Dcom
     EG3DcomSetText = 15,
     EG3DcomSetScale = 16,
     EG3DcomDrawString = 17,
+};
+
+// CG3DCommand::value after EG3DcomClick: what the activated resource is now.
+enum EG3DClickValue
+{
+    EG3DclickPlain = 0,    // anything else: a closed button, an option button, a text field
+    EG3DclickSelected = 1, // a BUTTON in its selected state
+    EG3DclickSlider = 4,   // a SLIDER
+};
+
+// CG3DCommand::value bit of EG3DcomSetButton: selected when set, normal otherwise.
+enum EG3DButtonValue
+{
+    EG3DbuttonOn = 0x1,
 };
 
 // Parameter record of the commands that take one; owned by the caller.
@@ -38,7 +52,7 @@ struct CG3DCommand
     std::string name;              // resource to look up; the clicked resource's name after a click
     CG3DResChild* link = nullptr;  // link found by a search or returned by a click
     Point point;                   // GL window position, offset or scale pair
-    int value = 0;                 // text slot, on/off bit, mode, or click result flags
+    int value = 0;                 // text slot, EG3DButtonValue, EG3DOffsetMode, or EG3DClickValue
     std::string text;              // new text of a String
     const char* textPtr = nullptr; // text to draw with a String's font
 };

@@ -53,11 +53,12 @@ void SetButton(const CG3DCommand& record)
 {
     CG3DResChild* link = gResourceList->SearchChild(record.name);
     if (link != nullptr && link->child->type == ERES_BUTTON)
-        static_cast<CG3DResourceButton*>(link->child)->SetVisualState((record.value & 1) ? 2 : 0);
+        static_cast<CG3DResourceButton*>(link->child)
+            ->SetVisualState((record.value & EG3DbuttonOn) ? BUTTON_SELECTED : BUTTON_NORMAL);
 }
 
 // Showing a knot of a group hides the other knots of that group under its parent.
-void Show(const char* name)
+void ShowCommand(const char* name)
 {
     CG3DResChild* link = Search(name);
     if (link == nullptr)
@@ -73,7 +74,7 @@ void Show(const char* name)
         knot->parent->SelectKnot(knot);
 }
 
-void Hide(const char* name)
+void HideCommand(const char* name)
 {
     CG3DResChild* link = Search(name);
     if (link != nullptr)
@@ -126,7 +127,7 @@ int RecordCommand(int command, CG3DCommand& record)
     }
 }
 
-int Key(const char* key)
+int KeyCommand(const char* key)
 {
     CG3DResourceTextfield* focus = gResourceList->focus;
     if (focus == nullptr || key == nullptr)
@@ -135,7 +136,7 @@ int Key(const char* key)
     return 1;
 }
 
-int Mouse(const void* data)
+int MouseCommand(const void* data)
 {
     if (data == nullptr)
         return 0;
@@ -176,10 +177,10 @@ int CG3DInterface::Command(int command, void* data)
     case EG3DcomDraw: gResourceList->Draw(); return 0;
     case EG3DcomUpdate: gResourceList->Update(); return 0;
     case EG3DcomReload: gResourceList->Reload(); return 0;
-    case EG3DcomKey: return Key(static_cast<const char*>(data));
-    case EG3DcomMouse: return Mouse(data);
-    case EG3DcomShow: Show(static_cast<const char*>(data)); return 0;
-    case EG3DcomHide: Hide(static_cast<const char*>(data)); return 0;
+    case EG3DcomKey: return KeyCommand(static_cast<const char*>(data));
+    case EG3DcomMouse: return MouseCommand(data);
+    case EG3DcomShow: ShowCommand(static_cast<const char*>(data)); return 0;
+    case EG3DcomHide: HideCommand(static_cast<const char*>(data)); return 0;
     default:
         if (data == nullptr)
             return 0;

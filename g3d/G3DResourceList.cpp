@@ -224,7 +224,7 @@ int CG3DResourceList::MouseMove(int x, int y)
     if (hit != hovered)
     {
         if (hovered != nullptr)
-            hovered->SetState(0);
+            hovered->SetState(STATE_LEAVE);
         hoverCount = 0;
         hovered = hit;
         return 1;
@@ -261,12 +261,12 @@ int CG3DResourceList::Click(CG3DCommand& record)
     record.name = hovered->name;
     CG3DResChild* link = SearchChild(record.name);
     Update();
-    record.value = 0;
+    record.value = EG3DclickPlain;
     if (link != nullptr && link->child->type == ERES_BUTTON &&
-        static_cast<CG3DResourceButton*>(link->child)->state == 2)
-        record.value = 1;
+        static_cast<CG3DResourceButton*>(link->child)->state == BUTTON_SELECTED)
+        record.value = EG3DclickSelected;
     else if (link != nullptr && link->child->type == ERES_SLIDER)
-        record.value = 4;
+        record.value = EG3DclickSlider;
     record.link = link;
     return 1;
 }

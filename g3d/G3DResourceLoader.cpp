@@ -33,9 +33,9 @@ int CG3DResourceLoader::lineCounter = 0;
 
 namespace {
 
-const int kImageRects = 3; // rectangles of an image: normal, rollover, selected
-const int kColorSlots = 3; // colour slots of a box, one per button state
-const int kLanguages = 4;  // TEXT slots DE, EN, ES, FR
+const int kImageRects = 3;             // rectangles of an image: normal, rollover, selected
+const int kColorSlots = 3;             // colour slots of a box, one per button state
+const int kLanguages = LANGUAGE_COUNT; // TEXT slots DE, EN, ES, FR
 
 const CG3DGlobals& Globals()
 {
@@ -195,7 +195,7 @@ CG3DResource* CG3DResourceLoader::Create(int typeCode)
     {
         CG3DResourceKnot* knot = list.Adopt(std::make_shared<CG3DResourceKnot>());
         knot->group = -1;
-        knot->flags = 0x10;
+        knot->flags = CG3DGroup::FIND_PARENT;
         groupTarget = GroupTarget{&knot->group, &knot->groupParent, &knot->flags};
         return knot;
     }
@@ -255,7 +255,7 @@ void CG3DResourceLoader::NewLink(const CTokenLine& line, bool content)
         link.opos.x = IntAsFloat(line.tokens[2]);
         link.opos.y = IntAsFloat(line.tokens[3]);
         const int align = ParseAlign(line.tokens[4], line);
-        link.align = align > 0 ? static_cast<unsigned>(align) : 0u;
+        link.align = align > 0 ? static_cast<unsigned>(align) : LEFT_TOP;
     }
     owner.children.push_back(link);
     currentLink = &owner.children.back();
@@ -272,7 +272,7 @@ void CG3DResourceLoader::FrameRef(const CTokenLine& line)
     link.opos.x = IntAsFloat(line.tokens[2]);
     link.opos.y = IntAsFloat(line.tokens[3]);
     const int align = ParseAlign(line.tokens[4], line);
-    link.align = align > 0 ? static_cast<unsigned>(align) : 0u;
+    link.align = align > 0 ? static_cast<unsigned>(align) : LEFT_TOP;
     // An unknown stretch word is no fault here.
     const int stretch = LookupWord(line.tokens[5], gStretchTable);
     if (stretch > 0)
@@ -486,7 +486,7 @@ void CG3DResourceLoader::GroupParent(const CTokenLine& line)
     if (groupTarget.group == nullptr)
         NotDefined("KNOT", line);
     *groupTarget.parent = list.FindResource(current, line.tokens[1], 0);
-    *groupTarget.flags &= ~0x10u;
+    *groupTarget.flags &= ~CG3DGroup::FIND_PARENT;
 }
 
 void CG3DResourceLoader::Stretch(const CTokenLine& line)
@@ -514,11 +514,11 @@ void CG3DResourceLoader::BtProp(const CTokenLine& line)
     {
         const std::string& word = line.tokens[i];
         if (word == "TEXTROLL")
-            buttonTarget->flags |= 0x8u;
+            buttonTarget->flags |= CG3DGroup::TEXTROLL_GIVEN;
         else if (word == "NOTEXTROLL")
-            buttonTarget->flags &= ~0x1u;
+            buttonTarget->flags &= ~CG3DGroup::TEXTROLL;
         else if (word == "NOACTIVE")
-            buttonTarget->flags |= 0x40u;
+            buttonTarget->flags |= CG3DGroup::NOACTIVE;
         else
             NotDefined(word, line);
     }

@@ -1,5 +1,8 @@
 #include "g3d/G3DWords.h"
 
+#include "g3d/G3DGlobals.h"
+#include "g3d/resources/G3DResource.h"
+
 int LookupWord(const std::string& token, const CG3DWord* table)
 {
     for (const CG3DWord* row = table; row->word != nullptr; ++row)
@@ -43,23 +46,50 @@ const CG3DWord gKeywordTable[] = {{ERTAG_VOID, "VOID"},
                                   {0, nullptr}};
 
 // Codes are the resource type codes of the classes the loader makes.
-const CG3DWord gTypeWordTable[] = {{12, "ROOT"},  {2, "KNOT"},       {4, "BUTTON"}, {15, "SLIDER"},    {11, "OBUTTON"},
-                                   {5, "DIALOG"}, {3, "STRING"},     {6, "IMAGE"},  {7, "TABL"},       {8, "FONT"},
-                                   {9, "FRAME"},  {17, "CLIPFRAME"}, {10, "BOX"},   {14, "TEXTFIELD"}, {0, nullptr}};
+const CG3DWord gTypeWordTable[] = {{ERES_ROOT, "ROOT"},
+                                   {ERES_KNOT, "KNOT"},
+                                   {ERES_BUTTON, "BUTTON"},
+                                   {ERES_SLIDER, "SLIDER"},
+                                   {ERES_OPTIONBUTTON, "OBUTTON"},
+                                   {ERES_DIALOG, "DIALOG"},
+                                   {ERES_STRING, "STRING"},
+                                   {ERES_IMAGE, "IMAGE"},
+                                   {ERES_TABLEAU, "TABL"},
+                                   {ERES_FONT, "FONT"},
+                                   {ERES_FRAME, "FRAME"},
+                                   {ERES_CLIPFRAME, "CLIPFRAME"},
+                                   {ERES_BOX, "BOX"},
+                                   {ERES_TEXTFIELD, "TEXTFIELD"},
+                                   {0, nullptr}};
 
-// Bits: 0x1 centre x, 0x4 right, 0x8 centre y, 0x10 bottom, 0x20 right of the last
-// object, 0x40 below the last object, 0x80 bottom of the last reference.
-const CG3DWord gAnchorTable[] = {
-    {0, "LEFT_TOP"},      {8, "LEFT_CENTER"},    {16, "LEFT_BOTTOM"}, {128, "LEFT_BOTTOM2"}, {1, "CENTER_TOP"},
-    {9, "CENTER_CENTER"}, {17, "CENTER_BOTTOM"}, {4, "RIGHT_TOP"},    {12, "RIGHT_CENTER"},  {20, "RIGHT_BOTTOM"},
-    {32, "RIGHT_OBJECT"}, {64, "BOTTOM_OBJECT"}, {0, "VOID"},         {0, nullptr}};
+// VOID stands for LEFT_TOP.
+const CG3DWord gAnchorTable[] = {{LEFT_TOP, "LEFT_TOP"},
+                                 {LEFT_CENTER, "LEFT_CENTER"},
+                                 {LEFT_BOTTOM, "LEFT_BOTTOM"},
+                                 {LEFT_BOTTOM2, "LEFT_BOTTOM2"},
+                                 {CENTER_TOP, "CENTER_TOP"},
+                                 {CENTER_CENTER, "CENTER_CENTER"},
+                                 {CENTER_BOTTOM, "CENTER_BOTTOM"},
+                                 {RIGHT_TOP, "RIGHT_TOP"},
+                                 {RIGHT_CENTER, "RIGHT_CENTER"},
+                                 {RIGHT_BOTTOM, "RIGHT_BOTTOM"},
+                                 {RIGHT_OBJECT, "RIGHT_OBJECT"},
+                                 {BOTTOM_OBJECT, "BOTTOM_OBJECT"},
+                                 {LEFT_TOP, "VOID"},
+                                 {0, nullptr}};
 
-const CG3DWord gStretchTable[] = {
-    {0, "STRETCH_NONE"}, {1, "STRETCH_X"}, {2, "STRETCH_Y"}, {3, "STRETCH_XY"}, {0, nullptr}};
+const CG3DWord gStretchTable[] = {{STRETCH_NONE, "STRETCH_NONE"},
+                                  {STRETCH_X, "STRETCH_X"},
+                                  {STRETCH_Y, "STRETCH_Y"},
+                                  {STRETCH_XY, "STRETCH_XY"},
+                                  {0, nullptr}};
 
-const CG3DWord gLanguageTable[] = {{0, "DE"}, {1, "EN"}, {2, "ES"}, {3, "FR"}, {0, nullptr}};
+const CG3DWord gLanguageTable[] = {
+    {LANGUAGE_GERMAN, "DE"}, {LANGUAGE_ENGLISH, "EN"}, {LANGUAGE_SPANISH, "ES"}, {LANGUAGE_FRENCH, "FR"}, {0, nullptr}};
 
-// INACTIVE is not here: it clears the ACTIVE bit (0x2) instead of setting one.
-const CG3DWord gStatusSetTable[] = {{0x8, "DEBUG"},       {0x10, "DISABLED"}, {0x20, "BACKDRAW"},
-                                    {0x400, "FRONTDRAW"}, {0x4, "REKURSIV"},  {0x100, "INHERITSCALE"},
-                                    {0x800, "REFERENCE"}, {0, nullptr}};
+// INACTIVE is not here: it clears ACTIVE instead of setting a bit.
+const CG3DWord gStatusSetTable[] = {
+    {CG3DResChild::DEBUG, "DEBUG"},         {CG3DResChild::DISABLED, "DISABLED"},
+    {CG3DResChild::BACKDRAW, "BACKDRAW"},   {CG3DResChild::FRONTDRAW, "FRONTDRAW"},
+    {CG3DResChild::REKURSIV, "REKURSIV"},   {CG3DResChild::INHERITSCALE, "INHERITSCALE"},
+    {CG3DResChild::REFERENCE, "REFERENCE"}, {0, nullptr}};

@@ -154,11 +154,11 @@ void CG3DResChild::DrawChild(const CG3DPos& parent)
 
 void CG3DResChild::SetOffset(float x, float y, int mode, float* newX, float* newY)
 {
-    if (mode & 1)
+    if (mode & OFFSET_X)
     {
         opos.x = x;
     }
-    else if (mode & 2)
+    else if (mode & OFFSET_Y)
     {
         opos.y = y;
     }

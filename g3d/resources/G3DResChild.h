@@ -54,6 +54,15 @@ enum EG3DStretch
     STRETCH_XY = 3,
 };
 
+// Modes of CG3DResChild::SetOffset: which coordinates of the offset move. X wins
+// over Y when both bits are given.
+enum EG3DOffsetMode
+{
+    OFFSET_XY = 0,
+    OFFSET_X = 0x1,
+    OFFSET_Y = 0x2,
+};
+
 // One child link, owned by the parent's `children` list. The link, not the
 // child, carries the placement, so one resource may be linked from several
 // parents at different places. `child` is not owned.
@@ -61,15 +70,18 @@ class CG3DResChild
 {
 public:
     // Status bits. A new link has exactly ACTIVE.
-    static constexpr unsigned ACTIVE = 0x2;         // drawn, hit-tested, measured
-    static constexpr unsigned REKURSIV = 0x4;       // opening a button shows the grandchildren
-    static constexpr unsigned DEBUG = 0x8;          // stored only
-    static constexpr unsigned DISABLED = 0x10;      // stored only
-    static constexpr unsigned BACKDRAW = 0x20;      // drawn again after the normal pass
-    static constexpr unsigned INHERITSCALE = 0x100; // scale multiplied by the parent's
-    static constexpr unsigned HITTEST = 0x200;      // child's IsInside called by the hit test
-    static constexpr unsigned FRONTDRAW = 0x400;    // drawn again before the normal pass
-    static constexpr unsigned REFERENCE = 0x800;    // becomes LastReference when placed
+    enum EG3DLinkStatus : unsigned
+    {
+        ACTIVE = 0x2,         // drawn, hit-tested, measured
+        REKURSIV = 0x4,       // opening a button shows the grandchildren
+        DEBUG = 0x8,          // stored only
+        DISABLED = 0x10,      // stored only
+        BACKDRAW = 0x20,      // drawn again after the normal pass
+        INHERITSCALE = 0x100, // scale multiplied by the parent's
+        HITTEST = 0x200,      // child's IsInside called by the hit test
+        FRONTDRAW = 0x400,    // drawn again before the normal pass
+        REFERENCE = 0x800,    // becomes LastReference when placed
+    };
 
     std::string name;              // name written after CHILD, CONTENT, FRAMEREF; "_TT_", "_LN_<n>"
     CG3DResource* child = nullptr; // resolved by name after loading; not owned
@@ -94,7 +106,7 @@ public:
     void CalcAlignPosition(const CG3DPos& parent);
     // CalcAlignPosition, then the child's Draw at `pos`.
     void DrawChild(const CG3DPos& parent);
-    // Moves the link: mode bit 1 sets x only, else bit 2 y only, else both. A
+    // Moves the link by EG3DOffsetMode: OFFSET_X sets x only, else OFFSET_Y y only, else both. A
     // slider child's moving coordinate is clamped to its limits. Returns the
     // resulting offset in x, y.
     void SetOffset(float x, float y, int mode, float* newX, float* newY);

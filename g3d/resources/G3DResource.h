@@ -43,6 +43,14 @@ enum EG3DResourceType
     ERES_CLIPFRAME = 17,
 };
 
+// What CG3DResource::SetState is told.
+enum EG3DStateMode
+{
+    STATE_LEAVE = 0, // the mouse left the object
+    STATE_RESET = 1, // back to normal and closed
+    STATE_MENU = 2,  // its children were just shown or hidden by a button
+};
+
 // One REF entry of a resource definition.
 struct CG3DResRef
 {
@@ -104,7 +112,7 @@ public:
     virtual void Show();
     // Layout pass: places every link, active or not, and recurses.
     virtual void CalcPositions(const CG3DPos& pos);
-    // 0 mouse left the object, 1 reset to normal, 2 opened/closed by a button.
+    // EG3DStateMode.
     virtual void SetState(int mode);
     // Whether the GUI point lies in the placed rectangle, bounds included.
     // Interactive classes throw CInsideObject instead of returning true.

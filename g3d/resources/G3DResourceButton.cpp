@@ -64,8 +64,8 @@ void CG3DResourceButton::CalcPositions(const CG3DPos& pos)
         if (gG3DGlobals == nullptr || label->color != gG3DGlobals->rolloverColor)
             savedColor = label->color;
     // Without a normal picture the rollover rectangle gives the hit area.
-    if (image != nullptr && RectEmpty(*image, 0))
-        imageIndex = 1;
+    if (image != nullptr && RectEmpty(*image, BUTTON_NORMAL))
+        imageIndex = BUTTON_ROLLOVER;
     FindGroupParent();
     CG3DResource::CalcPositions(pos);
 }
@@ -129,7 +129,7 @@ void CG3DResourceButton::DrawOwn(const CG3DPos& pos)
     CG3DResourceString* label = ContentString(content);
     if (label != nullptr && (flags & TEXTROLL))
     {
-        const bool rollover = state == 1 && gG3DGlobals != nullptr;
+        const bool rollover = state == BUTTON_ROLLOVER && gG3DGlobals != nullptr;
         label->color = rollover ? gG3DGlobals->rolloverColor : savedColor;
     }
 }
@@ -139,8 +139,8 @@ void CG3DResourceButton::DrawOwn(const CG3DPos& pos)
 // A provisional rollover: kept only when the point turns out to hit the button.
 void CG3DResourceButton::Hover()
 {
-    if ((flags & ROLLOVER) && state != 2)
-        state = 1;
+    if ((flags & ROLLOVER) && state != BUTTON_SELECTED)
+        state = BUTTON_ROLLOVER;
 }
 
 bool CG3DResourceButton::IsInsideButton(const CG3DPos& pos, int x, int y)
@@ -148,7 +148,7 @@ bool CG3DResourceButton::IsInsideButton(const CG3DPos& pos, int x, int y)
     if (image != nullptr)
     {
         const bool inside = image->RectContains(imageIndex, pos, x, y);
-        if (!RectEmpty(*image, 1))
+        if (!RectEmpty(*image, BUTTON_ROLLOVER))
             Hover();
         if (inside)
             throw CInsideObject{this};
@@ -174,29 +174,29 @@ bool CG3DResourceButton::IsInsideButton(const CG3DPos& pos, int x, int y)
 bool CG3DResourceButton::IsInside(const CG3DPos& pos, int x, int y)
 {
     IsInsideButton(pos, x, y);
-    SetState(0);
+    SetState(STATE_LEAVE);
     return false;
 }
 
 void CG3DResourceButton::SetState(int mode)
 {
-    if (mode == 0)
+    if (mode == STATE_LEAVE)
     {
-        if (state == 1)
-            state = 0;
+        if (state == BUTTON_ROLLOVER)
+            state = BUTTON_NORMAL;
         ContentLeave();
     }
-    else if (mode == 1)
+    else if (mode == STATE_RESET)
     {
-        SetVisualState(0);
-        SetState(0);
+        SetVisualState(BUTTON_NORMAL);
+        SetState(STATE_LEAVE);
     }
 }
 
 void CG3DResourceButton::ContentLeave()
 {
     if ((flags & TEXTROLL) && content != nullptr && content->child != nullptr)
-        content->child->SetState(0);
+        content->child->SetState(STATE_LEAVE);
 }
 
 void CG3DResourceButton::SetVisualState(int index)
@@ -211,9 +211,9 @@ void CG3DResourceButton::SetVisualState(int index)
         if (index >= 0 && index < CG3DResourceBox::kSlotCount)
             state = index;
     }
-    if (index == 0)
+    if (index == BUTTON_NORMAL)
         flags &= ~SELECTED;
-    else if (index == 2)
+    else if (index == BUTTON_SELECTED)
         flags |= SELECTED;
 }
 
@@ -223,7 +223,7 @@ void CG3DResourceButton::Click()
 {
     if (flags & SELECTED)
     {
-        SetVisualState(0);
+        SetVisualState(BUTTON_NORMAL);
         CloseChildren(*this);
         ContentLeave();
     }
@@ -232,13 +232,13 @@ void CG3DResourceButton::Click()
         CG3DResourceOButton& list = *optionParent;
         list.content = content;
         ShowChildren(list, false);
-        state = 0;
+        state = BUTTON_NORMAL;
         list.flags &= ~SELECTED;
-        list.state = 0;
+        list.state = BUTTON_NORMAL;
     }
     else if (flags & NOACTIVE)
     {
-        SetState(1);
+        SetState(STATE_RESET);
     }
     else
     {
@@ -248,7 +248,7 @@ void CG3DResourceButton::Click()
 
 void CG3DResourceButton::Open()
 {
-    SetVisualState(2);
+    SetVisualState(BUTTON_SELECTED);
     if (group >= 0 && groupParent != nullptr)
         DeselectGroup(*groupParent, *this);
     ShowChildren(*this, true);
@@ -274,7 +274,7 @@ void ShowChildren(CG3DResource& r, bool show)
         if (child != nullptr && (link.status & CG3DResChild::REKURSIV))
             ShowChildren(*child, show);
     }
-    r.SetState(2);
+    r.SetState(STATE_MENU);
 }
 
 void CloseChildren(CG3DResource& r)
@@ -284,7 +284,7 @@ void CloseChildren(CG3DResource& r)
         link.status &= ~CG3DResChild::ACTIVE;
         if (link.child == nullptr)
             continue;
-        link.child->SetState(1);
+        link.child->SetState(STATE_RESET);
         CloseChildren(*link.child);
     }
 }
@@ -304,7 +304,7 @@ void DeselectGroup(CG3DResource& r, const CG3DResourceButton& clicked)
         CG3DResourceButton& other = *static_cast<CG3DResourceButton*>(child);
         if (other.group == clicked.group && other.name != clicked.name)
         {
-            other.SetState(1);
+            other.SetState(STATE_RESET);
             other.flags &= ~CG3DGroup::SELECTED;
             CloseChildren(other);
         }
@@ -340,7 +340,7 @@ void CG3DResourceOButton::SetReference(CG3DResource* ref)
 CG3DPos CG3DResourceOButton::MarkPos(const CG3DPos& pos) const
 {
     CG3DPos mark;
-    const int width = image ? image->irect[0].Width() : 0;
+    const int width = image ? image->irect[BUTTON_NORMAL].Width() : 0;
     mark.x = pos.x + static_cast<float>(width) * pos.scaleX;
     mark.y = pos.y;
     return mark;
@@ -364,7 +364,7 @@ void CG3DResourceOButton::Draw(CG3DPos& pos)
 
 void CG3DResourceOButton::SetState(int mode)
 {
-    if (mode == 2)
+    if (mode == STATE_MENU)
         for (CG3DResChild& link : children)
             if (link.child != nullptr && link.child->type == ERES_BUTTON)
             {
@@ -380,7 +380,7 @@ bool CG3DResourceOButton::IsInside(const CG3DPos& pos, int x, int y)
     CG3DResourceButton::IsInside(pos, x, y);
     if (markImage != nullptr && markImage->RectContains(imageIndex, MarkPos(pos), x, y))
         throw CInsideObject{this};
-    SetState(0);
+    SetState(STATE_LEAVE);
     return false;
 }
 

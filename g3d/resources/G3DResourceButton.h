@@ -11,12 +11,15 @@ class CG3DResourceOButton;
 struct CG3DGroup
 {
     // Flag bits.
-    static constexpr unsigned TEXTROLL = 0x1;       // content string takes the rollover colour
-    static constexpr unsigned ROLLOVER = 0x2;       // hovering puts the button in state 1
-    static constexpr unsigned SELECTED = 0x4;       // open
-    static constexpr unsigned TEXTROLL_GIVEN = 0x8; // BTPROP TEXTROLL: an image keeps bit 0x1
-    static constexpr unsigned FIND_PARENT = 0x10;   // look for the group parent at layout time
-    static constexpr unsigned NOACTIVE = 0x40;      // a click never selects the button
+    enum EG3DGroupFlag : unsigned
+    {
+        TEXTROLL = 0x1,       // content string takes the rollover colour
+        ROLLOVER = 0x2,       // hovering puts the button in state BUTTON_ROLLOVER
+        SELECTED = 0x4,       // open
+        TEXTROLL_GIVEN = 0x8, // BTPROP TEXTROLL: an image keeps TEXTROLL
+        FIND_PARENT = 0x10,   // look for the group parent at layout time
+        NOACTIVE = 0x40,      // a click never selects the button
+    };
 
     int group = -1;                      // GROUP number; -1 = none
     CG3DResource* groupParent = nullptr; // not owned
@@ -26,17 +29,25 @@ struct CG3DGroup
     explicit CG3DGroup(unsigned initialFlags) : flags(initialFlags) {}
 };
 
-// A button: one image rectangle (or one box colour slot) per visual state, and a
-// menu whose child links stay hidden until a click opens it.
-//   state 0 normal, 1 rollover (while hovered), 2 selected (open).
+// Visual states of a button; each is also the image rectangle and the box colour
+// slot the button draws.
+enum EG3DButtonState
+{
+    BUTTON_NORMAL = 0,
+    BUTTON_ROLLOVER = 1, // while hovered
+    BUTTON_SELECTED = 2, // open
+};
+
+// A button: one image rectangle (or one box colour slot) per visual state
+// (EG3DButtonState), and a menu whose child links stay hidden until a click opens it.
 // Its label is the `content` link (a STRING child or the CONTENT line), drawn
 // over the image.
 class CG3DResourceButton : public CG3DResourceImgRef, public CG3DGroup
 {
 public:
-    CG3DResourceBox* box = nullptr;          // from REF: colour slot = state
-    CG3DResourceButton* buttonRef = nullptr; // from REF; stored only
-    int state = 0;
+    CG3DResourceBox* box = nullptr;              // from REF: colour slot = state
+    CG3DResourceButton* buttonRef = nullptr;     // from REF; stored only
+    int state = BUTTON_NORMAL;                   // EG3DButtonState
     CG3DResourceOButton* optionParent = nullptr; // option button that lists this one
     const float* savedColor = nullptr;           // content tint outside rollover
     CG3DResChild* content = nullptr;             // label link; not owned
@@ -46,17 +57,18 @@ public:
     void SetReference(CG3DResource* ref) override;
     void Draw(CG3DPos& pos) override;
     void CalcPositions(const CG3DPos& pos) override;
-    // 0 the mouse left (rollover ends), 1 reset to normal and closed, 2 nothing.
+    // STATE_LEAVE: rollover ends; STATE_RESET: normal and closed; STATE_MENU: nothing.
     void SetState(int mode) override;
-    // Throws CInsideObject when hit; a hover sets state 1 that SetState(0) takes
-    // back when the point misses.
+    // Throws CInsideObject when hit; a hover sets BUTTON_ROLLOVER that
+    // SetState(STATE_LEAVE) takes back when the point misses.
     bool IsInside(const CG3DPos& pos, int x, int y) override;
     // Size of image rectangle 0, else of the box, else of the content, else 0.
     int UnscaledWidth() const override;
     int UnscaledHeight() const override;
 
     // Shows state `index` when the image has that rectangle (or a box is linked);
-    // 0 closes and 2 opens the button in any case, without touching children.
+    // BUTTON_NORMAL closes and BUTTON_SELECTED opens the button in any case,
+    // without touching children.
     void SetVisualState(int index);
     // The reaction to a click: close an open button, choose an option, or open
     // the button (closing the other members of its group).
@@ -87,7 +99,7 @@ public:
 
     void SetReference(CG3DResource* ref) override;
     void Draw(CG3DPos& pos) override;
-    // Mode 2 claims the child buttons as options, then as a button.
+    // STATE_MENU claims the child buttons as options, then as a button.
     void SetState(int mode) override;
     bool IsInside(const CG3DPos& pos, int x, int y) override;
 
@@ -113,7 +125,7 @@ public:
 
 // Menu operations on any resource of the tree.
 // Shows or hides the children (STRING and LINE children are always shown),
-// through REKURSIV links into the grandchildren; then SetState(2) of r.
+// through REKURSIV links into the grandchildren; then SetState(STATE_MENU) of r.
 void ShowChildren(CG3DResource& r, bool show);
 // Hides and resets every descendant, at all levels.
 void CloseChildren(CG3DResource& r);

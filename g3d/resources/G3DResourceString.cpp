@@ -13,9 +13,9 @@ void CG3DResourceString::SetReference(CG3DResource* ref)
 
 const std::string& CG3DResourceString::DisplayedText() const
 {
-    const int language = gG3DGlobals ? gG3DGlobals->language : 0;
+    const int language = gG3DGlobals ? gG3DGlobals->language : LANGUAGE_GERMAN;
     if (language < 0 || language >= kTextSlots || text[language].empty())
-        return text[0];
+        return text[LANGUAGE_GERMAN];
     return text[language];
 }
 
@@ -43,7 +43,7 @@ void CG3DResourceString::DrawLabel(const char* label, float x, float y) const
 
 void CG3DResourceString::SetState(int mode)
 {
-    if (mode == 0)
+    if (mode == STATE_LEAVE)
         color = strColor;
 }
 

@@ -18,13 +18,13 @@ public:
     std::string text[kTextSlots];
     CG3DResourceFont* font = nullptr;         // from REF; not owned
     const float* color = nullptr;             // current tint; null = current GL colour
-    const float* strColor = gG3DDefaultColor; // normal tint, restored by SetState(0)
+    const float* strColor = gG3DDefaultColor; // normal tint, restored by SetState(STATE_LEAVE)
 
     CG3DResourceString() : CG3DResource(ERES_STRING) {}
 
     void SetReference(CG3DResource* ref) override; // keeps a FONT
     void Draw(CG3DPos& pos) override;
-    void SetState(int mode) override; // 0 restores strColor
+    void SetState(int mode) override; // STATE_LEAVE restores strColor
     // The base rectangle test; a string without a font is never hit.
     bool IsInside(const CG3DPos& pos, int x, int y) override;
     // Width of the displayed text, line height of the font; 0 without a font.

@@ -73,7 +73,7 @@ bool CG3DResourceTextfield::IsInside(const CG3DPos& pos, int x, int y)
 {
     if (image != nullptr && image->RectContains(0, pos, x, y))
         throw CInsideObject{this};
-    SetState(0);
+    SetState(STATE_LEAVE);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
+#include "g3d/G3DGlobals.h"
 #include "tools/BakeManifest.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,12 @@ TEST(BodyTables, UranusAndNeptunMoonsShareTheDummySurface)
 
 TEST(BodyTables, NamesFollowTheLanguageAndPanelsExistForPlanetsOnly)
 {
-    EXPECT_STREQ(BodyDisplayName(2, 0), "Erde");
-    EXPECT_STREQ(BodyDisplayName(2, 1), "Earth");
-    EXPECT_STREQ(BodyDisplayName(8, 1), "Sun");
-    EXPECT_STREQ(BodyDisplayName(7, 3), "Neptune"); // any language but German is English
-    EXPECT_STREQ(BodyDisplayName(0, 0), "Merkur");
-    EXPECT_STREQ(BodyDisplayName(0, 1), "Mercury");
+    EXPECT_STREQ(BodyDisplayName(2, LANGUAGE_GERMAN), "Erde");
+    EXPECT_STREQ(BodyDisplayName(2, LANGUAGE_ENGLISH), "Earth");
+    EXPECT_STREQ(BodyDisplayName(8, LANGUAGE_ENGLISH), "Sun");
+    EXPECT_STREQ(BodyDisplayName(7, LANGUAGE_FRENCH), "Neptune"); // any language but German is English
+    EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_GERMAN), "Merkur");
+    EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_ENGLISH), "Mercury");
     EXPECT_STREQ(PlanetInfoBoxName(2), "EarthInfoBox");
     EXPECT_STREQ(PlanetInfoBoxName(7), "NeptunInfoBox");
     EXPECT_EQ(PlanetInfoBoxName(8), nullptr);

@@ -103,9 +103,9 @@ TEST_F(Navigation, PassiveMotionMovesTheReferenceWithoutTurning)
 TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
 {
     app.OnKey('e');
-    EXPECT_EQ(globals.language, 1);
+    EXPECT_EQ(globals.language, LANGUAGE_ENGLISH);
     app.OnKey('d');
-    EXPECT_EQ(globals.language, 0);
+    EXPECT_EQ(globals.language, LANGUAGE_GERMAN);
     app.OnKey(' ');
     EXPECT_FALSE(app.guiVisible);
     app.OnKey(' ');
@@ -114,11 +114,11 @@ TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
 
 TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
 {
-    globals.language = 1;
+    globals.language = LANGUAGE_ENGLISH;
     for (char key : {'D', 'E', 'S', 'R', 'x', '\r'})
     {
         app.OnKey(key);
-        EXPECT_EQ(globals.language, 1) << "key " << key;
+        EXPECT_EQ(globals.language, LANGUAGE_ENGLISH) << "key " << key;
         EXPECT_TRUE(app.guiVisible);
         EXPECT_EQ(app.bodyIndex, 0);
         EXPECT_EQ(app.currentBody, nullptr);

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 TEST(Settings, LinesSetLanguageAndBody)
 {
+    const int de = LANGUAGE_GERMAN;
+    const int en = LANGUAGE_ENGLISH;
     const struct
     {
         const char* what;
@@ -28,26 +30,26 @@ TEST(Settings, LinesSetLanguageAndBody)
         int language;
         int bodyIndex;
     } cases[] = {
-        {"no lines: defaults", "", 0, 2},
-        {"English and the Sun", "LANG\tEN\nPLNT\t8\n", 1, 8},
-        {"lines in reversed order", "PLNT\t8\nLANG\tEN\n", 1, 8},
-        {"CR LF line ends", "LANG\tEN\r\nPLNT\t8\r\n", 1, 8},
-        {"last valid line wins", "LANG\tEN\nLANG\tDE\nPLNT\t3\nPLNT\t5\n", 0, 5},
-        {"lower-case de is ignored", "LANG\tEN\nLANG\tde\n", 1, 2},
-        {"EN with a trailing blank is ignored", "LANG\tEN \n", 0, 2},
-        {"keys are case-sensitive", "lang\tEN\nplnt\t8\n", 0, 2},
-        {"blanks instead of a TAB", "LANG EN\nPLNT 8\n", 0, 2},
-        {"number ends at the first non-digit", "PLNT\t5abc\n", 0, 5},
-        {"no number keeps the earlier value", "PLNT\t4\nPLNT\tx\n", 0, 4},
-        {"leading blank and sign", "PLNT\t +7\n", 0, 7},
-        {"index above the bodies", "PLNT\t4\nPLNT\t9\n", 0, 4},
-        {"negative index", "PLNT\t-1\n", 0, 2},
-        {"index beyond int", "PLNT\t99999999999\n", 0, 2},
-        {"one trailing TAB still two tokens", "PLNT\t3\t\n", 0, 3},
-        {"three tokens are skipped", "PLNT\t3\t\t\nLANG\tEN\tx\n", 0, 2},
-        {"one token is skipped", "LANG\n", 0, 2},
-        {"comment lines are skipped", "# LANG\tEN\nPLNT\t1\n", 0, 1},
-        {"text before # joins the next line", "LANG\tEN#x\nPLNT\t8\n", 0, 2},
+        {"no lines: defaults", "", de, 2},
+        {"English and the Sun", "LANG\tEN\nPLNT\t8\n", en, 8},
+        {"lines in reversed order", "PLNT\t8\nLANG\tEN\n", en, 8},
+        {"CR LF line ends", "LANG\tEN\r\nPLNT\t8\r\n", en, 8},
+        {"last valid line wins", "LANG\tEN\nLANG\tDE\nPLNT\t3\nPLNT\t5\n", de, 5},
+        {"lower-case de is ignored", "LANG\tEN\nLANG\tde\n", en, 2},
+        {"EN with a trailing blank is ignored", "LANG\tEN \n", de, 2},
+        {"keys are case-sensitive", "lang\tEN\nplnt\t8\n", de, 2},
+        {"blanks instead of a TAB", "LANG EN\nPLNT 8\n", de, 2},
+        {"number ends at the first non-digit", "PLNT\t5abc\n", de, 5},
+        {"no number keeps the earlier value", "PLNT\t4\nPLNT\tx\n", de, 4},
+        {"leading blank and sign", "PLNT\t +7\n", de, 7},
+        {"index above the bodies", "PLNT\t4\nPLNT\t9\n", de, 4},
+        {"negative index", "PLNT\t-1\n", de, 2},
+        {"index beyond int", "PLNT\t99999999999\n", de, 2},
+        {"one trailing TAB still two tokens", "PLNT\t3\t\n", de, 3},
+        {"three tokens are skipped", "PLNT\t3\t\t\nLANG\tEN\tx\n", de, 2},
+        {"one token is skipped", "LANG\n", de, 2},
+        {"comment lines are skipped", "# LANG\tEN\nPLNT\t1\n", de, 1},
+        {"text before # joins the next line", "LANG\tEN#x\nPLNT\t8\n", de, 2},
     };
     for (const auto& c : cases)
     {
@@ -69,10 +71,10 @@ TEST(Settings, FileTextIsExact)
         int bodyIndex;
         const char* text;
     } cases[] = {
-        {0, 2, "LANG\tDE\nPLNT\t2\n"},
-        {1, 8, "LANG\tEN\nPLNT\t8\n"},
-        {0, 0, "LANG\tDE\nPLNT\t0\n"},
-        {3, 5, "LANG\tDE\nPLNT\t5\n"}, // languages the program cannot show fall back to German
+        {LANGUAGE_GERMAN, 2, "LANG\tDE\nPLNT\t2\n"},
+        {LANGUAGE_ENGLISH, 8, "LANG\tEN\nPLNT\t8\n"},
+        {LANGUAGE_GERMAN, 0, "LANG\tDE\nPLNT\t0\n"},
+        {LANGUAGE_FRENCH, 5, "LANG\tDE\nPLNT\t5\n"}, // languages the program cannot show fall back to German
     };
     for (const auto& c : cases)
     {
@@ -120,27 +122,27 @@ protected:
 TEST_F(SettingsFile, MissingFileIsReportedAndDefaultsAreSet)
 {
     solarSystem.bodyIndex = 6;
-    globals.language = 1;
-    ExpectRead("***** cannot open ./settings.txt\n", 2, 0);
+    globals.language = LANGUAGE_ENGLISH;
+    ExpectRead("***** cannot open ./settings.txt\n", 2, LANGUAGE_GERMAN);
 }
 
 TEST_F(SettingsFile, ReadsTheFileInTheWorkingDirectory)
 {
     WriteFile("PLNT\t8\nLANG\tEN");
-    ExpectRead("", 8, 1);
+    ExpectRead("", 8, LANGUAGE_ENGLISH);
 }
 
 TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 {
     WriteFile("LANG\tDE\nPLNT\t2\n# a longer earlier file that must not survive\n");
     solarSystem.bodyIndex = 5;
-    globals.language = 1;
+    globals.language = LANGUAGE_ENGLISH;
     solarSystem.WriteSettings();
     EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n");
 
     solarSystem.bodyIndex = 0;
-    globals.language = 0;
-    ExpectRead("", 5, 1);
+    globals.language = LANGUAGE_GERMAN;
+    ExpectRead("", 5, LANGUAGE_ENGLISH);
 }
 
 TEST_F(SettingsFile, UnwritableFileIsPassedOverSilently)

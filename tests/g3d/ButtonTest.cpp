@@ -107,10 +107,12 @@ TEST_F(ButtonTest, HoverShowsRolloverOnlyWhenTheImageHasIt)
         int state;
     };
     const Case cases[] = {
-        {true, 0, 5, true, 1},   {true, 1, 50, false, 0}, // the mouse left
-        {false, 0, 5, true, 0},                           // no rollover picture: stays normal, still hit
-        {true, 2, 5, true, 2},                            // selected stays selected
-        {true, 2, 50, false, 2}, {true, 0, 20, true, 1},  // right edge included
+        {true, BUTTON_NORMAL, 5, true, BUTTON_ROLLOVER},
+        {true, BUTTON_ROLLOVER, 50, false, BUTTON_NORMAL}, // the mouse left
+        {false, BUTTON_NORMAL, 5, true, BUTTON_NORMAL},    // no rollover picture: stays normal, still hit
+        {true, BUTTON_SELECTED, 5, true, BUTTON_SELECTED}, // selected stays selected
+        {true, BUTTON_SELECTED, 50, false, BUTTON_SELECTED},
+        {true, BUTTON_NORMAL, 20, true, BUTTON_ROLLOVER}, // right edge included
     };
     for (const Case& c : cases)
     {
@@ -132,9 +134,9 @@ TEST_F(ButtonTest, BoxAndContentButtonsAreHitAndTakeRollover)
     boxButton.SetReference(&box);
     CG3DPos pos = At(100, 100);
     EXPECT_TRUE(Hits(boxButton, pos, 130, 120));
-    EXPECT_EQ(boxButton.state, 1);
+    EXPECT_EQ(boxButton.state, BUTTON_ROLLOVER);
     EXPECT_FALSE(Hits(boxButton, pos, 131, 120));
-    EXPECT_EQ(boxButton.state, 0);
+    EXPECT_EQ(boxButton.state, BUTTON_NORMAL);
 
     // Content tested at the button's placement, not at the content link's offset.
     CG3DResourceButton labelButton;
@@ -143,7 +145,7 @@ TEST_F(ButtonTest, BoxAndContentButtonsAreHitAndTakeRollover)
     content.opos.x = 500;
     labelButton.content = &content;
     EXPECT_TRUE(Hits(labelButton, pos, 110, 110));
-    EXPECT_EQ(labelButton.state, 1);
+    EXPECT_EQ(labelButton.state, BUTTON_ROLLOVER);
     EXPECT_EQ(labelButton.UnscaledWidth(), 30);
 
     CG3DResourceButton empty;
@@ -174,7 +176,8 @@ TEST_F(ButtonTest, ClickOpensAndASecondClickCloses)
         bool selectedRect;
         int openState;
     };
-    const Case cases[] = {{true, 2}, {false, 0}}; // without a selected picture the state stays
+    const Case cases[] = {{true, BUTTON_SELECTED},
+                          {false, BUTTON_NORMAL}}; // without a selected picture the state stays
     for (const Case& c : cases)
     {
         CMenuButton m(c.selectedRect);
@@ -185,7 +188,7 @@ TEST_F(ButtonTest, ClickOpensAndASecondClickCloses)
         EXPECT_TRUE(m.MenuShown());
         b.Click();
         EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
-        EXPECT_EQ(b.state, 0);
+        EXPECT_EQ(b.state, BUTTON_NORMAL);
         EXPECT_FALSE(m.MenuShown());
     }
 }
@@ -195,9 +198,9 @@ TEST_F(ButtonTest, NoActiveButtonNeverStaysSelected)
     CMenuButton m(true);
     CG3DResourceButton& b = m.button;
     b.flags |= CG3DGroup::NOACTIVE;
-    b.state = 1;
+    b.state = BUTTON_ROLLOVER;
     b.Click();
-    EXPECT_EQ(b.state, 0);
+    EXPECT_EQ(b.state, BUTTON_NORMAL);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
     EXPECT_FALSE(m.MenuShown());
 }
@@ -206,15 +209,15 @@ TEST_F(ButtonTest, SetVisualStateNeedsThePictureAndLeavesChildren)
 {
     CMenuButton m(false);
     CG3DResourceButton& b = m.button;
-    b.SetVisualState(2);
-    EXPECT_EQ(b.state, 0);
+    b.SetVisualState(BUTTON_SELECTED);
+    EXPECT_EQ(b.state, BUTTON_NORMAL);
     EXPECT_TRUE(b.flags & CG3DGroup::SELECTED);
-    b.SetVisualState(1);
-    EXPECT_EQ(b.state, 1);
+    b.SetVisualState(BUTTON_ROLLOVER);
+    EXPECT_EQ(b.state, BUTTON_ROLLOVER);
     b.SetVisualState(7); // no such picture
-    EXPECT_EQ(b.state, 1);
-    b.SetVisualState(0);
-    EXPECT_EQ(b.state, 0);
+    EXPECT_EQ(b.state, BUTTON_ROLLOVER);
+    b.SetVisualState(BUTTON_NORMAL);
+    EXPECT_EQ(b.state, BUTTON_NORMAL);
     EXPECT_FALSE(b.flags & CG3DGroup::SELECTED);
     EXPECT_FALSE(m.MenuShown());
 }
@@ -280,15 +283,15 @@ TEST_F(ButtonGroupTest, OpeningOneClosesTheOthersOfItsGroupParentOnly)
 {
     a.Click();
     c.Click();
-    EXPECT_EQ(a.state, 2);
+    EXPECT_EQ(a.state, BUTTON_SELECTED);
     EXPECT_TRUE(Active(LinkTo(a, "KA")));
     b.Click();
-    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.state, BUTTON_SELECTED);
     EXPECT_TRUE(Active(LinkTo(b, "KB")));
-    EXPECT_EQ(a.state, 0);
+    EXPECT_EQ(a.state, BUTTON_NORMAL);
     EXPECT_FALSE(a.flags & CG3DGroup::SELECTED);
     EXPECT_FALSE(Active(LinkTo(a, "KA")));
-    EXPECT_EQ(c.state, 2) << "another dialog is not affected";
+    EXPECT_EQ(c.state, BUTTON_SELECTED) << "another dialog is not affected";
 }
 
 TEST_F(ButtonGroupTest, GroupParentRootReachesEveryDialogButNotIntoButtons)
@@ -298,12 +301,12 @@ TEST_F(ButtonGroupTest, GroupParentRootReachesEveryDialogButNotIntoButtons)
     h.Click();
     i.Click();
     g.Click();
-    EXPECT_EQ(g.state, 2);
+    EXPECT_EQ(g.state, BUTTON_SELECTED);
     for (CG3DResourceButton* closed : {&b, &c})
-        EXPECT_EQ(closed->state, 0) << closed->name;
+        EXPECT_EQ(closed->state, BUTTON_NORMAL) << closed->name;
     EXPECT_FALSE(Active(LinkTo(b, "KB")));
-    EXPECT_EQ(h.state, 2) << "another group";
-    EXPECT_EQ(i.state, 2) << "inside another button's menu";
+    EXPECT_EQ(h.state, BUTTON_SELECTED) << "another group";
+    EXPECT_EQ(i.state, BUTTON_SELECTED) << "inside another button's menu";
 }
 
 TEST_F(ButtonGroupTest, OpeningRepointsTheParentsOfTheSubtree)
@@ -342,14 +345,14 @@ TEST_F(ButtonTest, ClosingHidesEveryLevelAndShowingFollowsRekursivLinks)
     EXPECT_TRUE(Active(LinkTo(b, "P")));
     EXPECT_FALSE(Active(LinkTo(p, "Q"))) << "no recursive link to a knot";
     n.Click();
-    EXPECT_EQ(n.state, 2);
+    EXPECT_EQ(n.state, BUTTON_SELECTED);
     EXPECT_TRUE(Active(LinkTo(n, "M")));
 
     b.Click();
     for (const CG3DResChild* link :
          {&LinkTo(b, "D"), &LinkTo(d, "K"), &LinkTo(k, "N"), &LinkTo(n, "M"), &LinkTo(b, "P"), &LinkTo(p, "Q")})
         EXPECT_FALSE(Active(*link)) << link->name;
-    EXPECT_EQ(n.state, 0);
+    EXPECT_EQ(n.state, BUTTON_NORMAL);
     EXPECT_FALSE(n.flags & CG3DGroup::SELECTED);
 }
 
@@ -367,11 +370,11 @@ TEST_F(ButtonTest, LabelLinkIsShownWhileOpenAndTintedOnRollover)
     b.CalcPositions(CG3DPos{});
     EXPECT_EQ(b.savedColor, grey);
 
-    b.state = 1;
+    b.state = BUTTON_ROLLOVER;
     b.DrawOwn(CG3DPos{});
     EXPECT_EQ(label.color, globals.rolloverColor);
-    b.SetState(0);
-    EXPECT_EQ(b.state, 0);
+    b.SetState(STATE_LEAVE);
+    EXPECT_EQ(b.state, BUTTON_NORMAL);
     EXPECT_EQ(label.color, grey);
 
     b.Click();
@@ -424,7 +427,7 @@ TEST_F(ButtonTest, LabelReturnsToItsNormalTintWhenThePointerLeaves)
         const CG3DPos pos;
         b.CalcPositions(pos);
         if (c.onFromStart)
-            b.SetVisualState(2);
+            b.SetVisualState(BUTTON_SELECTED);
 
         Hits(b, pos, 10, 10);
         b.DrawOwn(pos);
@@ -475,7 +478,7 @@ TEST_F(ButtonTest, BoxButtonDrawsTheColourSlotOfItsStateOverItsOpenMenu)
         bool open;
         int green;
     };
-    const Case cases[] = {{0, false, 51}, {1, false, 153}, {2, true, 255}};
+    const Case cases[] = {{BUTTON_NORMAL, false, 51}, {BUTTON_ROLLOVER, false, 153}, {BUTTON_SELECTED, true, 255}};
     for (const Case& c : cases)
     {
         if (c.open)
@@ -522,17 +525,17 @@ TEST_F(ButtonTest, ChoosingAnOptionTakesItsLabelAndClosesTheList)
     Link(list, line);
 
     list.Click();
-    EXPECT_EQ(list.state, 2);
+    EXPECT_EQ(list.state, BUTTON_SELECTED);
     EXPECT_EQ(two.optionParent, &list);
     EXPECT_FALSE(two.flags & CG3DGroup::TEXTROLL);
     EXPECT_TRUE(Active(LinkTo(list, "Two")));
 
-    two.state = 1;
+    two.state = BUTTON_ROLLOVER;
     two.Click();
     EXPECT_EQ(list.content, two.content);
-    EXPECT_EQ(list.state, 0);
+    EXPECT_EQ(list.state, BUTTON_NORMAL);
     EXPECT_FALSE(list.flags & CG3DGroup::SELECTED);
-    EXPECT_EQ(two.state, 0);
+    EXPECT_EQ(two.state, BUTTON_NORMAL);
     EXPECT_FALSE(two.flags & CG3DGroup::SELECTED);
     EXPECT_FALSE(Active(LinkTo(list, "One")));
     EXPECT_FALSE(Active(LinkTo(list, "Two")));
@@ -558,7 +561,7 @@ TEST_F(ButtonTest, OptionButtonMarkIsHitRightOfThePicture)
     for (const Case& c : cases)
     {
         EXPECT_EQ(Hits(list, pos, c.x, 5), c.hit) << "x " << c.x;
-        EXPECT_EQ(list.state, 0) << "no rollover on option buttons";
+        EXPECT_EQ(list.state, BUTTON_NORMAL) << "no rollover on option buttons";
     }
 }
 

@@ -73,8 +73,8 @@ protected:
         return Click(record);
     }
     int Key(char c) { return ui.Command(EG3DcomKey, &c); }
-    void Show(const char* name) { ui.Command(EG3DcomShow, const_cast<char*>(name)); }
-    void Hide(const char* name) { ui.Command(EG3DcomHide, const_cast<char*>(name)); }
+    void Show(const char* name) { ui.Show(name); }
+    void Hide(const char* name) { ui.Hide(name); }
 };
 
 TEST(InterfaceStart, CommandsBeforeTheFirstLoadDoNothing)
@@ -84,11 +84,12 @@ TEST(InterfaceStart, CommandsBeforeTheFirstLoadDoNothing)
         GTEST_SKIP() << "another test of this program loaded a file first";
     CG3DCommand record;
     record.name = "Any";
+    char name[] = "Any";
     for (int command = 2; command <= 20; ++command)
     {
         void* data = &record;
         if (command == EG3DcomShow || command == EG3DcomHide)
-            data = const_cast<char*>("Any");
+            data = name;
         EXPECT_EQ(ui.Command(command, data), 0) << command;
     }
     EXPECT_EQ(record.link, nullptr);
@@ -179,32 +180,32 @@ TEST_F(Interface, SetTextWritesOneSlotOfALinkedString)
             EXPECT_EQ(title->text[c.slot], record.text);
         }
     }
-    EXPECT_EQ(title->text[0], "Titel");
+    EXPECT_EQ(title->text[LANGUAGE_GERMAN], "Titel");
 
     record.name = "ButtonA"; // not a string: nothing changes
     ui.Command(EG3DcomSearchChild, &record);
-    record.value = 0;
+    record.value = LANGUAGE_GERMAN;
     ui.Command(EG3DcomSetText, &record);
     record.link = nullptr;
     EXPECT_EQ(ui.Command(EG3DcomSetText, &record), 0);
-    EXPECT_EQ(title->text[0], "Titel");
+    EXPECT_EQ(title->text[LANGUAGE_GERMAN], "Titel");
 }
 
 TEST_F(Interface, SetButtonSelectsOrClearsAButtonButNoOptionButton)
 {
     CG3DCommand record;
     record.name = "ButtonB";
-    record.value = 3; // bit 1 set
+    record.value = EG3DbuttonOn | 2; // only the on bit counts
     ui.Command(EG3DcomSetButton, &record);
-    EXPECT_EQ(Resource<CG3DResourceButton>("ButtonB")->state, 2);
+    EXPECT_EQ(Resource<CG3DResourceButton>("ButtonB")->state, BUTTON_SELECTED);
     record.value = 2;
     ui.Command(EG3DcomSetButton, &record);
-    EXPECT_EQ(Resource<CG3DResourceButton>("ButtonB")->state, 0);
+    EXPECT_EQ(Resource<CG3DResourceButton>("ButtonB")->state, BUTTON_NORMAL);
 
     record.name = "Option";
-    record.value = 1;
+    record.value = EG3DbuttonOn;
     ui.Command(EG3DcomSetButton, &record);
-    EXPECT_EQ(Resource<CG3DResourceButton>("Option")->state, 0);
+    EXPECT_EQ(Resource<CG3DResourceButton>("Option")->state, BUTTON_NORMAL);
     record.name = "Nobody";
     testing::internal::CaptureStdout();
     ui.Command(EG3DcomSetButton, &record);
@@ -230,7 +231,7 @@ TEST_F(Interface, OffsetsAndScalesOfALink)
     record.name = "Slider"; // clamped to its limits 10 to 200, written back
     ui.Command(EG3DcomSearchChild, &record);
     record.point = {250.0f, 30.0f};
-    record.value = 1; // x only
+    record.value = OFFSET_X;
     EXPECT_EQ(ui.Command(EG3DcomSetOffset, &record), 1);
     EXPECT_EQ(record.point.x, 200.0f);
     EXPECT_EQ(record.point.y, 0.0f);
@@ -296,11 +297,11 @@ TEST_F(Interface, ClickReportsTheActivatedResourceAndItsState)
         const char* name;
         int value;
     } cases[] = {
-        {"toggle button ends selected", 120, 10, "ButtonB", 1},
-        {"same button again ends deselected", 120, 10, "ButtonB", 0},
-        {"slider", 220, 10, "Slider", 4},
-        {"option button", 320, 10, "Option", 0},
-        {"text field", 130, 110, "FieldB", 0},
+        {"toggle button ends selected", 120, 10, "ButtonB", EG3DclickSelected},
+        {"same button again ends deselected", 120, 10, "ButtonB", EG3DclickPlain},
+        {"slider", 220, 10, "Slider", EG3DclickSlider},
+        {"option button", 320, 10, "Option", EG3DclickPlain},
+        {"text field", 130, 110, "FieldB", EG3DclickPlain},
     };
     for (const auto& c : cases)
     {
@@ -339,6 +340,49 @@ TEST_F(Interface, ClickOnATextFieldMovesTheFocusAndAButtonClearsIt)
     EXPECT_EQ(list().focus, nullptr);
     EXPECT_EQ(Key('d'), 0);
     EXPECT_EQ(b->text, "bc");
+}
+
+// The typed face sends the same commands as the records above: lookups by name
+// with their reports, texts, showing and hiding, button states, hover, click and typing.
+TEST_F(Interface, TypedCommandsReachTheTree)
+{
+    auto* title = Resource<CG3DResourceString>("Title");
+    ui.SetText("Title", "Neu");
+    ui.SetText("Title", "New", LANGUAGE_ENGLISH);
+    EXPECT_EQ(title->text[LANGUAGE_GERMAN], "Neu");
+    EXPECT_EQ(title->text[LANGUAGE_ENGLISH], "New");
+    EXPECT_EQ(ui.SearchChild("Title"), Link("Title"));
+    ui.SetShown("PanelD", false);
+    EXPECT_FALSE(Active("PanelD"));
+    ui.SetShown("PanelD", true);
+    EXPECT_TRUE(Active("PanelD"));
+
+    auto* button = Resource<CG3DResourceButton>("ButtonB");
+    ui.SetButton("ButtonB", true);
+    EXPECT_EQ(button->state, BUTTON_SELECTED);
+    ui.SetButton("ButtonB", false);
+    EXPECT_EQ(button->state, BUTTON_NORMAL);
+
+    testing::internal::CaptureStdout();
+    ui.SetText("Gone", "x");
+    ui.SetButton("Gone", true);
+    EXPECT_EQ(ui.SearchChild("Gone"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** EG3DcomSearchChild NOT found:Gone\n"
+                                                      "***** EG3DcomSearchChild NOT found:Gone\n"
+                                                      "***** EG3DcomSearchChild NOT found:Gone\n");
+
+    auto* field = Resource<CG3DResourceTextfield>("FieldA");
+    field->text.clear();
+    EXPECT_TRUE(ui.Mouse(10, 110));
+    CG3DCommand record;
+    EXPECT_TRUE(ui.Click(record));
+    EXPECT_EQ(record.name, "FieldA");
+    EXPECT_TRUE(ui.Key('k'));
+    EXPECT_EQ(field->text, "k");
+
+    EXPECT_TRUE(ui.Mouse(500, 500)) << "the field was just under the mouse";
+    EXPECT_FALSE(ui.Mouse(500, 500));
+    EXPECT_FALSE(ui.Click(record));
 }
 
 TEST_F(Interface, ReloadReadsTheSameFileAgain)

@@ -250,20 +250,20 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
     EXPECT_EQ(back->colorIndex, 0);
     EXPECT_EQ(back->boxColor[0], list.colors[1].rgba);
     auto* text = Find<CG3DResourceString>("InfoText");
-    EXPECT_EQ(text->text[1], "Solar system");
+    EXPECT_EQ(text->text[LANGUAGE_ENGLISH], "Solar system");
     EXPECT_EQ(text->color, list.colors[0].rgba);
     EXPECT_EQ(text->strColor, list.colors[0].rgba);
 
     auto box = Links(Find<CG3DResource>("AppInfoBox"));
     ASSERT_EQ(box.size(), 2u); // the OkButton line is inside a block comment
-    EXPECT_EQ(box[0]->align, 9u);
+    EXPECT_EQ(box[0]->align, CENTER_CENTER);
     EXPECT_EQ(box[0]->status, CG3DResChild::ACTIVE | CG3DResChild::REKURSIV);
     EXPECT_EQ(box[1]->opos.x, 10.0f);
     EXPECT_EQ(box[1]->child->parent, Find<CG3DResource>("AppInfoBox"));
 
     auto root = Links(list.root);
     ASSERT_EQ(root.size(), 2u);
-    EXPECT_EQ(root[0]->align, 20u);
+    EXPECT_EQ(root[0]->align, RIGHT_BOTTOM);
     EXPECT_EQ(root[0]->opos.x, -40.0f);
     EXPECT_EQ(root[0]->status, CG3DResChild::ACTIVE | CG3DResChild::HITTEST);
     EXPECT_EQ(root[1]->status, 0u); // STATUS INACTIVE acted on the current link
@@ -314,17 +314,17 @@ TEST_F(Loader, LinesActOnTheObjectsTheyFollow)
     EXPECT_EQ(toBox.opos.x, 10.0f);
     EXPECT_EQ(toBox.opos.y, -2.0f);
     EXPECT_EQ(toBox.opos.scaleX, 0.5f);
-    EXPECT_EQ(toBox.align, 0u);
+    EXPECT_EQ(toBox.align, LEFT_TOP);
     EXPECT_EQ(toBox.stretch, STRETCH_XY);
     EXPECT_EQ(toBox.status, CG3DResChild::REKURSIV | CG3DResChild::FRONTDRAW);
 
     auto* l = Find<CG3DResourceKnot>("L");
     EXPECT_EQ(l->groupParent, k);
-    EXPECT_EQ(l->flags, 0u);
+    EXPECT_EQ(l->flags, 0u); // GROUPPARENT cleared FIND_PARENT
     auto links = Links(l);
     ASSERT_EQ(links.size(), 3u);
-    EXPECT_EQ(links[0]->align, 4u);
-    EXPECT_EQ(links[0]->stretch, 0);
+    EXPECT_EQ(links[0]->align, RIGHT_TOP);
+    EXPECT_EQ(links[0]->stretch, STRETCH_NONE);
     EXPECT_EQ(links[1]->stretch, STRETCH_Y);
     EXPECT_EQ(links[2]->name.rfind("_LN_", 0), 0u);
     auto* line = static_cast<CG3DResourceLine*>(links[2]->child);
@@ -349,7 +349,8 @@ TEST_F(Loader, GroupAndGroupParentActOnTheLastKnotOrButton)
     auto* b = Find<CG3DResourceButton>("B");
     EXPECT_EQ(b->group, 5); // a slider is no group target
     EXPECT_EQ(b->groupParent, Find<CG3DResource>("D"));
-    EXPECT_EQ(b->flags, (0x13u & ~0x10u & ~0x1u) | 0x40u | 0x8u);
+    // Of TEXTROLL | ROLLOVER | FIND_PARENT, GROUPPARENT cleared FIND_PARENT and NOTEXTROLL TEXTROLL.
+    EXPECT_EQ(b->flags, CG3DGroup::ROLLOVER | CG3DGroup::NOACTIVE | CG3DGroup::TEXTROLL_GIVEN);
     auto* s = Find<CG3DResourceSlider>("S");
     EXPECT_EQ(s->vertical, 1);
     EXPECT_EQ(s->limitMin, -5.0f);
@@ -357,7 +358,7 @@ TEST_F(Loader, GroupAndGroupParentActOnTheLastKnotOrButton)
     auto* o = Find<CG3DResourceOButton>("O");
     EXPECT_EQ(o->contentLink.opos.x, 1.5f);
     EXPECT_EQ(o->contentLink.opos.scaleY, 3.0f);
-    EXPECT_NE(o->flags & 0x40u, 0u);
+    EXPECT_NE(o->flags & CG3DGroup::NOACTIVE, 0u);
 }
 
 TEST_F(Loader, StringChildOfAButtonBecomesItsContentOverAContentLine)

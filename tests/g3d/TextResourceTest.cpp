@@ -61,17 +61,20 @@ TEST_F(TextTest, StringShowsTheLanguageSlotOrFallsBackToSlotZero)
         const char* expected;
     };
     const Case cases[] = {
-        {0, "Sun", "Sonne"},  {1, "Sun", "Sun"},   {1, "", "Sonne"}, // empty English text: German
-        {3, "Sun", "Soleil"}, {5, "Sun", "Sonne"},                   // slot 5 empty
-        {9, "Sun", "Sonne"},                                         // no such slot
+        {LANGUAGE_GERMAN, "Sun", "Sonne"},
+        {LANGUAGE_ENGLISH, "Sun", "Sun"},
+        {LANGUAGE_ENGLISH, "", "Sonne"}, // empty English text: German
+        {LANGUAGE_FRENCH, "Sun", "Soleil"},
+        {5, "Sun", "Sonne"}, // slot 5 empty
+        {9, "Sun", "Sonne"}, // no such slot
         {-1, "Sun", "Sonne"},
     };
     for (const Case& c : cases)
     {
         CG3DResourceString s;
-        s.text[0] = "Sonne";
-        s.text[1] = c.en;
-        s.text[3] = "Soleil";
+        s.text[LANGUAGE_GERMAN] = "Sonne";
+        s.text[LANGUAGE_ENGLISH] = c.en;
+        s.text[LANGUAGE_FRENCH] = "Soleil";
         globals.language = c.language;
         EXPECT_EQ(s.DisplayedText(), c.expected) << "language " << c.language;
     }
@@ -80,8 +83,8 @@ TEST_F(TextTest, StringShowsTheLanguageSlotOrFallsBackToSlotZero)
 TEST_F(TextTest, StringSizeFollowsTheLanguageAndNeedsAFont)
 {
     CG3DResourceString s;
-    s.text[0] = "AA";
-    s.text[1] = "A A A";
+    s.text[LANGUAGE_GERMAN] = "AA";
+    s.text[LANGUAGE_ENGLISH] = "A A A";
     EXPECT_EQ(s.UnscaledWidth(), 0);
     EXPECT_EQ(s.UnscaledHeight(), 0);
     CG3DPos pos;
@@ -93,7 +96,7 @@ TEST_F(TextTest, StringSizeFollowsTheLanguageAndNeedsAFont)
     EXPECT_EQ(s.font, nullptr);
     s.SetReference(&font);
     EXPECT_EQ(s.UnscaledWidth(), 6);
-    globals.language = 1;
+    globals.language = LANGUAGE_ENGLISH;
     EXPECT_EQ(s.UnscaledWidth(), 13);
     EXPECT_EQ(s.UnscaledHeight(), 4);
     EXPECT_TRUE(s.IsInside(pos, 13, 4));
@@ -104,7 +107,7 @@ TEST_F(TextTest, StringTintAndRestore)
 {
     const float red[4] = {1, 0, 0, 1};
     CG3DResourceString s;
-    s.text[0] = "A";
+    s.text[LANGUAGE_GERMAN] = "A";
     s.SetReference(&font);
     SetOverlayProjection();
 
@@ -116,9 +119,9 @@ TEST_F(TextTest, StringTintAndRestore)
 
     s.strColor = red;
     s.color = globals.rolloverColor;
-    s.SetState(1); // only mode 0 restores
+    s.SetState(STATE_RESET); // only STATE_LEAVE restores
     EXPECT_EQ(s.color, globals.rolloverColor);
-    s.SetState(0);
+    s.SetState(STATE_LEAVE);
     EXPECT_EQ(s.color, red);
     pos.x = 30;
     s.Draw(pos);
@@ -133,7 +136,7 @@ TEST_F(TextTest, StringTintAndRestore)
 TEST_F(TextTest, LabelIsDrawnAtGlCoordinatesWithTheStringsFont)
 {
     CG3DResourceString s;
-    s.text[0] = "stored";
+    s.text[LANGUAGE_GERMAN] = "stored";
     s.SetReference(&font);
     SetOverlayProjection();
     glEnable(GL_TEXTURE_2D);
@@ -261,7 +264,7 @@ TEST_F(TextTest, TooltipTakesTheGlobalColoursAndStaysInsideTheWindow)
     EXPECT_EQ(tip.frameColor[0], globals.ttFrameColor);
 
     CG3DResourceString s;
-    s.text[0] = "AAAA"; // 12 wide, 4 high
+    s.text[LANGUAGE_GERMAN] = "AAAA"; // 12 wide, 4 high
     s.SetReference(&font);
     CG3DResource other(ERES_FONT);
     tip.SetReference(&other);
@@ -301,7 +304,7 @@ TEST_F(TextTest, TooltipBoxSurroundsTheText)
     globals.ttFontColor[0] = globals.ttFontColor[3] = 1.0f;
     CG3DResourceTooltipp tip;
     CG3DResourceString s;
-    s.text[0] = "A";
+    s.text[LANGUAGE_GERMAN] = "A";
     s.SetReference(&font);
     tip.SetReference(&s);
     SetOverlayProjection();

@@ -10,7 +10,9 @@
 // Sections: file access; grammar check; model checks; fonts and texts; layout;
 // tests.
 
+#include "g3d/G3DWords.h"
 #include "g3d/TokenLine.h"
+#include "g3d/resources/G3DResChild.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +71,6 @@ struct CResDef
 
 const std::set<std::string> kTypes = {"ROOT",  "KNOT", "BUTTON", "SLIDER", "OBUTTON",   "DIALOG", "STRING",
                                       "IMAGE", "TABL", "FONT",   "FRAME",  "CLIPFRAME", "BOX",    "TEXTFIELD"};
-const std::map<std::string, int> kAnchors = {
-    {"LEFT_TOP", 0},      {"LEFT_CENTER", 8},    {"LEFT_BOTTOM", 16}, {"LEFT_BOTTOM2", 128}, {"CENTER_TOP", 1},
-    {"CENTER_CENTER", 9}, {"CENTER_BOTTOM", 17}, {"RIGHT_TOP", 4},    {"RIGHT_CENTER", 12},  {"RIGHT_BOTTOM", 20},
-    {"RIGHT_OBJECT", 32}, {"BOTTOM_OBJECT", 64}, {"VOID", 0}};
 const std::set<std::string> kStatusWords = {"DEBUG",    "DISABLED", "BACKDRAW",     "FRONTDRAW",
                                             "INACTIVE", "REKURSIV", "INHERITSCALE", "REFERENCE"};
 const std::set<std::string> kButtonWords = {"TEXTROLL", "NOTEXTROLL", "NOACTIVE"};
@@ -269,11 +267,11 @@ private:
                 return;
             link.x = std::stoi(l.tokens[2]);
             link.y = std::stoi(l.tokens[3]);
-            const auto a = kAnchors.find(l.tokens[4]);
-            if (a == kAnchors.end())
+            const int align = LookupWord(l.tokens[4], gAnchorTable);
+            if (align < 0)
                 Fault("unknown anchor word: " + l.tokens[4]);
             else
-                link.align = a->second;
+                link.align = align;
         }
         current->links.push_back(link);
         currentLink = &current->links.back();
@@ -573,13 +571,13 @@ private:
         const auto [w, h] = Size(child, parent);
         const float pw = parent.x2 - parent.x1, ph = parent.y2 - parent.y1;
         float x = parent.x1 + link.x, y = parent.y1 + link.y;
-        if (link.align & 0x1)
+        if (link.align & ALIGN_CENTER_X)
             x += 0.5f * pw - 0.5f * w;
-        if (link.align & 0x8)
+        if (link.align & ALIGN_CENTER_Y)
             y += 0.5f * ph - 0.5f * h;
-        if (link.align & 0x4)
+        if (link.align & ALIGN_RIGHT)
             x += pw - w;
-        if (link.align & 0x10)
+        if (link.align & ALIGN_BOTTOM)
             y += ph - h;
         return CBox{x, y, x + w, y + h};
     }
@@ -603,7 +601,7 @@ private:
             const auto child = m.resources.find(link.name);
             if (child == m.resources.end() || !(link.active || shown.count(link.name)))
                 continue;
-            if (link.align & 0xE0)
+            if (link.align & (ALIGN_RIGHT_OBJECT | ALIGN_BOTTOM_OBJECT | ALIGN_BELOW))
                 faults.push_back(r.where + ": anchor not laid out by this check");
             const CBox placed = Place(link, child->second, box);
             const std::string& type = child->second.type;

@@ -28,12 +28,6 @@ std::string RuntimePath(const std::string& relative)
     return std::string(root && *root ? root : RESOURCE_RUNTIME_DIR) + "/" + relative;
 }
 
-// The leading fields of the window's mouse record, the only ones the interface reads.
-struct CMousePoint
-{
-    int x, y;
-};
-
 class InstalledInterface : public testing::Test
 {
 protected:
@@ -65,31 +59,17 @@ protected:
         // As the program starts: both toggles on, the Earth view.
         SetButton("RotationBt", true);
         SetButton("OrbitBt", true);
-        gui.Command(EG3DcomUpdate, nullptr);
-        gui.Command(EG3DcomShow, const_cast<char*>("Infobox"));
-        gui.Command(EG3DcomShow, const_cast<char*>("EarthInfoBox"));
+        gui.Update();
+        gui.Show("Infobox");
+        gui.Show("EarthInfoBox");
     }
 
     static void TearDownTestSuite() { testwindow::Close(window); }
 
     void SetUp() override { ASSERT_EQ(fault, "") << "the resource files do not load"; }
 
-    static CG3DResChild* Find(const std::string& name)
-    {
-        CG3DCommand record;
-        record.name = name;
-        gui.Command(EG3DcomSearchChild, &record);
-        return record.link;
-    }
-
-    static void SetButton(const std::string& name, bool on)
-    {
-        CG3DCommand record;
-        record.name = name;
-        gui.Command(EG3DcomSearchChild, &record);
-        record.value = on ? 1 : 0;
-        gui.Command(EG3DcomSetButton, &record);
-    }
+    static CG3DResChild* Find(const std::string& name) { return gui.SearchChild(name); }
+    static void SetButton(const std::string& name, bool on) { gui.SetButton(name, on); }
 
     // Moves the mouse onto the middle of the named resource, runs one hover step and
     // clicks; returns the filled record.
@@ -100,10 +80,9 @@ protected:
         EXPECT_NE(link, nullptr) << name;
         if (!link)
             return record;
-        CMousePoint mouse{static_cast<int>(link->pos.x + link->pos.width / 2),
-                          static_cast<int>(link->pos.y + link->pos.height / 2)};
-        gui.Command(EG3DcomMouse, &mouse);
-        EXPECT_EQ(gui.Command(EG3DcomClick, &record), 1) << name;
+        gui.Mouse(static_cast<int>(link->pos.x + link->pos.width / 2),
+                  static_cast<int>(link->pos.y + link->pos.height / 2));
+        EXPECT_TRUE(gui.Click(record)) << name;
         return record;
     }
 };
@@ -130,16 +109,18 @@ TEST_F(InstalledInterface, NamesTheProgramLooksUpAreFound)
 
 TEST_F(InstalledInterface, ClicksDeliverNamesAndValues)
 {
+    const int off = EG3DclickPlain;
+    const int on = EG3DclickSelected;
     const struct
     {
         const char* name;
         int first, second; // value after a first and a second click
     } cases[] = {
-        {"RotationBt", 0, 1},                          // on at start: the first click switches it off
-        {"OrbitBt", 0, 1},       {"AnaglyphBt", 1, 0}, // off at start
-        {"SonneButton", 0, 0},                         // body, language, about: never stay selected
-        {"EarthButton", 0, 0},   {"NeptunButton", 0, 0},  {"GermanButton", 0, 0},
-        {"EnglishButton", 0, 0}, {"AppInfoButton", 0, 0},
+        {"RotationBt", off, on},                              // on at start: the first click switches it off
+        {"OrbitBt", off, on},        {"AnaglyphBt", on, off}, // off at start
+        {"SonneButton", off, off},                            // body, language, about: never stay selected
+        {"EarthButton", off, off},   {"NeptunButton", off, off},  {"GermanButton", off, off},
+        {"EnglishButton", off, off}, {"AppInfoButton", off, off},
     };
     for (const auto& c : cases)
     {
@@ -154,11 +135,11 @@ TEST_F(InstalledInterface, ClicksDeliverNamesAndValues)
 
 TEST_F(InstalledInterface, AboutBoxClosesWithItsOkButton)
 {
-    EXPECT_EQ(gui.Command(EG3DcomShow, const_cast<char*>("AppInfoBox")), 0);
-    gui.Command(EG3DcomUpdate, nullptr);
+    gui.Show("AppInfoBox");
+    gui.Update();
     const CG3DCommand ok = ClickOn("OkButton");
     EXPECT_EQ(ok.name, "OkButton");
-    gui.Command(EG3DcomHide, const_cast<char*>("AppInfoBox"));
+    gui.Hide("AppInfoBox");
 }
 
 TEST_F(InstalledInterface, EveryViewDrawsWithoutGlErrors)
@@ -175,17 +156,17 @@ TEST_F(InstalledInterface, EveryViewDrawsWithoutGlErrors)
     for (const auto& view : views)
     {
         for (const char* name : {"Infobox", "InfoboxS", "EarthInfoBox", "MarsInfoBox", "SaturnInfoBox", "AppInfoBox"})
-            gui.Command(EG3DcomHide, const_cast<char*>(name));
-        gui.Command(EG3DcomShow, const_cast<char*>(view[0]));
-        gui.Command(EG3DcomShow, const_cast<char*>(view[1]));
-        for (int language : {0, 1})
+            gui.Hide(name);
+        gui.Show(view[0]);
+        gui.Show(view[1]);
+        for (int language : {LANGUAGE_GERMAN, LANGUAGE_ENGLISH})
         {
             globals.language = language;
-            gui.Command(EG3DcomUpdate, nullptr);
+            gui.Update();
             glClear(GL_COLOR_BUFFER_BIT);
-            gui.Command(EG3DcomDraw, nullptr);
+            gui.Draw();
             EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << view[1] << " " << language;
         }
     }
-    globals.language = 0;
+    globals.language = LANGUAGE_GERMAN;
 }
