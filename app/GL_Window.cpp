@@ -2,7 +2,7 @@
 
 #include "app/SolarSystem.h"
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <fstream>
 
 CGL_Window* CGL_Window::sWindow = nullptr;
@@ -57,6 +57,18 @@ void KeyboardCallback(unsigned char key, int /*x*/, int /*y*/)
     gSolarSystem.OnKey(static_cast<char>(key));
 }
 
+void SpecialCallback(int key, int /*x*/, int /*y*/)
+{
+    gSolarSystem.OnSpecialKey(key);
+}
+
+// The window manager asked the window to close: leave as the Quit button does, so
+// the settings are written.
+void CloseCallback()
+{
+    gSolarSystem.Quit();
+}
+
 } // namespace
 
 bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen)
@@ -76,6 +88,11 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
 void CGL_Window::Run(int interval)
 {
     RegisterCallbacks(interval);
+    // Only the real program's window quits on close; test windows made with
+    // RegisterCallbacks are destroyed without ending their process. freeglut must
+    // not end the process by itself before the handler has run.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutCloseFunc(CloseCallback);
     glutMainLoop();
 }
 
@@ -90,6 +107,7 @@ void CGL_Window::RegisterCallbacks(int interval)
     glutMotionFunc(MotionCallback);
     glutPassiveMotionFunc(MotionCallback);
     glutKeyboardFunc(KeyboardCallback);
+    glutSpecialFunc(SpecialCallback);
 }
 
 void CGL_Window::InitLighting()
@@ -252,6 +270,13 @@ void CGL_Window::OnMouse()
     case 4: gSolarSystem.ZoomStep(true); break;
     default: break;
     }
+}
+
+// freeglut keeps the size and place the window had before full screen and gives
+// them back when it leaves.
+void CGL_Window::ToggleFullScreen()
+{
+    glutFullScreenToggle();
 }
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed
