@@ -79,6 +79,7 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
     glutInitWindowPosition(0, 0);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     windowId = glutCreateWindow(title);
+    windowed = {0, 0, w, h};
     anaglyph = false;
     if (fullScreen)
         glutFullScreen();
@@ -272,11 +273,23 @@ void CGL_Window::OnMouse()
     }
 }
 
-// freeglut keeps the size and place the window had before full screen and gives
-// them back when it leaves.
+// Leaving full screen puts the window back where it was and at its size, with or
+// without a window manager. Without one, freeglut's own full screen misplaces a
+// window that was moved (by the offset of the move); moving it to the screen's
+// corner first avoids that, and a window manager's full screen ignores the move.
 void CGL_Window::ToggleFullScreen()
 {
-    glutFullScreenToggle();
+    if (glutGet(GLUT_FULL_SCREEN))
+    {
+        glutLeaveFullScreen();
+        glutPositionWindow(windowed.x, windowed.y);
+        glutReshapeWindow(windowed.width, windowed.height);
+        return;
+    }
+    windowed = {glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
+                glutGet(GLUT_WINDOW_HEIGHT)};
+    glutPositionWindow(0, 0);
+    glutFullScreen();
 }
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed

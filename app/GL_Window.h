@@ -33,6 +33,14 @@ public:
     int height = 0;
     float aspect = 1.0f;
 
+    // Place and size to go back to when full screen ends: the created window's,
+    // then those it had when full screen last began.
+    struct CPlacement
+    {
+        int x, y, width, height;
+    };
+    CPlacement windowed = {0, 0, 0, 0};
+
     bool Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen);
     // Registers the callbacks and the close handler, enters the GLUT loop; does not
     // return (closing the window quits through the application).

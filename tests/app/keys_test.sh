@@ -37,10 +37,9 @@ mean_rgb() {
 # Root mean square difference (0..1) of a w x h box at (x, y) of two screenshots.
 box_difference() {
   local a=$1 b=$2 geometry="$5x$6+$3+$4"
-  compare -metric RMSE \
-    <(convert "$shots/keys_$a.png" -crop "$geometry" +repage png:-) \
-    <(convert "$shots/keys_$b.png" -crop "$geometry" +repage png:-) null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
+  convert "$shots/keys_$a.png" -crop "$geometry" +repage "$scratch/box_a.png"
+  convert "$shots/keys_$b.png" -crop "$geometry" +repage "$scratch/box_b.png"
+  compare -metric RMSE "$scratch/box_a.png" "$scratch/box_b.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 
 # "width height x y" of the program's window.
@@ -99,13 +98,13 @@ start "$scratch/run" || fail "program ended at start"
 wait_until 20 centre_shows earth earth || fail "no Earth view at start"
 xdotool key --window "$id" e 6
 wait_until 10 centre_shows saturn saturn || fail "the key 6 does not show Saturn"
-# Panel on the right and body bar at the top: like the Saturn view chosen at start,
-# unlike the Earth view.
-for box in "panel 744 60 280 500" "bar 0 0 520 70"; do
+# The panel's text (right of the planet, above the moons' plane) and the body bar
+# with its mark: as in the Saturn view chosen at start, unlike the Earth view.
+for box in "panel 700 95 305 245" "bar 180 0 670 70"; do
   read -r name x y w h <<<"$box"
   near=$(box_difference saturn saturn_reference "$x" "$y" "$w" "$h")
   far=$(box_difference saturn earth "$x" "$y" "$w" "$h")
-  awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.05 && f > 2 * n + 0.02) }' \
+  awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.02 && f > 0.05) }' \
     || fail "after 6 the $name differs from the Saturn start view by $near, from the Earth view by $far"
   echo "ok: key 6: $name as in the Saturn view ($near), not as in the Earth view ($far)"
 done
@@ -151,14 +150,16 @@ for key in f F11; do
   echo "ok: $key again gives back 1024 x 768 at (40, 30)"
 done
 
-# 4. q quits as the Quit button does: English and Saturn written.
-xdotool key --window "$id" q
+# 4. q quits as the Quit button does: English and Saturn written. Only the press is
+#    sent: the window is gone before a release could reach it.
+xdotool keydown --window "$id" q
 expect_end_with_settings "q" "$scratch/run" 'LANG\tEN\nPLNT\t5'
 
 # 5. Escape, after the Sun (0) in German.
 start "$scratch/run" || fail "program ended at start"
 wait_until 20 centre_shows escape saturn || fail "no Saturn view from the written settings"
-xdotool key --window "$id" d 0 Escape
+xdotool key --window "$id" d 0
+xdotool keydown --window "$id" Escape
 expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
 
 # 6. Closing the window as a window manager does, after Neptune (8) in English.
