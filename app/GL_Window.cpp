@@ -90,8 +90,9 @@ void CGL_Window::Run(int interval)
 {
     RegisterCallbacks(interval);
     // Only the real program's window quits on close; test windows made with
-    // RegisterCallbacks are destroyed without ending their process. freeglut must
-    // not end the process by itself before the handler has run.
+    // RegisterCallbacks are destroyed without ending their process. The handler
+    // ends the process itself; were it ever to return, the loop returns and main
+    // ends with status 0, rather than freeglut ending the process its own way.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCloseFunc(CloseCallback);
     glutMainLoop();

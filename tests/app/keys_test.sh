@@ -155,9 +155,14 @@ done
 xdotool keydown --window "$id" q
 expect_end_with_settings "q" "$scratch/run" 'LANG\tEN\nPLNT\t5'
 
-# 5. Escape, after the Sun (0) in German.
-start "$scratch/run" || fail "program ended at start"
+# 5. Started with -fullscreen, f gives the 1024 x 768 window at (0, 0). Escape,
+#    after the Sun (0) in German.
+start "$scratch/run" -fullscreen || fail "program ended at start"
 wait_until 20 centre_shows escape saturn || fail "no Saturn view from the written settings"
+wait_until 10 geometry_is "$sw" "$sh" 0 0 || fail "-fullscreen: window is $(geometry)"
+xdotool key --window "$id" f
+wait_until 10 geometry_is 1024 768 0 0 || fail "-fullscreen, then f: window is $(geometry), not 1024 768 0 0"
+echo "ok: started full screen, f gives 1024 x 768 at (0, 0)"
 xdotool key --window "$id" d 0
 xdotool keydown --window "$id" Escape
 expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
