@@ -188,6 +188,16 @@ TEST_F(SceneBuild, DigitKeysShowTheBodyOfTheirButton)
             EXPECT_STREQ(app.infoBoxName, PlanetInfoBoxName(body)) << "key " << digit;
         EXPECT_EQ(app.currentBody->satellites.size() + 1, BodyRowCount(BodyTable(body))) << "key " << digit;
     }
+    // The digit of the body shown, like its button, hides or shows the panel and
+    // builds nothing.
+    ASSERT_FALSE(app.currentBody->satellites.empty());
+    app.currentBody->satellites[0].orbitAngle = 1000.0f; // a rebuild starts below 360
+    app.OnKey('8');
+    EXPECT_FALSE(app.panelWanted);
+    app.OnKey('8');
+    EXPECT_TRUE(app.panelWanted);
+    EXPECT_EQ(app.bodyIndex, 7);
+    EXPECT_EQ(app.currentBody->satellites[0].orbitAngle, 1000.0f);
 }
 
 TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)

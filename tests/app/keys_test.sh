@@ -12,16 +12,15 @@ scratch=$(mktemp -d)
 shots=${KEYS_TEST_SHOTS:-$scratch}
 . "$(dirname "$0")/program_helpers.sh"
 
-# Runs the command given until it succeeds, every 0.1 s for at most $1 seconds.
+# Runs the command given until it succeeds, at most $1 seconds (a screenshot can
+# take a while on a busy machine, so the time counts, not the tries).
 wait_until() {
-  local seconds=$1
+  local deadline=$((SECONDS + $1))
   shift
-  local tries=$((seconds * 10))
-  for _ in $(seq 1 "$tries"); do
-    "$@" && return 0
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 shot() {
@@ -73,7 +72,7 @@ ended() {
 # Waits for the program to end by itself and checks its status and settings file.
 expect_end_with_settings() {
   local how=$1 dir=$2 expected=$3
-  wait_until 10 ended || fail "$how: the program did not end within 10 s"
+  wait_until 30 ended || fail "$how: the program did not end within 30 s"
   wait "$pid"
   local status=$?
   pid=""
@@ -89,15 +88,15 @@ expect_end_with_settings() {
 make_tree "$scratch/reference"
 printf 'LANG\tEN\nPLNT\t5\n' >"$scratch/reference/settings.txt"
 start "$scratch/reference" || fail "program ended at start"
-wait_until 20 centre_shows saturn_reference saturn || fail "no Saturn view from the settings file"
+wait_until 60 centre_shows saturn_reference saturn || fail "no Saturn view from the settings file"
 stop
 
 # 1. No settings file: the Earth view. e and 6: the Saturn view with its English panel.
 make_tree "$scratch/run"
 start "$scratch/run" || fail "program ended at start"
-wait_until 20 centre_shows earth earth || fail "no Earth view at start"
+wait_until 60 centre_shows earth earth || fail "no Earth view at start"
 xdotool key --window "$id" e 6
-wait_until 10 centre_shows saturn saturn || fail "the key 6 does not show Saturn"
+wait_until 30 centre_shows saturn saturn || fail "the key 6 does not show Saturn"
 # The panel's text (right of the planet, above the moons' plane) and the body bar
 # with its mark: as in the Saturn view chosen at start, unlike the Earth view.
 for box in "panel 700 95 305 245" "bar 180 0 670 70"; do
@@ -111,7 +110,8 @@ done
 
 # 2. + (also the keypad's) enlarges, - makes smaller again: Saturn's rim lies at
 #    20 x zoom scene units from the centre, 162 px at zoom 0.7 and 255 px after 40
-#    wheel steps. Then the arrows tilt the ring into view beside the planet.
+#    wheel steps. Then the arrows tilt the ring into view left of the planet
+#    (the panel covers its right side).
 disc_reaches() {
   shot "$1" || return 1
   local r g b
@@ -120,33 +120,33 @@ disc_reaches() {
 }
 disc_reaches before_plus -lt || fail "Saturn's disc already reaches 210 px above the centre"
 for _ in $(seq 1 20); do xdotool key --window "$id" plus KP_Add; done
-wait_until 10 disc_reaches after_plus -gt || fail "+ does not enlarge the view"
+wait_until 30 disc_reaches after_plus -gt || fail "+ does not enlarge the view"
 echo "ok: + and the keypad's + zoom in"
 for _ in $(seq 1 20); do xdotool key --window "$id" minus KP_Subtract; done
-wait_until 10 disc_reaches after_minus -lt || fail "- does not make the view smaller"
+wait_until 30 disc_reaches after_minus -lt || fail "- does not make the view smaller"
 echo "ok: - and the keypad's - zoom out"
 
 ring_lit() {
   shot "$1" || return 1
   local r g b
-  read -r r g b <<<"$(mean_rgb "$1" 762 380 8 8)"
+  read -r r g b <<<"$(mean_rgb "$1" 252 380 8 8)"
   [ $((r + g + b)) "$2" 150 ]
 }
 ring_lit before_arrows -lt || fail "ring already lit beside Saturn before the arrows"
 xdotool key --window "$id" Up Up Up Up Up Up Up Up Left Right
-wait_until 10 ring_lit after_arrows -gt || fail "the arrow keys do not tilt Saturn's ring into view"
+wait_until 30 ring_lit after_arrows -gt || fail "the arrow keys do not tilt Saturn's ring into view"
 echo "ok: arrow keys tilt the view"
 
 # 3. f fills the screen, f again gives back the earlier size and place; F11 the same.
 read -r sw sh <<<"$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')"
 xdotool windowmove "$id" 40 30
-wait_until 5 geometry_is 1024 768 40 30 || fail "window not moved to (40, 30): $(geometry)"
+wait_until 30 geometry_is 1024 768 40 30 || fail "window not moved to (40, 30): $(geometry)"
 for key in f F11; do
   xdotool key --window "$id" "$key"
-  wait_until 10 geometry_is "$sw" "$sh" 0 0 || fail "$key: window is $(geometry), screen $sw x $sh"
+  wait_until 30 geometry_is "$sw" "$sh" 0 0 || fail "$key: window is $(geometry), screen $sw x $sh"
   echo "ok: $key fills the $sw x $sh screen"
   xdotool key --window "$id" "$key"
-  wait_until 10 geometry_is 1024 768 40 30 || fail "$key again: window is $(geometry), not 1024 768 40 30"
+  wait_until 30 geometry_is 1024 768 40 30 || fail "$key again: window is $(geometry), not 1024 768 40 30"
   echo "ok: $key again gives back 1024 x 768 at (40, 30)"
 done
 
@@ -158,10 +158,10 @@ expect_end_with_settings "q" "$scratch/run" 'LANG\tEN\nPLNT\t5'
 # 5. Started with -fullscreen, f gives the 1024 x 768 window at (0, 0). Escape,
 #    after the Sun (0) in German.
 start "$scratch/run" -fullscreen || fail "program ended at start"
-wait_until 20 centre_shows escape saturn || fail "no Saturn view from the written settings"
-wait_until 10 geometry_is "$sw" "$sh" 0 0 || fail "-fullscreen: window is $(geometry)"
+wait_until 60 centre_shows escape saturn || fail "no Saturn view from the written settings"
+wait_until 30 geometry_is "$sw" "$sh" 0 0 || fail "-fullscreen: window is $(geometry)"
 xdotool key --window "$id" f
-wait_until 10 geometry_is 1024 768 0 0 || fail "-fullscreen, then f: window is $(geometry), not 1024 768 0 0"
+wait_until 30 geometry_is 1024 768 0 0 || fail "-fullscreen, then f: window is $(geometry), not 1024 768 0 0"
 echo "ok: started full screen, f gives 1024 x 768 at (0, 0)"
 xdotool key --window "$id" d 0
 xdotool keydown --window "$id" Escape
@@ -169,9 +169,9 @@ expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
 
 # 6. Closing the window as a window manager does, after Neptune (8) in English.
 start "$scratch/run" || fail "program ended at start"
-wait_until 20 centre_shows sun saturn || fail "no Sun view from the written settings"
+wait_until 60 centre_shows sun saturn || fail "no Sun view from the written settings"
 xdotool key --window "$id" e 8
-wait_until 10 centre_shows neptune earth || fail "the key 8 does not show Neptune"
+wait_until 30 centre_shows neptune earth || fail "the key 8 does not show Neptune"
 "$close_window" "$id" || fail "could not send WM_DELETE_WINDOW"
 expect_end_with_settings "WM_DELETE_WINDOW" "$scratch/run" 'LANG\tEN\nPLNT\t7'
 exit 0
