@@ -3,7 +3,8 @@
 # manager): a digit shows its body with its panel, arrows and + change the view, f
 # fills the screen and gives the window back, q, Escape and closing the window
 # (WM_DELETE_WINDOW, as a window manager sends it) end the program with the
-# settings written. Every step waits for its condition, with a time-out.
+# settings written. Every step waits for its condition (wait_until of the
+# program helpers), with a time-out.
 set -u
 program=$1
 runtime=$2
@@ -11,17 +12,6 @@ close_window=$3
 scratch=$(mktemp -d)
 shots=${KEYS_TEST_SHOTS:-$scratch}
 . "$(dirname "$0")/program_helpers.sh"
-
-# Runs the command given until it succeeds, at most $1 seconds (a screenshot can
-# take a while on a busy machine, so the time counts, not the tries).
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 shot() {
   import -window "$id" "$shots/keys_$1.png" 2>/dev/null
@@ -72,7 +62,7 @@ ended() {
 # Waits for the program to end by itself and checks its status and settings file.
 expect_end_with_settings() {
   local how=$1 dir=$2 expected=$3
-  wait_until 30 ended || fail "$how: the program did not end within 30 s"
+  wait_until ended || fail "$how: the program did not end within $wait_seconds s"
   wait "$pid"
   local status=$?
   pid=""
@@ -88,15 +78,15 @@ expect_end_with_settings() {
 make_tree "$scratch/reference"
 printf 'LANG\tEN\nPLNT\t5\n' >"$scratch/reference/settings.txt"
 start "$scratch/reference" || fail "program ended at start"
-wait_until 60 centre_shows saturn_reference saturn || fail "no Saturn view from the settings file"
+wait_until centre_shows saturn_reference saturn || fail "no Saturn view from the settings file"
 stop
 
 # 1. No settings file: the Earth view. e and 6: the Saturn view with its English panel.
 make_tree "$scratch/run"
 start "$scratch/run" || fail "program ended at start"
-wait_until 60 centre_shows earth earth || fail "no Earth view at start"
+wait_until centre_shows earth earth || fail "no Earth view at start"
 xdotool key --window "$id" e 6
-wait_until 30 centre_shows saturn saturn || fail "the key 6 does not show Saturn"
+wait_until centre_shows saturn saturn || fail "the key 6 does not show Saturn"
 # The panel's text (right of the planet, above the moons' plane) and the body bar
 # with its mark: as in the Saturn view chosen at start, unlike the Earth view.
 for box in "panel 700 95 305 245" "bar 180 0 670 70"; do
@@ -120,10 +110,10 @@ disc_reaches() {
 }
 disc_reaches before_plus -lt || fail "Saturn's disc already reaches 210 px above the centre"
 for _ in $(seq 1 20); do xdotool key --window "$id" plus KP_Add; done
-wait_until 30 disc_reaches after_plus -gt || fail "+ does not enlarge the view"
+wait_until disc_reaches after_plus -gt || fail "+ does not enlarge the view"
 echo "ok: + and the keypad's + zoom in"
 for _ in $(seq 1 20); do xdotool key --window "$id" minus KP_Subtract; done
-wait_until 30 disc_reaches after_minus -lt || fail "- does not make the view smaller"
+wait_until disc_reaches after_minus -lt || fail "- does not make the view smaller"
 echo "ok: - and the keypad's - zoom out"
 
 ring_lit() {
@@ -134,19 +124,19 @@ ring_lit() {
 }
 ring_lit before_arrows -lt || fail "ring already lit beside Saturn before the arrows"
 xdotool key --window "$id" Up Up Up Up Up Up Up Up Left Right
-wait_until 30 ring_lit after_arrows -gt || fail "the arrow keys do not tilt Saturn's ring into view"
+wait_until ring_lit after_arrows -gt || fail "the arrow keys do not tilt Saturn's ring into view"
 echo "ok: arrow keys tilt the view"
 
 # 3. f fills the screen, f again gives back the earlier size and place; F11 the same.
 read -r sw sh <<<"$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')"
 xdotool windowmove "$id" 40 30
-wait_until 30 geometry_is 1024 768 40 30 || fail "window not moved to (40, 30): $(geometry)"
+wait_until geometry_is 1024 768 40 30 || fail "window not moved to (40, 30): $(geometry)"
 for key in f F11; do
   xdotool key --window "$id" "$key"
-  wait_until 30 geometry_is "$sw" "$sh" 0 0 || fail "$key: window is $(geometry), screen $sw x $sh"
+  wait_until geometry_is "$sw" "$sh" 0 0 || fail "$key: window is $(geometry), screen $sw x $sh"
   echo "ok: $key fills the $sw x $sh screen"
   xdotool key --window "$id" "$key"
-  wait_until 30 geometry_is 1024 768 40 30 || fail "$key again: window is $(geometry), not 1024 768 40 30"
+  wait_until geometry_is 1024 768 40 30 || fail "$key again: window is $(geometry), not 1024 768 40 30"
   echo "ok: $key again gives back 1024 x 768 at (40, 30)"
 done
 
@@ -158,10 +148,10 @@ expect_end_with_settings "q" "$scratch/run" 'LANG\tEN\nPLNT\t5'
 # 5. Started with -fullscreen, f gives the 1024 x 768 window at (0, 0). Escape,
 #    after the Sun (0) in German.
 start "$scratch/run" -fullscreen || fail "program ended at start"
-wait_until 60 centre_shows escape saturn || fail "no Saturn view from the written settings"
-wait_until 30 geometry_is "$sw" "$sh" 0 0 || fail "-fullscreen: window is $(geometry)"
+wait_until centre_shows escape saturn || fail "no Saturn view from the written settings"
+wait_until geometry_is "$sw" "$sh" 0 0 || fail "-fullscreen: window is $(geometry)"
 xdotool key --window "$id" f
-wait_until 30 geometry_is 1024 768 0 0 || fail "-fullscreen, then f: window is $(geometry), not 1024 768 0 0"
+wait_until geometry_is 1024 768 0 0 || fail "-fullscreen, then f: window is $(geometry), not 1024 768 0 0"
 echo "ok: started full screen, f gives 1024 x 768 at (0, 0)"
 xdotool key --window "$id" d 0
 xdotool keydown --window "$id" Escape
@@ -169,9 +159,9 @@ expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
 
 # 6. Closing the window as a window manager does, after Neptune (8) in English.
 start "$scratch/run" || fail "program ended at start"
-wait_until 60 centre_shows sun saturn || fail "no Sun view from the written settings"
+wait_until centre_shows sun saturn || fail "no Sun view from the written settings"
 xdotool key --window "$id" e 8
-wait_until 30 centre_shows neptune earth || fail "the key 8 does not show Neptune"
+wait_until centre_shows neptune earth || fail "the key 8 does not show Neptune"
 "$close_window" "$id" || fail "could not send WM_DELETE_WINDOW"
 expect_end_with_settings "WM_DELETE_WINDOW" "$scratch/run" 'LANG\tEN\nPLNT\t7'
 exit 0
