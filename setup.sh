@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri
+  freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri libx11-dev
   libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick

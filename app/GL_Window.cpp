@@ -2,7 +2,7 @@
 
 #include "app/SolarSystem.h"
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <fstream>
 
 CGL_Window* CGL_Window::sWindow = nullptr;
@@ -57,6 +57,18 @@ void KeyboardCallback(unsigned char key, int /*x*/, int /*y*/)
     gSolarSystem.OnKey(static_cast<char>(key));
 }
 
+void SpecialCallback(int key, int /*x*/, int /*y*/)
+{
+    gSolarSystem.OnSpecialKey(key);
+}
+
+// The window manager asked the window to close: leave as the Quit button does, so
+// the settings are written.
+void CloseCallback()
+{
+    gSolarSystem.Quit();
+}
+
 } // namespace
 
 bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen)
@@ -67,6 +79,7 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
     glutInitWindowPosition(0, 0);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     windowId = glutCreateWindow(title);
+    windowed = {0, 0, w, h};
     anaglyph = false;
     if (fullScreen)
         glutFullScreen();
@@ -76,6 +89,12 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
 void CGL_Window::Run(int interval)
 {
     RegisterCallbacks(interval);
+    // Only the real program's window quits on close; test windows made with
+    // RegisterCallbacks are destroyed without ending their process. The handler
+    // ends the process itself; were it ever to return, the loop returns and main
+    // ends with status 0, rather than freeglut ending the process its own way.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutCloseFunc(CloseCallback);
     glutMainLoop();
 }
 
@@ -90,6 +109,7 @@ void CGL_Window::RegisterCallbacks(int interval)
     glutMotionFunc(MotionCallback);
     glutPassiveMotionFunc(MotionCallback);
     glutKeyboardFunc(KeyboardCallback);
+    glutSpecialFunc(SpecialCallback);
 }
 
 void CGL_Window::InitLighting()
@@ -252,6 +272,25 @@ void CGL_Window::OnMouse()
     case 4: gSolarSystem.ZoomStep(true); break;
     default: break;
     }
+}
+
+// Leaving full screen puts the window back where it was and at its size, with or
+// without a window manager. Without one, freeglut's own full screen misplaces a
+// window that was moved (by the offset of the move); moving it to the screen's
+// corner first avoids that, and a window manager's full screen ignores the move.
+void CGL_Window::ToggleFullScreen()
+{
+    if (glutGet(GLUT_FULL_SCREEN))
+    {
+        glutLeaveFullScreen();
+        glutPositionWindow(windowed.x, windowed.y);
+        glutReshapeWindow(windowed.width, windowed.height);
+        return;
+    }
+    windowed = {glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
+                glutGet(GLUT_WINDOW_HEIGHT)};
+    glutPositionWindow(0, 0);
+    glutFullScreen();
 }
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed

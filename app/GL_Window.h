@@ -33,8 +33,18 @@ public:
     int height = 0;
     float aspect = 1.0f;
 
+    // Place and size to go back to when full screen ends: the created window's,
+    // then those it had when full screen last began.
+    struct CPlacement
+    {
+        int x, y, width, height;
+    };
+    CPlacement windowed = {0, 0, 0, 0};
+
     bool Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen);
-    void Run(int interval); // does not return
+    // Registers the callbacks and the close handler, enters the GLUT loop; does not
+    // return (closing the window quits through the application).
+    void Run(int interval);
     // Sets the static window pointer and registers every callback and the timer,
     // without entering the GLUT loop.
     void RegisterCallbacks(int interval);
@@ -48,6 +58,8 @@ public:
     void RenderFrame();
     void OnMotion();
     void OnMouse();
+    // Full screen on, or off again with the window's earlier size and place.
+    void ToggleFullScreen();
     void WriteGLInfo(const char* path) const;
 
     // The window the GLUT callbacks reach; set by Run.

@@ -9,6 +9,7 @@ class CG3DResChild;
 class CPlanet;
 struct CBodyInfo;
 struct CGL_MouseState;
+struct CKeyAction;
 
 // The one application object: owns the window, the bodies, the interface-wide
 // record and the interface object, and receives every event the window forwards.
@@ -71,11 +72,22 @@ public:
 
     // Navigation.
     void RotateView(int dx, int dy);
+    // Adds degrees to the tilt about x (clamped to +-85) and to the turn about y.
+    void TurnView(float tilt, float turn);
     void ZoomDrag(int dy);
     void ZoomStep(bool out);
     void ClampZoom();
     void OnKey(char key);
+    // A GLUT special key (arrows, function keys); the interface never sees these.
+    void OnSpecialKey(int key);
+    void DoKeyAction(const CKeyAction& action);
     void OnGuiClick();
+    // Acts on an activated interface button by its name; `on` is true when the
+    // button is now in its selected state. Keys that stand for a button come here too.
+    void OnGuiCommand(const char* name, bool on);
+    // Writes the settings and ends the program with status 0: the Quit button, its
+    // keys, and closing the window.
+    void Quit();
     // Motion event at (x, y) with the left or right button held: turns or zooms.
     void OnPointerMotion(int x, int y, bool leftDown, bool rightDown);
 

@@ -4,6 +4,7 @@
 
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
+#include "app/KeyAction.h"
 #include "g3d/G3DInterface.h"
 
 #include <cstdlib>
@@ -46,8 +47,13 @@ void CSolarSystem::OnPointerMotion(int x, int y, bool leftDown, bool rightDown)
 void CSolarSystem::RotateView(int dx, int dy)
 {
     const float d = zoom >= 1.0f ? 3.0f * zoom * zoom : 3.0f;
-    angleX += dy / d;
-    angleY -= dx / d;
+    TurnView(dy / d, -dx / d);
+}
+
+void CSolarSystem::TurnView(float tilt, float turn)
+{
+    angleX += tilt;
+    angleY += turn;
     if (angleX > kMaxTilt)
         angleX = kMaxTilt;
     else if (angleX < -kMaxTilt)
@@ -80,32 +86,51 @@ void CSolarSystem::OnKey(char key)
     // A focused text field of the interface takes the key first.
     if (gG3Dinterface->Key(key))
         return;
-    switch (key)
+    DoKeyAction(CharKeyAction(static_cast<unsigned char>(key)));
+}
+
+void CSolarSystem::OnSpecialKey(int key)
+{
+    DoKeyAction(SpecialKeyAction(key));
+}
+
+void CSolarSystem::DoKeyAction(const CKeyAction& action)
+{
+    switch (action.action)
     {
-    case ' ': guiVisible = !guiVisible; break;
-    case 'd':
+    case EKeyAction::None: break;
+    case EKeyAction::ToggleInterface: guiVisible = !guiVisible; break;
+    case EKeyAction::German:
         globals->language = LANGUAGE_GERMAN;
         gG3Dinterface->Update();
         break;
-    case 'e':
+    case EKeyAction::English:
         globals->language = LANGUAGE_ENGLISH;
         gG3Dinterface->Update();
         break;
-    case 'r': gG3Dinterface->Reload(); break;
-    case 's': SelectBody(kSunIndex); break;
-    default: break;
+    case EKeyAction::Reload: gG3Dinterface->Reload(); break;
+    case EKeyAction::ShowSun: SelectBody(kSunIndex); break;
+    // The buttons keys stand for (body bar, Quit) never stay selected when clicked,
+    // so a click reports them off too. A body's mark belongs to its panel.
+    case EKeyAction::Click: OnGuiCommand(action.button, false); break;
+    case EKeyAction::Turn: TurnView(action.tilt, action.turn); break;
+    case EKeyAction::ZoomIn: ZoomStep(false); break;
+    case EKeyAction::ZoomOut: ZoomStep(true); break;
+    case EKeyAction::ToggleFullScreen: window->ToggleFullScreen(); break;
     }
 }
 
-// Acts on the name of the resource the interface reports as activated; names
-// match exactly, the first row that matches wins, unknown names are ignored.
 void CSolarSystem::OnGuiClick()
 {
     CG3DCommand command;
     if (!gG3Dinterface->Click(command))
         return;
-    const char* name = command.name.c_str();
-    const bool on = command.value != EG3DclickPlain;
+    OnGuiCommand(command.name.c_str(), command.value != EG3DclickPlain);
+}
+
+// Names match exactly, the first row that matches wins, unknown names are ignored.
+void CSolarSystem::OnGuiCommand(const char* name, bool on)
+{
     if (std::strcmp(name, "RotationBt") == 0)
     {
         rotationOn = on;
@@ -122,8 +147,7 @@ void CSolarSystem::OnGuiClick()
     }
     else if (std::strcmp(name, "QuitButton") == 0)
     {
-        WriteSettings();
-        std::exit(0);
+        Quit();
     }
     else if (std::strcmp(name, "AppInfoButton") == 0)
     {
@@ -161,4 +185,10 @@ void CSolarSystem::OnGuiClick()
             break;
         }
     }
+}
+
+void CSolarSystem::Quit()
+{
+    WriteSettings();
+    std::exit(0);
 }

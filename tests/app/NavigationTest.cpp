@@ -2,6 +2,7 @@
 
 #include "g3d/G3DInterface.h"
 
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,14 +116,64 @@ TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
 TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
 {
     globals.language = LANGUAGE_ENGLISH;
-    for (char key : {'D', 'E', 'S', 'R', 'x', '\r'})
+    for (char key : {'D', 'E', 'S', 'R', 'Q', 'F', '9', '=', 'x', ''})
     {
         app.OnKey(key);
         EXPECT_EQ(globals.language, LANGUAGE_ENGLISH) << "key " << key;
         EXPECT_TRUE(app.guiVisible);
         EXPECT_EQ(app.bodyIndex, 0);
         EXPECT_EQ(app.currentBody, nullptr);
+        EXPECT_EQ(app.angleX, 0.0f);
+        EXPECT_EQ(app.angleY, 0.0f);
+        EXPECT_EQ(app.zoom, 0.7f);
     }
+    for (int key : {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_HOME, GLUT_KEY_SHIFT_L})
+    {
+        app.OnSpecialKey(key);
+        EXPECT_EQ(app.angleX, 0.0f) << "special key " << key;
+        EXPECT_EQ(app.angleY, 0.0f) << "special key " << key;
+        EXPECT_EQ(app.zoom, 0.7f) << "special key " << key;
+    }
+}
+
+// Unlike a drag, a key press turns the same 5 degrees at every zoom.
+TEST_F(Navigation, ArrowKeysTurnFiveDegreesAPressWithTheDragsClamp)
+{
+    app.zoom = 2.0f;
+    app.OnSpecialKey(GLUT_KEY_RIGHT);
+    app.OnSpecialKey(GLUT_KEY_RIGHT);
+    app.OnSpecialKey(GLUT_KEY_LEFT);
+    EXPECT_EQ(app.angleY, 5.0f);
+    app.OnSpecialKey(GLUT_KEY_UP);
+    EXPECT_EQ(app.angleX, 5.0f);
+    for (int i = 0; i < 20; ++i)
+        app.OnSpecialKey(GLUT_KEY_UP);
+    EXPECT_EQ(app.angleX, 85.0f);
+    for (int i = 0; i < 40; ++i)
+        app.OnSpecialKey(GLUT_KEY_DOWN);
+    EXPECT_EQ(app.angleX, -85.0f);
+    EXPECT_EQ(app.angleY, 5.0f);
+}
+
+TEST_F(Navigation, PlusAndMinusZoomAsTheWheelDoes)
+{
+    CSolarSystem wheel;
+    wheel.zoom = app.zoom;
+    for (int i = 0; i < 10; ++i)
+    {
+        app.OnKey('+');
+        wheel.ZoomStep(false);
+    }
+    EXPECT_EQ(app.zoom, wheel.zoom);
+    app.OnKey('-');
+    wheel.ZoomStep(true);
+    EXPECT_EQ(app.zoom, wheel.zoom);
+    for (int i = 0; i < 500; ++i)
+        app.OnKey('+');
+    EXPECT_EQ(app.zoom, 3.0f);
+    for (int i = 0; i < 500; ++i)
+        app.OnKey('-');
+    EXPECT_EQ(app.zoom, 0.01f);
 }
 
 TEST_F(Navigation, ClickWithNothingActivatedChangesNothing)

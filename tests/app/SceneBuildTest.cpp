@@ -47,6 +47,15 @@ private:
 
 const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new SceneEnvironment);
 
+// Rows of a body table: the body and its satellites.
+size_t BodyRowCount(const CBodyInfo* table)
+{
+    size_t rows = 0;
+    while (table[rows].textureFile != nullptr)
+        ++rows;
+    return rows;
+}
+
 // Texture names in use among the first few thousand.
 int LiveTextures()
 {
@@ -161,6 +170,34 @@ TEST_F(SceneBuild, RebuildingAPlanetFreesWhatItHeld)
     app.SelectBody(2);
     app.SelectBody(2);
     EXPECT_EQ(LiveTextures(), withEarth);
+}
+
+// The digit keys act as the body bar's buttons: 1 to 8 the planets from Merkur
+// outwards, 0 the Sun, each with its panel.
+TEST_F(SceneBuild, DigitKeysShowTheBodyOfTheirButton)
+{
+    const int bodyOfDigit[] = {8, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int digit = 0; digit <= 8; ++digit)
+    {
+        app.OnKey(static_cast<char>('0' + digit));
+        const int body = bodyOfDigit[digit];
+        EXPECT_EQ(app.bodyIndex, body) << "key " << digit;
+        if (body == 8)
+            EXPECT_EQ(app.infoBoxName, nullptr);
+        else
+            EXPECT_STREQ(app.infoBoxName, PlanetInfoBoxName(body)) << "key " << digit;
+        EXPECT_EQ(app.currentBody->satellites.size() + 1, BodyRowCount(BodyTable(body))) << "key " << digit;
+    }
+    // The digit of the body shown, like its button, hides or shows the panel and
+    // builds nothing.
+    ASSERT_FALSE(app.currentBody->satellites.empty());
+    app.currentBody->satellites[0].orbitAngle = 1000.0f; // a rebuild starts below 360
+    app.OnKey('8');
+    EXPECT_FALSE(app.panelWanted);
+    app.OnKey('8');
+    EXPECT_TRUE(app.panelWanted);
+    EXPECT_EQ(app.bodyIndex, 7);
+    EXPECT_EQ(app.currentBody->satellites[0].orbitAngle, 1000.0f);
 }
 
 TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)

@@ -3,11 +3,13 @@
 
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
+#include "g3d/G3DInterface.h"
 
 #include "common/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +145,22 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
     solarSystem.bodyIndex = 0;
     globals.language = LANGUAGE_GERMAN;
     ExpectRead("", 5, LANGUAGE_ENGLISH);
+}
+
+// q and Escape stand for the Quit button: the settings are written, then the
+// program ends with status 0.
+TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
+{
+    CG3DInterface gui; // nothing loaded: no text field takes the key
+    solarSystem.gG3Dinterface = &gui;
+    solarSystem.bodyIndex = 5;
+    globals.language = 1;
+    for (char key : {'q', '\x1b'})
+    {
+        std::remove("settings.txt");
+        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(0), "") << "key " << int(key);
+        EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n") << "key " << int(key);
+    }
 }
 
 TEST_F(SettingsFile, UnwritableFileIsPassedOverSilently)

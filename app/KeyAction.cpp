@@ -1,0 +1,72 @@
+#include "app/KeyAction.h"
+
+// Only the GLUT key codes are used here, no GL or GLUT calls.
+#include <GL/freeglut_std.h>
+
+namespace {
+
+const unsigned char kEscape = 27;
+
+// The digit keys act as the body bar's buttons: 1 to 8 the planets outwards from
+// Merkur, 0 the Sun.
+const char* const kDigitButtons[9] = {"SonneButton",   "MerkurButton", "VenusButton",  "EarthButton", "MarsButton",
+                                      "JupiterButton", "SaturnButton", "UranusButton", "NeptunButton"};
+
+CKeyAction Simple(EKeyAction action)
+{
+    CKeyAction result;
+    result.action = action;
+    return result;
+}
+
+CKeyAction Click(const char* button)
+{
+    CKeyAction result;
+    result.action = EKeyAction::Click;
+    result.button = button;
+    return result;
+}
+
+CKeyAction Turn(float tilt, float turn)
+{
+    CKeyAction result;
+    result.action = EKeyAction::Turn;
+    result.tilt = tilt;
+    result.turn = turn;
+    return result;
+}
+
+} // namespace
+
+CKeyAction CharKeyAction(unsigned char key)
+{
+    if (key >= '0' && key <= '8')
+        return Click(kDigitButtons[key - '0']);
+    switch (key)
+    {
+    case ' ': return Simple(EKeyAction::ToggleInterface);
+    case 'd': return Simple(EKeyAction::German);
+    case 'e': return Simple(EKeyAction::English);
+    case 'r': return Simple(EKeyAction::Reload);
+    case 's': return Simple(EKeyAction::ShowSun);
+    case '+': return Simple(EKeyAction::ZoomIn); // the keypad's + gives the same character
+    case '-': return Simple(EKeyAction::ZoomOut);
+    case 'f': return Simple(EKeyAction::ToggleFullScreen);
+    case 'q':
+    case kEscape: return Click("QuitButton");
+    default: return CKeyAction();
+    }
+}
+
+CKeyAction SpecialKeyAction(int key)
+{
+    switch (key)
+    {
+    case GLUT_KEY_UP: return Turn(kKeyTurnDegrees, 0.0f);
+    case GLUT_KEY_DOWN: return Turn(-kKeyTurnDegrees, 0.0f);
+    case GLUT_KEY_RIGHT: return Turn(0.0f, kKeyTurnDegrees);
+    case GLUT_KEY_LEFT: return Turn(0.0f, -kKeyTurnDegrees);
+    case GLUT_KEY_F11: return Simple(EKeyAction::ToggleFullScreen);
+    default: return CKeyAction();
+    }
+}

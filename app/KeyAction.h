@@ -1,0 +1,36 @@
+#pragma once
+
+// What a key does in the viewer. The table knows nothing of GL or the window; the
+// application carries the action out (CSolarSystem::DoKeyAction).
+enum class EKeyAction
+{
+    None,
+    ToggleInterface,  // interface and moon labels off or on
+    German,           // interface language 0
+    English,          // interface language 1
+    Reload,           // the resource file is read again
+    ShowSun,          // the Sun view
+    Click,            // as a click on the interface button `button`
+    Turn,             // the view turns by `tilt` and `turn` degrees, as a left drag does
+    ZoomIn,           // one wheel step up
+    ZoomOut,          // one wheel step down
+    ToggleFullScreen, // full screen on, or back to the earlier window
+};
+
+struct CKeyAction
+{
+    EKeyAction action = EKeyAction::None;
+    const char* button = nullptr; // Click: resource name of the button
+    float tilt = 0.0f;            // Turn: degrees added to the tilt about x (up is positive)
+    float turn = 0.0f;            // Turn: degrees added to the turn about y (right is positive)
+};
+
+// Degrees the view turns for one press of an arrow key.
+const float kKeyTurnDegrees = 5.0f;
+
+// The action of a character from GLUT's keyboard callback. Case-sensitive: only the
+// characters listed in the table act, every other one gives EKeyAction::None.
+CKeyAction CharKeyAction(unsigned char key);
+// The action of a GLUT special key (GLUT_KEY_LEFT, GLUT_KEY_F11, ...); None for
+// every key without one.
+CKeyAction SpecialKeyAction(int key);
