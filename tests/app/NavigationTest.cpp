@@ -116,7 +116,7 @@ TEST_F(Navigation, KeysSwitchLanguageAndInterfaceVisibility)
 TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
 {
     globals.language = LANGUAGE_ENGLISH;
-    for (char key : {'D', 'E', 'S', 'R', 'Q', 'F', '9', '=', 'x', ''})
+    for (char key : {'D', 'E', 'S', 'R', 'Q', 'F', '9', '=', 'x', '\r'})
     {
         app.OnKey(key);
         EXPECT_EQ(globals.language, LANGUAGE_ENGLISH) << "key " << key;
