@@ -59,11 +59,18 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
 fi
 
+# One query for all installed packages, as name:architecture (a query per package takes seconds here).
+native=$(dpkg --print-architecture)
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture}\n' | awk '$1 == "installed" { print $2 }')
+is_installed() {
+  case $1 in
+    *:*) grep -qxF "$1" <<< "$installed" ;;
+    *) grep -qxF -e "$1:$native" -e "$1:all" <<< "$installed" ;;
+  esac
+}
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  is_installed "$p" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
