@@ -3,19 +3,37 @@
 // object in a real GLUT window; start it under an X display in the runtime folder's
 // parent build, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scene_bench
+//
+// After the Google Benchmark figures it prints the frame-cost table: CPU time of one
+// frame callback per view (median of 41 frames after 10 warm-up frames), with and
+// without the interface, as a ratio to an empty frame (clear + swap) measured the
+// same way in the same window; start-up to the first full frame beside an empty GLUT
+// program's first swap (both as fresh processes); and every body switch beside the
+// in-process decode of its images. LP_NUM_THREADS is set to 0 unless given, so that
+// Mesa's software rasteriser works in this thread and process CPU time is the
+// frame's whole cost.
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/SolarSystem.h"
+#include "app/Planet.h"
 #include "g3d/G3DInterface.h"
+#include "graflib/GraflibJpeg.h"
+#include "graflib/GraflibTga.h"
 
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,6 +98,233 @@ void BM_Startup(benchmark::State& state)
         state.SetIterationTime(gStartupMs / 1000.0);
 }
 
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1.0e6;
+}
+
+double WallMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1.0e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Median CPU time of one call of work, after warm-up calls.
+double MedianCpuMs(const std::function<void()>& work, int warmUp = 10, int runs = 41)
+{
+    for (int i = 0; i < warmUp; ++i)
+        work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+    {
+        const double begin = CpuMs();
+        work();
+        times.push_back(CpuMs() - begin);
+    }
+    return Median(times);
+}
+
+void EmptyFrame()
+{
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glutSwapBuffers();
+    glFinish();
+}
+
+void FullFrame()
+{
+    gSolarSystem.window->Display();
+    glFinish();
+}
+
+// A view as the user reaches it: the body, red/cyan, and the view angles a drag sets.
+struct CBenchView
+{
+    const char* name;
+    int body;
+    bool anaglyph;
+    float angleX;
+    float angleY;
+};
+
+const CBenchView kBenchViews[] = {
+    {"Earth", 2, false, 0.0f, 0.0f},
+    {"Saturn edge-on", 5, false, 0.0f, 0.0f},
+    {"Saturn tilted", 5, false, 55.0f, 20.0f},
+    {"Uranus", 6, false, 10.0f, 0.0f},
+    {"Sun", 8, false, 0.0f, 0.0f},
+    {"Earth red/cyan", 2, true, 0.0f, 0.0f},
+    {"Saturn edge-on red/cyan", 5, true, 0.0f, 0.0f},
+    {"Saturn tilted red/cyan", 5, true, 55.0f, 20.0f},
+    {"Uranus red/cyan", 6, true, 10.0f, 0.0f},
+    {"Sun red/cyan", 8, true, 0.0f, 0.0f},
+};
+
+void ChooseView(const CBenchView& view)
+{
+    CSolarSystem& app = gSolarSystem;
+    app.window->anaglyph = view.anaglyph;
+    app.SetButtonState("AnaglyphBt", view.anaglyph);
+    app.SelectBody(view.body);
+    app.ReloadSaturnRing();
+    app.ReloadUranusRing();
+    app.angleX = view.angleX;
+    app.angleY = view.angleY;
+    app.zoom = 0.7f;
+    app.window->mouse.x = 500;
+    app.window->mouse.y = 420;
+}
+
+void FrameTable()
+{
+    const double floorMs = MedianCpuMs(EmptyFrame);
+    std::printf("\nCPU time per frame, ms (median of 41 after 10 warm-up frames), LP_NUM_THREADS=%s\n",
+                std::getenv("LP_NUM_THREADS"));
+    std::printf("%-26s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor");
+    std::printf("%-26s %10.2f %8.2f\n", "empty frame (floor)", floorMs, 1.0);
+    for (const CBenchView& view : kBenchViews)
+    {
+        ChooseView(view);
+        gSolarSystem.guiVisible = true;
+        const double on = MedianCpuMs(FullFrame);
+        gSolarSystem.guiVisible = false;
+        const double off = MedianCpuMs(FullFrame);
+        gSolarSystem.guiVisible = true;
+        std::printf("%-26s %10.2f %8.2f %10.2f %8.2f\n", view.name, on, on / floorMs, off, off / floorMs);
+    }
+    ChooseView(kBenchViews[0]);
+}
+
+// Decodes every image a body switch loads, as the loaders read them, and frees them.
+void DecodeBodyImages(int body)
+{
+    const CBodyInfo* table = BodyTable(body);
+    if (body == kSunIndex)
+    {
+        for (int i = 0; i < 32; ++i)
+        {
+            CGraflibTga tga;
+            tga.Read(("sonne/noise" + std::to_string(i) + ".tga").c_str());
+            delete[] tga.pixels;
+            delete[] tga.colorMap;
+        }
+        ++table; // the Sun's own row names no image of its own
+    }
+    for (const CBodyInfo* row = table; row->textureFile != nullptr; ++row)
+    {
+        CGraflibJpeg jpeg;
+        jpeg.Read(row->textureFile);
+        delete[] jpeg.pixels;
+    }
+}
+
+void SwitchTable()
+{
+    std::printf("\nBody switch, ms CPU (median of 11 after 2 warm-up runs)\n");
+    std::printf("%-10s %12s %12s %8s\n", "body", "SelectBody", "decode", "ratio");
+    for (int body = 0; body < kBodyCount; ++body)
+    {
+        const double select = MedianCpuMs(
+            [body]() {
+                gSolarSystem.SelectBody(body);
+                glFinish();
+            },
+            2, 11);
+        const double decode = MedianCpuMs([body]() { DecodeBodyImages(body); }, 2, 11);
+        std::printf("%-10s %12.2f %12.2f %8.2f\n", BodyDisplayName(body, 0), select, decode, select / decode);
+    }
+    gSolarSystem.SelectBody(2);
+}
+
+// Starts this program again in one of its start-up modes; it reports the wall time
+// from before the start to its first finished frame, and its own CPU time by then.
+bool TimeStartup(const char* self, const char* mode, double& wallMs, double& cpuMs)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const double begin = WallMs();
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        execl(self, self, mode, static_cast<char*>(nullptr));
+        _exit(1);
+    }
+    close(fds[1]);
+    char line[128] = {};
+    const ssize_t n = read(fds[0], line, sizeof line - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    double stamp = 0.0;
+    if (n <= 0 || std::sscanf(line, "%lf %lf", &stamp, &cpuMs) != 2)
+        return false;
+    wallMs = stamp - begin;
+    return true;
+}
+
+void StartupTable(const char* self)
+{
+    std::vector<double> appWall, appCpu, emptyWall, emptyCpu;
+    for (int i = 0; i < 7; ++i)
+    {
+        double wall = 0.0, cpu = 0.0;
+        if (TimeStartup(self, "--first-frame-app", wall, cpu))
+        {
+            appWall.push_back(wall);
+            appCpu.push_back(cpu);
+        }
+        if (TimeStartup(self, "--first-frame-empty", wall, cpu))
+        {
+            emptyWall.push_back(wall);
+            emptyCpu.push_back(cpu);
+        }
+    }
+    std::printf("\nStart-up to the first finished frame, ms (median of 7 fresh processes)\n");
+    std::printf("%-22s %10s %10s\n", "", "wall", "CPU");
+    std::printf("%-22s %10.1f %10.1f\n", "empty GLUT program", Median(emptyWall), Median(emptyCpu));
+    std::printf("%-22s %10.1f %10.1f\n", "dieastrulen", Median(appWall), Median(appCpu));
+    std::printf("%-22s %10.2f %10.2f\n", "ratio", Median(appWall) / Median(emptyWall),
+                Median(appCpu) / Median(emptyCpu));
+}
+
+// The child side of StartupTable: prints "wall-clock-ms cpu-ms" after the first frame.
+int FirstFrameChild(int argc, char** argv, bool application)
+{
+    if (application)
+    {
+        StartApplication(argc - 1, argv);
+    }
+    else
+    {
+        int glutArgc = 1;
+        glutInit(&glutArgc, argv);
+        glutInitWindowSize(1024, 768);
+        glutInitWindowPosition(0, 0);
+        glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+        glutCreateWindow("empty");
+        static bool shown = false;
+        glutDisplayFunc([]() { shown = true; });
+        while (!shown)
+            glutMainLoopEvent();
+        EmptyFrame();
+    }
+    std::printf("%.3f %.3f\n", WallMs(), CpuMs());
+    std::fflush(stdout);
+    return 0;
+}
 } // namespace
 
 BENCHMARK_CAPTURE(Frame, Earth, 2, false)->Unit(benchmark::kMillisecond);
@@ -94,13 +339,26 @@ BENCHMARK(BM_Startup)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
+    setenv("LP_NUM_THREADS", "0", 0);
     if (chdir(DIEASTRULEN_RUNTIME_DIR) != 0)
     {
         std::printf("***** cannot enter %s\n", DIEASTRULEN_RUNTIME_DIR);
         return 0;
     }
-    StartApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (argc == 2 && std::strcmp(argv[1], "--first-frame-app") == 0)
+        return FirstFrameChild(argc, argv, true);
+    if (argc == 2 && std::strcmp(argv[1], "--first-frame-empty") == 0)
+        return FirstFrameChild(argc, argv, false);
+    // The start-up processes run first, before this one holds a window.
+    const bool tablesOnly = argc == 2 && std::strcmp(argv[1], "--tables") == 0;
+    StartupTable("/proc/self/exe");
+    StartApplication(tablesOnly ? 1 : argc, argv);
+    if (!tablesOnly)
+    {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    FrameTable();
+    SwitchTable();
     return 0;
 }
