@@ -1,5 +1,6 @@
 #include "app/BodyInfo.h"
 
+#include "app/ResourceNames.h"
 #include "g3d/G3DGlobals.h"
 
 // The values are 32-bit floats; a fraction stands for the float nearest to it.
@@ -104,11 +105,6 @@ const char* const kEnglishNames[kBodyCount] = {
     "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Sun",
 };
 
-const char* const kInfoBoxNames[kSunIndex] = {
-    "MerkurInfoBox",  "VenusInfoBox",  "EarthInfoBox",  "MarsInfoBox",
-    "JupiterInfoBox", "SaturnInfoBox", "UranusInfoBox", "NeptunInfoBox",
-};
-
 } // namespace
 
 const CBodyInfo* BodyTable(int index)
@@ -125,5 +121,5 @@ const char* BodyDisplayName(int index, int language)
 
 const char* PlanetInfoBoxName(int index)
 {
-    return (index >= 0 && index < kSunIndex) ? kInfoBoxNames[index] : nullptr;
+    return PlanetPanelName(index);
 }

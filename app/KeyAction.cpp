@@ -1,5 +1,7 @@
 #include "app/KeyAction.h"
 
+#include "app/ResourceNames.h"
+
 // Only the GLUT key codes are used here, no GL or GLUT calls.
 #include <GL/freeglut_std.h>
 
@@ -8,9 +10,11 @@ namespace {
 const unsigned char kEscape = 27;
 
 // The digit keys act as the body bar's buttons: 1 to 8 the planets outwards from
-// Merkur, 0 the Sun.
-const char* const kDigitButtons[9] = {"SonneButton",   "MerkurButton", "VenusButton",  "EarthButton", "MarsButton",
-                                      "JupiterButton", "SaturnButton", "UranusButton", "NeptunButton"};
+// Merkur (body index 0 to 7), 0 the Sun (body index 8).
+const char* DigitButton(char digit)
+{
+    return BodyButtonName(digit == '0' ? 8 : digit - '1');
+}
 
 CKeyAction Simple(EKeyAction action)
 {
@@ -41,7 +45,7 @@ CKeyAction Turn(float tilt, float turn)
 CKeyAction CharKeyAction(unsigned char key)
 {
     if (key >= '0' && key <= '8')
-        return Click(kDigitButtons[key - '0']);
+        return Click(DigitButton(static_cast<char>(key)));
     switch (key)
     {
     case ' ': return Simple(EKeyAction::ToggleInterface);
@@ -53,7 +57,7 @@ CKeyAction CharKeyAction(unsigned char key)
     case '-': return Simple(EKeyAction::ZoomOut);
     case 'f': return Simple(EKeyAction::ToggleFullScreen);
     case 'q':
-    case kEscape: return Click("QuitButton");
+    case kEscape: return Click(guiname::kQuit);
     default: return CKeyAction();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/Planet.h"
+#include "app/ResourceNames.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/Graflib.h"
 
@@ -133,11 +134,11 @@ void CSolarSystem::InitScene()
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
     ReadSettings();
-    SetButtonState("RotationBt", true);
-    SetButtonState("OrbitBt", true);
+    SetButtonState(guiname::kRotation, true);
+    SetButtonState(guiname::kOrbits, true);
     gG3Dinterface->Update();
     SelectBody(bodyIndex);
-    moonNameLink = gG3Dinterface->SearchChild("MondName");
+    moonNameLink = gG3Dinterface->SearchChild(guiname::kMoonLabel);
 }
 
 static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)
@@ -171,16 +172,16 @@ void CSolarSystem::SelectBody(int index)
     if (index == kSunIndex)
     {
         BuildSun(gSonneTable);
-        gG3Dinterface->Hide("Infobox");
-        gG3Dinterface->Show("InfoboxS");
+        gG3Dinterface->Hide(guiname::kPlanetPanel);
+        gG3Dinterface->Show(guiname::kSunPanel);
         infoBoxName = nullptr;
     }
     else
     {
         infoBoxName = PlanetInfoBoxName(index);
         BuildPlanet(BodyTable(index));
-        gG3Dinterface->Hide("InfoboxS");
-        gG3Dinterface->Show("Infobox");
+        gG3Dinterface->Hide(guiname::kSunPanel);
+        gG3Dinterface->Show(guiname::kPlanetPanel);
         gG3Dinterface->Show(infoBoxName);
     }
     bodyIndex = index;
@@ -193,10 +194,10 @@ void CSolarSystem::SelectBody(int index)
 void CSolarSystem::ShowFactPanel(bool show)
 {
     if (bodyIndex == kSunIndex)
-        gG3Dinterface->SetShown("InfoboxS", show);
+        gG3Dinterface->SetShown(guiname::kSunPanel, show);
     else
     {
-        gG3Dinterface->SetShown("Infobox", show);
+        gG3Dinterface->SetShown(guiname::kPlanetPanel, show);
         if (infoBoxName != nullptr)
             gG3Dinterface->SetShown(infoBoxName, show);
     }
@@ -204,7 +205,7 @@ void CSolarSystem::ShowFactPanel(bool show)
 
 void CSolarSystem::UpdatePlanetName()
 {
-    SetStringText("PlanetNameStr", BodyDisplayName(bodyIndex, globals->language));
+    SetStringText(guiname::kPlanetName, BodyDisplayName(bodyIndex, globals->language));
 }
 
 void CSolarSystem::SetStringText(const char* name, const char* text)

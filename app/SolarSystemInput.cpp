@@ -5,6 +5,7 @@
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/KeyAction.h"
+#include "app/ResourceNames.h"
 #include "g3d/G3DInterface.h"
 
 #include <cstdlib>
@@ -15,18 +16,6 @@ namespace {
 const float kMaxTilt = 85.0f; // degrees either way about x
 const float kMaxZoom = 3.0f;
 const float kMinZoom = 0.01f;
-
-// Buttons that select a body, by resource name.
-struct CBodyButton
-{
-    const char* name;
-    int bodyIndex;
-};
-
-const CBodyButton kBodyButtons[] = {
-    {"SonneButton", 8},   {"MerkurButton", 0}, {"VenusButton", 1},  {"EarthButton", 2},  {"MarsButton", 3},
-    {"JupiterButton", 4}, {"SaturnButton", 5}, {"UranusButton", 6}, {"NeptunButton", 7},
-};
 
 } // namespace
 
@@ -131,36 +120,36 @@ void CSolarSystem::OnGuiClick()
 // Names match exactly, the first row that matches wins, unknown names are ignored.
 void CSolarSystem::OnGuiCommand(const char* name, bool on)
 {
-    if (std::strcmp(name, "RotationBt") == 0)
+    if (std::strcmp(name, guiname::kRotation) == 0)
     {
         rotationOn = on;
     }
-    else if (std::strcmp(name, "OrbitBt") == 0)
+    else if (std::strcmp(name, guiname::kOrbits) == 0)
     {
         orbitsOn = on;
     }
-    else if (std::strcmp(name, "GermanButton") == 0 || std::strcmp(name, "EnglishButton") == 0)
+    else if (std::strcmp(name, guiname::kGerman) == 0 || std::strcmp(name, guiname::kEnglish) == 0)
     {
-        globals->language = name[0] == 'G' ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+        globals->language = std::strcmp(name, guiname::kGerman) == 0 ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
         gG3Dinterface->Update();
         UpdatePlanetName();
     }
-    else if (std::strcmp(name, "QuitButton") == 0)
+    else if (std::strcmp(name, guiname::kQuit) == 0)
     {
         Quit();
     }
-    else if (std::strcmp(name, "AppInfoButton") == 0)
+    else if (std::strcmp(name, guiname::kAbout) == 0)
     {
         // The about box stands alone: the fact panel steps aside while it is open.
-        gG3Dinterface->Show("AppInfoBox");
+        gG3Dinterface->Show(guiname::kAboutBox);
         ShowFactPanel(false);
     }
-    else if (std::strcmp(name, "OkButton") == 0)
+    else if (std::strcmp(name, guiname::kAboutOk) == 0)
     {
-        gG3Dinterface->Hide("AppInfoBox");
+        gG3Dinterface->Hide(guiname::kAboutBox);
         ShowFactPanel(panelWanted);
     }
-    else if (std::strcmp(name, "AnaglyphBt") == 0)
+    else if (std::strcmp(name, guiname::kAnaglyph) == 0)
     {
         // Bodies and rings are loaded again, grey while anaglyph is on.
         window->anaglyph = on;
@@ -170,17 +159,17 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     }
     else
     {
-        for (const CBodyButton& button : kBodyButtons)
+        for (int index = 0; index < kBodyCount; ++index)
         {
-            if (std::strcmp(name, button.name) != 0)
+            if (std::strcmp(name, BodyButtonName(index)) != 0)
                 continue;
             // The button of the body already shown hides or shows its fact panel, so a
             // small window can give the whole view to the planet; another body comes
             // with its panel shown.
-            if (button.bodyIndex == bodyIndex)
+            if (index == bodyIndex)
                 panelWanted = !panelWanted;
             else
-                SelectBody(button.bodyIndex);
+                SelectBody(index);
             ShowFactPanel(panelWanted);
             break;
         }

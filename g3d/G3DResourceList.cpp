@@ -11,6 +11,7 @@
 #include "g3d/G3DResourceLoader.h"
 #include "g3d/TokenLine.h"
 #include "g3d/resources/G3DResource.h"
+#include "g3d/resources/FaultEnd.h"
 #include "g3d/resources/G3DResourceButton.h"
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceTextfield.h"
@@ -76,7 +77,7 @@ bool CG3DResourceList::TryLoad(const std::string& path, CErrorMessage& error)
 }
 
 // A path without "/" keeps the directory of the earlier load.
-void CG3DResourceList::Parse(const std::string& path)
+void CG3DResourceList::StartLoad(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -89,6 +90,11 @@ void CG3DResourceList::Parse(const std::string& path)
         directory = path.substr(0, slash + 1);
     }
     resources.clear();
+}
+
+void CG3DResourceList::Parse(const std::string& path)
+{
+    StartLoad(path);
     std::vector<CTokenLine> lines;
     if (ReadTokenFile(lines, directory, fileName) == 0)
         return;
@@ -98,6 +104,77 @@ void CG3DResourceList::Parse(const std::string& path)
     ResolveChildren();
     ResolveReferences();
     Update();
+}
+
+// Faults end a line, the binding of one link or reference, or the reading of the
+// file; the check goes on after each. A program-ending fault is printed where it is
+// found and, with gFaultThrows set, arrives here as CFaultStop.
+bool CG3DResourceList::LoadListingFaults(const std::string& path, const CLoadListener& listener)
+{
+    const bool throwing = gFaultThrows;
+    gFaultThrows = true;
+    int faults = 0;
+    const auto fault = [&](const CErrorMessage& error) {
+        ++faults;
+        if (listener.fault)
+            listener.fault(error);
+    };
+    const auto printed = [&]() {
+        ++faults;
+        if (listener.printedFault)
+            listener.printedFault();
+    };
+    StartLoad(path);
+    std::vector<CTokenLine> lines;
+    try
+    {
+        ReadTokenFile(lines, directory, fileName);
+    }
+    catch (const CFaultStop&)
+    {
+        printed();
+    }
+    CG3DResourceLoader loader(*this);
+    loader.notice = listener.notice;
+    for (const CTokenLine& line : lines)
+    {
+        try
+        {
+            loader.ParseLine(line);
+        }
+        catch (const CErrorMessage& error)
+        {
+            fault(error);
+        }
+        catch (const CFaultStop&)
+        {
+            printed();
+        }
+    }
+    // A cycle found after the links are bound leaves the references to bind.
+    const auto step = [&](const std::function<void()>& work) {
+        try
+        {
+            work();
+        }
+        catch (const CErrorMessage& error)
+        {
+            fault(error);
+        }
+        catch (const CFaultStop&)
+        {
+            printed();
+        }
+    };
+    if (!lines.empty())
+    {
+        step([&]() { ResolveChildren(fault); });
+        step([&]() { ResolveReferences(fault); });
+        if (faults == 0)
+            step([&]() { Update(); });
+    }
+    gFaultThrows = throwing;
+    return faults == 0;
 }
 
 // ---- Lookups ----
@@ -111,6 +188,22 @@ CG3DResource* CG3DResourceList::FindResource(const CG3DResource* from, const std
     }
     const std::string text = from != nullptr ? "from: " + from->name + " to: " + name : "not found: " + name;
     throw CErrorMessage(CErrorMessage::referenceNotFound, text);
+}
+
+CG3DResource* CG3DResourceList::Find(const CG3DResource* from, const std::string& name,
+                                     const std::function<void(const CErrorMessage&)>& onFault) const
+{
+    if (!onFault)
+        return FindResource(from, name, 0);
+    try
+    {
+        return FindResource(from, name, 0);
+    }
+    catch (const CErrorMessage& error)
+    {
+        onFault(error);
+    }
+    return nullptr;
 }
 
 CG3DColor* CG3DResourceList::FindColor(const std::string& name)
@@ -133,7 +226,7 @@ CG3DResChild* CG3DResourceList::SearchChild(const std::string& name) const
 // Links made with their child attached (LINE, TOOLTIPP) take none of the settings
 // that depend on the child's type. A STRING linked under a button becomes its label,
 // replacing what a CONTENT line gave.
-void CG3DResourceList::ResolveChildren()
+void CG3DResourceList::ResolveChildren(const std::function<void(const CErrorMessage&)>& onFault)
 {
     for (CG3DResource* r : resources)
     {
@@ -143,7 +236,9 @@ void CG3DResourceList::ResolveChildren()
                 link.status &= ~CG3DResChild::ACTIVE;
             if (link.child != nullptr)
                 continue;
-            CG3DResource* child = FindResource(r, link.name, 0);
+            CG3DResource* child = Find(r, link.name, onFault);
+            if (child == nullptr)
+                continue;
             link.child = child;
             child->parent = r;
             if (IsButtonResource(child) || child->type == ERES_TEXTFIELD)
@@ -159,14 +254,15 @@ void CG3DResourceList::ResolveChildren()
         CheckNoCycle(r, open, done);
 }
 
-void CG3DResourceList::ResolveReferences()
+void CG3DResourceList::ResolveReferences(const std::function<void(const CErrorMessage&)>& onFault)
 {
     for (CG3DResource* r : resources)
     {
         for (CG3DResRef& ref : r->refs)
         {
-            ref.resource = FindResource(r, ref.name, 0);
-            r->SetReference(ref.resource);
+            ref.resource = Find(r, ref.name, onFault);
+            if (ref.resource != nullptr)
+                r->SetReference(ref.resource);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "g3d/G3DColor.h"
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -14,6 +15,19 @@ class CG3DResource;
 class CG3DResourceRoot;
 class CG3DResourceTextfield;
 struct CG3DCommand;
+struct CTokenLine;
+
+// What a check of a resource file is told while the file loads.
+struct CLoadListener
+{
+    // A fault that would end the program; the load goes on where that is safe.
+    std::function<void(const CErrorMessage& fault)> fault;
+    // A fault already printed where it was found (a malformed $INCLUDE, a missing font
+    // metrics file, an anchor with nothing placed before it).
+    std::function<void()> printedFault;
+    // A line that is accepted but not (wholly) taken as written.
+    std::function<void(const CTokenLine& line, const std::string& text)> notice;
+};
 
 // The loaded interface: every resource of the current resource file, the named
 // colours, the root of the tree, and the hover and focus state the interface
@@ -38,6 +52,10 @@ public:
     // As Load, but a fault in the file is handed back in error and the result is
     // false; what was built up to the fault stays listed.
     bool TryLoad(const std::string& path, CErrorMessage& error);
+    // As Load, for a check of the file: a faulty line is handed to the listener and
+    // the next line is read; every link and reference that cannot be bound is handed
+    // over too. The tree is laid out only when no fault was found. False on a fault.
+    bool LoadListingFaults(const std::string& path, const CLoadListener& listener);
 
     // First listed resource called name (of that type unless type is 0). Throws
     // CErrorMessage "reference not found: " when there is none.
@@ -45,9 +63,11 @@ public:
     // First colour defined with name, or null.
     CG3DColor* FindColor(const std::string& name);
 
-    // Steps after parsing: bind links by name, hand over references, lay out.
-    void ResolveChildren();
-    void ResolveReferences();
+    // Steps after parsing: bind links by name, hand over references, lay out. A name
+    // that no resource bears throws, or, when onFault is given, is handed to it and
+    // left unbound.
+    void ResolveChildren(const std::function<void(const CErrorMessage&)>& onFault = nullptr);
+    void ResolveReferences(const std::function<void(const CErrorMessage&)>& onFault = nullptr);
     // Fonts take the screen height, the root the window size; the tree is laid out.
     void Update();
 
@@ -78,4 +98,10 @@ private:
     std::vector<std::shared_ptr<CG3DResource>> owned;
 
     void Parse(const std::string& path);
+    // FindResource with type 0; a missing name goes to onFault (null returned) when
+    // it is given.
+    CG3DResource* Find(const CG3DResource* from, const std::string& name,
+                       const std::function<void(const CErrorMessage&)>& onFault) const;
+    // Sets fileName and directory from path; empties `resources`.
+    void StartLoad(const std::string& path);
 };

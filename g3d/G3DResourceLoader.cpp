@@ -26,6 +26,7 @@
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
 
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -61,6 +62,35 @@ int CheckedIndex(const std::string& token, int limit, const CTokenLine& line)
     if (index < 0 || index >= limit)
         NotDefined(line.tokens[0] + " index " + std::to_string(index), line);
     return index;
+}
+
+// A number as written in a file: an optional sign and digits, for a fraction with a
+// point and more digits, and an exponent.
+bool IsPlainNumber(const std::string& token, bool whole)
+{
+    std::size_t i = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+    const std::size_t digitsFrom = i;
+    while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])))
+        ++i;
+    bool digits = i > digitsFrom;
+    if (!whole && i < token.size() && token[i] == '.')
+    {
+        const std::size_t fractionFrom = ++i;
+        while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])))
+            ++i;
+        digits = digits || i > fractionFrom;
+    }
+    return digits && i == token.size();
+}
+
+bool IsHexColour(const std::string& text)
+{
+    for (const char c : text)
+    {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
 }
 
 float IntAsFloat(const std::string& token)
@@ -139,7 +169,9 @@ void CG3DResourceLoader::ParseLine(const CTokenLine& line)
     case ERTAG_SLIDERLIMIT: SliderLimit(line); break;
     case ERTAG_TOOLTIPP: Tooltipp(line); break;
     case ERTAG_TOOLTIPPTIME: TooltippTime(line); break;
-    default: break; // VOID, TYPE, POS, PARENT, PBUTTON, JOIN: accepted and ignored
+    default: // VOID, TYPE, POS, PARENT, PBUTTON, JOIN: accepted and ignored
+        Notice(line, line.tokens[0] + " lines are ignored");
+        break;
     }
 }
 
@@ -148,6 +180,34 @@ CG3DResource& CG3DResourceLoader::Current(const CTokenLine& line) const
     if (current == nullptr)
         NotDefined("NAME", line);
     return *current;
+}
+
+void CG3DResourceLoader::Notice(const CTokenLine& line, const std::string& text) const
+{
+    if (notice)
+        notice(line, text);
+}
+
+void CG3DResourceLoader::Reads(const CTokenLine& line, int n) const
+{
+    CheckMinParamCount(line, n);
+    if (Count(line) > n)
+        Notice(line, line.tokens[0] + " reads " + std::to_string(n) + " tokens, the line has " +
+                         std::to_string(Count(line)) + ": the rest is ignored");
+}
+
+void CG3DResourceLoader::Numbers(const CTokenLine& line, int first, int last, bool whole) const
+{
+    for (int i = first; i <= last && i < Count(line); ++i)
+    {
+        if (IsPlainNumber(line.tokens[i], whole))
+            continue;
+        const std::string& token = line.tokens[i];
+        if (whole)
+            Notice(line, "'" + token + "' is not a whole number: read as " + std::to_string(ParseInt(token)));
+        else
+            Notice(line, "'" + token + "' is not a number: read as " + std::to_string(ParseFloat(token)));
+    }
 }
 
 CG3DResChild& CG3DResourceLoader::CurrentLink(const CTokenLine& line) const
@@ -252,6 +312,7 @@ void CG3DResourceLoader::NewLink(const CTokenLine& line, bool content)
     link.name = line.tokens[1];
     if (Count(line) == 5)
     {
+        Numbers(line, 2, 3, true);
         link.opos.x = IntAsFloat(line.tokens[2]);
         link.opos.y = IntAsFloat(line.tokens[3]);
         const int align = ParseAlign(line.tokens[4], line);
@@ -267,6 +328,7 @@ void CG3DResourceLoader::FrameRef(const CTokenLine& line)
 {
     CheckParamCount(line, 6);
     CG3DResource& owner = Current(line);
+    Numbers(line, 2, 3, true);
     CG3DResChild link;
     link.name = line.tokens[1];
     link.opos.x = IntAsFloat(line.tokens[2]);
@@ -277,13 +339,15 @@ void CG3DResourceLoader::FrameRef(const CTokenLine& line)
     const int stretch = LookupWord(line.tokens[5], gStretchTable);
     if (stretch > 0)
         link.stretch = stretch;
+    else if (stretch < 0)
+        Notice(line, "unknown stretch word " + line.tokens[5] + " is ignored");
     owner.children.push_back(link);
     currentLink = &owner.children.back();
 }
 
 void CG3DResourceLoader::Ref(const CTokenLine& line)
 {
-    CheckMinParamCount(line, 2);
+    Reads(line, 2);
     CG3DResRef ref;
     ref.name = line.tokens[1];
     Current(line).refs.push_back(ref);
@@ -294,6 +358,9 @@ void CG3DResourceLoader::Line(const CTokenLine& line)
 {
     CheckParamCount(line, 6);
     CG3DResource& owner = Current(line);
+    Numbers(line, 2, 5, true);
+    if (line.tokens[1].size() == 8 && !IsHexColour(line.tokens[1]))
+        Notice(line, "colour " + line.tokens[1] + " holds characters that are not hexadecimal digits: read as 0");
     CG3DResourceLine* object = list.Adopt(std::make_shared<CG3DResourceLine>());
     object->name = "_LN_" + std::to_string(lineCounter++);
     object->type = ERES_LINE;
@@ -310,7 +377,7 @@ void CG3DResourceLoader::Line(const CTokenLine& line)
 // drawn on top; the current resource and the current link stay.
 void CG3DResourceLoader::Tooltipp(const CTokenLine& line)
 {
-    CheckMinParamCount(line, 2);
+    Reads(line, 2);
     CG3DResource& owner = Current(line);
     CG3DResourceTooltipp* tip = list.Adopt(std::make_shared<CG3DResourceTooltipp>());
     tip->name = "_TT_";
@@ -330,7 +397,8 @@ void CG3DResourceLoader::Irect(const CTokenLine& line)
 {
     if (lastImage == nullptr)
         NotDefined("IMAGE", line);
-    CheckMinParamCount(line, 6);
+    Reads(line, 6);
+    Numbers(line, 1, 5, true);
     const int index = CheckedIndex(line.tokens[1], kImageRects, line);
     SetRect(lastImage->irect[index], line, 2);
 }
@@ -345,9 +413,12 @@ void CG3DResourceLoader::Frect(const CTokenLine& line)
         std::printf("***** ERTAG_FRECT RectPtr=NULL\n");
         return;
     }
+    Numbers(line, 1, 4, true);
     CG3DRect rect;
     SetRect(rect, line, 1);
     const int align = ParseAlign(line.tokens[5], line);
+    if (align & (ALIGN_RIGHT | ALIGN_BOTTOM))
+        Notice(line, "anchor " + line.tokens[5] + " moves the rectangle once, by the window size at load time");
     if (align & ALIGN_RIGHT)
     {
         rect.x1 += Globals().screenWidth;
@@ -365,10 +436,12 @@ void CG3DResourceLoader::Text(const CTokenLine& line)
 {
     if (lastString == nullptr)
         NotDefined("STRING", line);
-    CheckMinParamCount(line, 3);
+    Reads(line, 3);
     const int slot = LookupWord(line.tokens[1], gLanguageTable);
     if (slot < 0 || slot >= kLanguages)
         throw CErrorMessage(CErrorMessage::unsupportedLanguage, line.tokens[1], line);
+    if (!lastString->text[slot].empty())
+        Notice(line, "a second " + line.tokens[1] + " text for " + lastString->name + " replaces the first");
     lastString->text[slot] = line.tokens[2];
 }
 
@@ -385,17 +458,24 @@ void CG3DResourceLoader::Files(const CTokenLine& line)
             tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr);
         else if (Count(line) == 3)
             tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str());
+        else
+            Notice(line, "FILES of a TABL names one or two files: the line is ignored");
     }
     else if (owner.type == ERES_FONT)
     {
-        CheckMinParamCount(line, 3);
+        Reads(line, 3);
         static_cast<CG3DResourceFont&>(owner).LoadFont(dir + line.tokens[1], line.tokens[2], Globals().screenHeight);
+    }
+    else
+    {
+        Notice(line, "FILES of " + owner.name + ", which is neither TABL nor FONT, is ignored");
     }
 }
 
 void CG3DResourceLoader::Scale(const CTokenLine& line)
 {
-    CheckMinParamCount(line, 3);
+    Reads(line, 3);
+    Numbers(line, 1, 2, false);
     CG3DResChild& link = CurrentLink(line);
     link.opos.scaleX = ParseFloat(line.tokens[1]);
     link.opos.scaleY = ParseFloat(line.tokens[2]);
@@ -425,7 +505,11 @@ void CG3DResourceLoader::Status(const CTokenLine& line)
 void CG3DResourceLoader::Color(const CTokenLine& line)
 {
     if (Count(line) != 6)
+    {
+        Notice(line, "COLOR takes 6 tokens, the line has " + std::to_string(Count(line)) + ": it is ignored");
         return;
+    }
+    Numbers(line, 2, 5, false);
     CG3DColor color;
     color.name = line.tokens[1];
     for (int i = 0; i < 4; ++i)
@@ -466,6 +550,7 @@ void CG3DResourceLoader::ColorRef(const CTokenLine& line)
         NotDefined(target, line);
     if (lastBox == nullptr)
         NotDefined("BOX", line);
+    Numbers(line, 3, 3, true);
     const int slot = CheckedIndex(line.tokens[3], kColorSlots, line);
     lastBox->colorIndex = slot;
     (target == "BOXCOLOR" ? lastBox->boxColor : lastBox->frameColor)[slot] = color->rgba;
@@ -476,13 +561,14 @@ void CG3DResourceLoader::Group(const CTokenLine& line)
     CheckParamCount(line, 2);
     if (groupTarget.group == nullptr)
         NotDefined("KNOT", line);
+    Numbers(line, 1, 1, true);
     *groupTarget.group = ParseInt(line.tokens[1]);
 }
 
 // The group parent must have been named on an earlier line.
 void CG3DResourceLoader::GroupParent(const CTokenLine& line)
 {
-    CheckMinParamCount(line, 2);
+    Reads(line, 2);
     if (groupTarget.group == nullptr)
         NotDefined("KNOT", line);
     *groupTarget.parent = list.FindResource(current, line.tokens[1], 0);
@@ -491,15 +577,19 @@ void CG3DResourceLoader::GroupParent(const CTokenLine& line)
 
 void CG3DResourceLoader::Stretch(const CTokenLine& line)
 {
-    CheckMinParamCount(line, 2);
+    Reads(line, 2);
     CurrentLink(line).stretch = ParseStretch(line.tokens[1], line);
 }
 
 void CG3DResourceLoader::TParams(const CTokenLine& line)
 {
     if (lastTextfield == nullptr)
+    {
+        Notice(line, "TPARAMS before any TEXTFIELD is ignored");
         return;
+    }
     CheckParamCount(line, 5);
+    Numbers(line, 1, 4, true);
     lastTextfield->textX = IntAsFloat(line.tokens[1]);
     lastTextfield->textY = IntAsFloat(line.tokens[2]);
     lastTextfield->maxLength = ParseInt(line.tokens[3]);
@@ -528,7 +618,8 @@ void CG3DResourceLoader::OPos(const CTokenLine& line)
 {
     if (lastOButton == nullptr)
         NotDefined("OBUTTON", line);
-    CheckMinParamCount(line, 5);
+    Reads(line, 5);
+    Numbers(line, 1, 4, false);
     CG3DPos& opos = lastOButton->contentLink.opos;
     opos.x = ParseFloat(line.tokens[1]);
     opos.y = ParseFloat(line.tokens[2]);
@@ -541,18 +632,22 @@ void CG3DResourceLoader::SliderLimit(const CTokenLine& line)
 {
     if (lastSlider == nullptr)
         NotDefined("SLIDER", line);
-    CheckMinParamCount(line, 4);
+    Reads(line, 4);
+    Numbers(line, 2, 3, true);
     lastSlider->limitMin = IntAsFloat(line.tokens[2]);
     lastSlider->limitMax = IntAsFloat(line.tokens[3]);
     if (line.tokens[1] == "VERTICAL")
         lastSlider->vertical = 1;
     else if (line.tokens[1] == "HORIZONTAL")
         lastSlider->vertical = 0;
+    else
+        Notice(line, "unknown orientation word " + line.tokens[1] + " is ignored");
 }
 
 void CG3DResourceLoader::TooltippTime(const CTokenLine& line)
 {
     CheckParamCount(line, 2);
+    Numbers(line, 1, 1, true);
     if (gG3DGlobals != nullptr)
         gG3DGlobals->tooltipDelay = ParseInt(line.tokens[1]);
 }

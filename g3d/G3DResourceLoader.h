@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CG3DResChild;
@@ -25,6 +26,11 @@ public:
     explicit CG3DResourceLoader(CG3DResourceList& list) : list(list) {}
 
     void ParseLine(const CTokenLine& line);
+
+    // Told of what a line holds that the loader accepts without effect or reads
+    // otherwise than written (an ignored line or token, a number with a fraction the
+    // loader drops): notes for a check of the file. Unset, nothing is told.
+    std::function<void(const CTokenLine& line, const std::string& text)> notice;
 
     // Names of LINE objects are "_LN_" and a process-wide count that no load resets.
     static int lineCounter;
@@ -74,6 +80,11 @@ private:
     void TooltippTime(const CTokenLine& line);
 
     CG3DResource& Current(const CTokenLine& line) const;
+    void Notice(const CTokenLine& line, const std::string& text) const;
+    // For keywords that read the first n tokens: fewer is a fault, more a notice.
+    void Reads(const CTokenLine& line, int n) const;
+    // Tokens first to last (inclusive) are numbers, whole ones when whole is set.
+    void Numbers(const CTokenLine& line, int first, int last, bool whole) const;
     CG3DResChild& CurrentLink(const CTokenLine& line) const;
 };
 

@@ -8,6 +8,8 @@
 
 #include "g3d/TokenLine.h"
 
+#include "g3d/resources/FaultEnd.h"
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -269,7 +271,7 @@ bool CTokenReader::Scan(const std::string& fileName, std::istream& in)
 int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName)
 {
     if (!ReadTokenFileChecked(list, directory, fileName))
-        std::exit(0);
+        EndOnFault();
     return static_cast<int>(list.size());
 }
 

@@ -17,6 +17,8 @@
 #include "graflib/GraflibTga.h"
 #include "graflib/ImageBuffers.h"
 
+bool CGL_Texture::windowFree = false;
+
 // ---- Image files and their codecs -----------------------------------------------
 
 namespace {
@@ -51,10 +53,12 @@ void ToRgbOrder(CGraflib& image)
 // ---- Upload helpers -------------------------------------------------------------
 
 // A new texture name, bound, with GL_MODULATE as texture environment. It stays
-// bound for the caller.
+// bound for the caller. Window-free: none (0), and no GL call.
 GLuint NewTexture()
 {
     GLuint name = 0;
+    if (CGL_Texture::windowFree)
+        return name;
     glGenTextures(1, &name);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -63,6 +67,8 @@ GLuint NewTexture()
 
 void SetSampling(GLint minFilter, GLint wrap)
 {
+    if (CGL_Texture::windowFree)
+        return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -74,6 +80,8 @@ void SetSampling(GLint minFilter, GLint wrap)
 // whatever their length; the caller's alignment is restored afterwards.
 void Upload(GLenum format, int components, int width, int height, const unsigned char* pixels, bool mipmap)
 {
+    if (CGL_Texture::windowFree)
+        return;
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

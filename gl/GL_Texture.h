@@ -18,6 +18,11 @@ public:
     int textureHeight = 0;        // texels
     int textureBitsPerPixel = 0;  // 32 RGBA, 24 RGB, 8 luminance
 
+    // Process-wide: while set, the loaders read, decode and check their files as
+    // always and record size and depth, but make no GL call and create no texture
+    // (the name stays 0). For checking data files without a window or GL context.
+    static bool windowFree;
+
     // The codec for path's extension (".tga", ".TGA", ".jpg" or ".JPG" exactly)
     // after its Read; TGA pixels come back as red, green, blue. Null for any other
     // extension. The object is returned also when no pixels could be read; the

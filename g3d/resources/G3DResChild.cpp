@@ -6,6 +6,7 @@
 
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceButton.h"
+#include "g3d/resources/FaultEnd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,7 @@ namespace {
 void EndProgram(const char* message)
 {
     std::printf("%s\n", message);
-    std::fflush(stdout);
-    std::exit(0);
+    EndOnFault();
 }
 
 // Offset and relative scale of a link under placement q, without anchors or

@@ -1,6 +1,8 @@
 // Bitmap font: loading the three font files, measuring and drawing text.
 #include "g3d/resources/GL_FontTableau.h"
 
+#include "g3d/resources/FaultEnd.h"
+
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -56,8 +58,7 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
     if (file == nullptr)
     {
         std::printf("***** file error: %s\n", metricsFile);
-        std::fflush(stdout);
-        std::exit(0);
+        EndOnFault();
     }
     unsigned char bytes[kMetricsBytes] = {};
     const size_t count = std::fread(bytes, 1, sizeof bytes, file);

@@ -12,6 +12,7 @@
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResChild.h"
+#include "tools/ResourceChecker.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -35,6 +36,7 @@ protected:
     static CG3DGlobals globals;
     static CG3DInterface gui;
     static std::string loadOutput;
+    static std::string loadedTree; // the tree as the load left it
     static std::string fault; // report of a fault in the files, empty when they load
 
     static void SetUpTestSuite()
@@ -56,6 +58,7 @@ protected:
         const bool ok = gui.Init(RuntimePath("Resource/resource0.r3d").c_str(), &globals);
         loadOutput = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(ok);
+        loadedTree = DescribeTree(*CG3DInterface::ResourceList());
         // As the program starts: both toggles on, the Earth view.
         SetButton("RotationBt", true);
         SetButton("OrbitBt", true);
@@ -91,6 +94,7 @@ int InstalledInterface::window = 0;
 CG3DGlobals InstalledInterface::globals;
 CG3DInterface InstalledInterface::gui;
 std::string InstalledInterface::loadOutput;
+std::string InstalledInterface::loadedTree;
 std::string InstalledInterface::fault;
 
 } // namespace
@@ -98,6 +102,15 @@ std::string InstalledInterface::fault;
 TEST_F(InstalledInterface, LoadsWithoutAnyReport)
 {
     EXPECT_EQ(loadOutput.find("*****"), std::string::npos) << loadOutput;
+}
+
+// The checker's load without a window builds what the program builds in its window.
+TEST_F(InstalledInterface, WindowFreeLoadBuildsTheSameTree)
+{
+    CWindowFreeLoad load(RuntimePath("Resource/resource0.r3d"), 1024, 768);
+    EXPECT_TRUE(load.ok) << load.output;
+    ASSERT_FALSE(loadedTree.empty());
+    EXPECT_EQ(DescribeTree(load.List()), loadedTree);
 }
 
 TEST_F(InstalledInterface, NamesTheProgramLooksUpAreFound)

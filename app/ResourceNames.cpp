@@ -1,0 +1,72 @@
+#include "app/ResourceNames.h"
+
+#include "g3d/resources/G3DResource.h"
+
+namespace {
+
+const int kBodies = 9; // 0 Merkur .. 7 Neptun, 8 Sonne
+
+const char* const kBodyButtons[kBodies] = {
+    "MerkurButton",  "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
+    "SaturnButton",  "UranusButton", "NeptunButton", "SonneButton",
+};
+
+const char* const kPlanetPanels[kBodies - 1] = {
+    "MerkurInfoBox",  "VenusInfoBox",  "EarthInfoBox",  "MarsInfoBox",
+    "JupiterInfoBox", "SaturnInfoBox", "UranusInfoBox", "NeptunInfoBox",
+};
+
+const int kNone = -2;
+const int kEveryPlanet = -1;
+const int kSun = 8;
+
+const CGuiName kNames[] = {
+    {guiname::kRotation, ERES_BUTTON, GUINAME_TOGGLE, kNone},
+    {guiname::kOrbits, ERES_BUTTON, GUINAME_TOGGLE, kNone},
+    {guiname::kAnaglyph, ERES_BUTTON, GUINAME_TOGGLE, kNone},
+    {guiname::kGerman, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kEnglish, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[8], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[0], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[1], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[2], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[3], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[4], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[5], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[6], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {kBodyButtons[7], ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kQuit, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kAbout, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kAboutOk, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kAboutBox, ERES_ANY, GUINAME_PANEL, kNone},
+    {guiname::kPlanetPanel, ERES_ANY, GUINAME_PANEL, kEveryPlanet},
+    {guiname::kSunPanel, ERES_ANY, GUINAME_PANEL, kSun},
+    {kPlanetPanels[0], ERES_ANY, GUINAME_PANEL, 0},
+    {kPlanetPanels[1], ERES_ANY, GUINAME_PANEL, 1},
+    {kPlanetPanels[2], ERES_ANY, GUINAME_PANEL, 2},
+    {kPlanetPanels[3], ERES_ANY, GUINAME_PANEL, 3},
+    {kPlanetPanels[4], ERES_ANY, GUINAME_PANEL, 4},
+    {kPlanetPanels[5], ERES_ANY, GUINAME_PANEL, 5},
+    {kPlanetPanels[6], ERES_ANY, GUINAME_PANEL, 6},
+    {kPlanetPanels[7], ERES_ANY, GUINAME_PANEL, 7},
+    {guiname::kPlanetName, ERES_STRING, GUINAME_TEXT, kNone},
+    {guiname::kMoonLabel, ERES_STRING, GUINAME_LABEL_FONT, kNone},
+};
+
+} // namespace
+
+const CGuiName* GuiNames(std::size_t& count)
+{
+    count = sizeof kNames / sizeof kNames[0];
+    return kNames;
+}
+
+const char* BodyButtonName(int bodyIndex)
+{
+    return bodyIndex >= 0 && bodyIndex < kBodies ? kBodyButtons[bodyIndex] : nullptr;
+}
+
+const char* PlanetPanelName(int bodyIndex)
+{
+    return bodyIndex >= 0 && bodyIndex < kBodies - 1 ? kPlanetPanels[bodyIndex] : nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+
+// The resource names the application looks up in the interface or reacts to, with the
+// type each must have: the one table that the program and the resource checker share.
+// A name missing from the resource files only makes its feature unavailable in the
+// program; the checker reports it.
+namespace guiname {
+
+constexpr char kRotation[] = "RotationBt";
+constexpr char kOrbits[] = "OrbitBt";
+constexpr char kAnaglyph[] = "AnaglyphBt";
+constexpr char kGerman[] = "GermanButton";
+constexpr char kEnglish[] = "EnglishButton";
+constexpr char kQuit[] = "QuitButton";
+constexpr char kAbout[] = "AppInfoButton";
+constexpr char kAboutOk[] = "OkButton";
+constexpr char kAboutBox[] = "AppInfoBox";
+constexpr char kPlanetPanel[] = "Infobox";
+constexpr char kSunPanel[] = "InfoboxS";
+constexpr char kPlanetName[] = "PlanetNameStr";
+constexpr char kMoonLabel[] = "MondName";
+
+} // namespace guiname
+
+// What the application does with a name.
+enum EGuiNameUse
+{
+    GUINAME_BUTTON,     // a BUTTON the application reacts to when it is clicked
+    GUINAME_TOGGLE,     // a BUTTON whose selected state the application reads and sets
+    GUINAME_PANEL,      // shown and hidden by name; hidden at start
+    GUINAME_TEXT,       // a STRING whose text the application writes
+    GUINAME_LABEL_FONT, // a STRING whose font draws the moon labels; never shown itself
+};
+
+struct CGuiName
+{
+    const char* name;
+    int type;    // EG3DResourceType the resource must have; 0 (ANY) for any type
+    EGuiNameUse use;
+    int body;    // panels: the body index it belongs to, -1 every planet, -2 none (about box)
+};
+
+// The whole table, in a fixed order.
+const CGuiName* GuiNames(std::size_t& count);
+
+// Name of the body button of body index (0 Merkur .. 8 Sonne), null outside 0 to 8.
+const char* BodyButtonName(int bodyIndex);
+// Name of the fact panel of planet index 0 to 7, null otherwise.
+const char* PlanetPanelName(int bodyIndex);

@@ -1,0 +1,328 @@
+// The resource checker on small files with one fault each: its exact output and exit
+// status. The files start from a clean interface that defines every name the viewer
+// looks up (built from the application's own table of names), with the baked fonts
+// and a small picture beside them.
+
+#include "app/ResourceNames.h"
+#include "common/ScratchDir.h"
+#include "g3d/resources/G3DResource.h"
+#include "tools/ResourceChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RuntimePath(const std::string& relative)
+{
+    const char* root = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+    return std::string(root && *root ? root : RESOURCE_RUNTIME_DIR) + "/" + relative;
+}
+
+// An uncompressed TGA of width x height pixels, top row first, every byte fill.
+std::string Tga(int width, int height, int bitsPerPixel, unsigned char fill)
+{
+    std::string t(18, '\0');
+    t[2] = bitsPerPixel == 8 ? 3 : 2; // image type: grey or true colour
+    t[12] = static_cast<char>(width); // width, little-endian
+    t[14] = static_cast<char>(height);
+    t[16] = static_cast<char>(bitsPerPixel);
+    t[17] = 0x20; // descriptor: top row first
+    t.append(static_cast<std::size_t>(width * height * bitsPerPixel / 8), static_cast<char>(fill));
+    return t;
+}
+
+int Lines(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A clean interface: fonts, a 20 x 20 box that every button shows, an 8 x 4 picture,
+// the names of the application's table (buttons in a row along the top, panels as
+// hidden knots), the two strings the viewer writes.
+struct CBaseFile
+{
+    std::string head, root;
+
+    explicit CBaseFile(const std::string& leaveOut = std::string())
+    {
+        head = "COLOR\tWeiss\t1\t1\t1\t1\n"
+               "NAME\tFONT\tF\nFILES\tfonts\tsans12\n"
+               "NAME\tBOX\tB\nFRECT\t0\t0\t20\t20\tLEFT_TOP\n"
+               "NAME\tTABL\tT\nFILES\tpic.tga\tA_pic.tga\n"
+               "NAME\tIMAGE\tI\nREF\tT\nIRECT\t0\t0\t0\t8\t4\n";
+        root = "NAME\tROOT\tRoot\n";
+        std::size_t count = 0;
+        const CGuiName* names = GuiNames(count);
+        int x = 0;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const std::string name = names[i].name;
+            if (name == leaveOut)
+                continue;
+            if (names[i].type == ERES_BUTTON)
+            {
+                head += "NAME\tBUTTON\t" + name + "\nREF\tB\n";
+                root += "CHILD\t" + name + "\t" + std::to_string(x) + "\t0\tLEFT_TOP\n";
+                x += 30;
+            }
+            else if (names[i].type == ERES_STRING)
+            {
+                head += "NAME\tSTRING\t" + name + "\nREF\tF\n";
+                root += "CHILD\t" + name + "\t0\t100\tLEFT_TOP\n";
+            }
+            else
+            {
+                head += "NAME\tKNOT\t" + name + "\n";
+                root += "CHILD\t" + name + "\nSTATUS\tINACTIVE\n";
+            }
+        }
+    }
+
+    // Line number of the first line that begins with text.
+    int LineOf(const std::string& text) const
+    {
+        const std::string all = head + root;
+        return Lines(all.substr(0, all.find(text))) + 1;
+    }
+};
+
+struct CCheckRun
+{
+    int status;
+    std::string out;
+};
+
+class ResourceCheck : public testing::Test
+{
+protected:
+    testfiles::ScratchDir dir;
+
+    void SetUp() override
+    {
+        fs::create_directory_symlink(RuntimePath("Resource/fonts"), dir.File("fonts"));
+        dir.Write("pic.tga", Tga(8, 4, 24, 200));
+        dir.Write("A_pic.tga", Tga(8, 4, 8, 255));
+    }
+
+    CCheckRun Check(const std::string& text, std::vector<std::pair<int, int>> sizes = {})
+    {
+        CCheckOptions options;
+        options.file = dir.Write("test.r3d", text);
+        options.sizes = std::move(sizes);
+        CCheckRun run;
+        run.status = CheckResourceFiles(options, run.out);
+        return run;
+    }
+};
+
+// One fault: lines added before the root's definition (head) and after it (root).
+// In the expected output {H} stands for the number of the first added head line, {R}
+// for that of the first added root line, {D} for the folder of the files.
+struct CFaultCase
+{
+    const char* what;
+    const char* head;
+    const char* root;
+    const char* expected;
+};
+
+std::string Expand(std::string text, int h, int r, const std::string& dir)
+{
+    const std::pair<std::string, std::string> marks[] = {
+        {"{H}", std::to_string(h)}, {"{H1}", std::to_string(h + 1)}, {"{H2}", std::to_string(h + 2)},
+        {"{H3}", std::to_string(h + 3)}, {"{H4}", std::to_string(h + 4)}, {"{R}", std::to_string(r)}, {"{D}", dir}};
+    for (const auto& [mark, value] : marks)
+    {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+const CFaultCase kFaults[] = {
+    // Faults that end the viewer's load, in the viewer's words.
+    {"unknown keyword", "", "FOO\tbar\n", "***** unknown keyword: FOO in file test.r3d\n in line {R}\n"},
+    {"unknown type word", "NAME\tWINDOW\tW\n", "", "***** unknown type: WINDOW in file test.r3d\n in line {H}\n"},
+    {"word a keyword does not define", "BTPROP\tBLINK\n", "",
+     "***** not defined: BLINK in file test.r3d\n in line {H}\n"},
+    {"link to a name defined nowhere", "NAME\tKNOT\tK\nCHILD\tMissing\n", "",
+     "***** reference not found: from: K to: Missing\n"},
+    {"wrong token count", "NAME\tSTRING\n", "",
+     "***** wrong parameter count. expected 3, got 2 in file test.r3d\n in line {H}\n"},
+    {"language word", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHello\nTEXT\tIT\tCiao\n", "",
+     "***** unsupported language: IT in file test.r3d\n in line {H4}\n"},
+    {"colour never defined", "NAME\tBOX\tB2\nCOLORREF\tBOXCOLOR\tBlau\t0\n", "",
+     "***** unknown color name: Blau in file test.r3d\n in line {H1}\n"},
+    {"name given twice", "NAME\tFONT\tF\n", "", "***** double name tag: F in file test.r3d\n in line {H}\n"},
+    {"cycle of links", "NAME\tKNOT\tK1\nCHILD\tK2\nNAME\tKNOT\tK2\nCHILD\tK1\n", "",
+     "***** unspecific error: cyclic link from: K2 to: K1\n"},
+    {"anchor word", "NAME\tKNOT\tK\nCHILD\tF\t0\t0\tMIDDLE\n", "",
+     "***** unknown type: MIDDLE in file test.r3d\n in line {H1}\n"},
+    {"TEXT after a TEXTFIELD", "NAME\tTEXTFIELD\tTF\nTEXT\tDE\tHallo\n", "",
+     "***** not defined: STRING in file test.r3d\n in line {H1}\n"},
+    {"STRCOLOR with a slot", "COLORREF\tSTRCOLOR\tWeiss\t0\n", "",
+     "***** wrong parameter count. expected 3, got 4 in file test.r3d\n in line {H}\n"},
+    {"colour slot outside 0 to 2", "COLORREF\tBOXCOLOR\tWeiss\t3\n", "",
+     "***** not defined: COLORREF index 3 in file test.r3d\n in line {H}\n"},
+    {"IRECT too short", "IRECT\t0\t0\t0\t64\n", "",
+     "***** wrong parameter count. expected 6, got 5 in file test.r3d\n in line {H}\n"},
+    {"OPOS without an option button", "OPOS\t0\t0\t1\t1\n", "",
+     "***** not defined: OBUTTON in file test.r3d\n in line {H}\n"},
+    {"empty keyword", "\tNAME\tKNOT\tK\n", "", "***** unknown keyword:  in file test.r3d\n in line {H}\n"},
+    // Faults the viewer reports and goes on from, or ends on after its report.
+    {"included file missing", "$INCLUDE\tnone.r3d\n", "", "***** cannot open {D}none.r3d\n"},
+    {"line colour of another length", "", "LINE\tfff\t0\t0\t10\t10\n", "***** Colorlen must be 8 digits: fff\n"},
+    {"font metrics file missing", "NAME\tFONT\tG\nFILES\tnometrics\tsans12\n", "",
+     "***** file error: {D}nometrics/R_sans12.bin\n"},
+    // Lines the viewer accepts but does not take as written.
+    {"ignored keyword", "VOID\tx\n", "", "***** test.r3d line {H}: VOID lines are ignored\n"},
+    {"ignored COLOR line", "COLOR\tRot\t1\t0\t0\n", "",
+     "***** test.r3d line {H}: COLOR takes 6 tokens, the line has 5: it is ignored\n"},
+    {"fraction in a whole number", "NAME\tKNOT\tK\nCHILD\tPlanetNameStr\t10.5\t0\tLEFT_TOP\n", "",
+     "***** test.r3d line {H1}: '10.5' is not a whole number: read as 10\n"},
+    {"tokens a keyword ignores", "NAME\tSTRING\tS\nREF\tF\tG\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
+     "***** test.r3d line {H1}: REF reads 2 tokens, the line has 3: the rest is ignored\n"},
+    {"second text of a language", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\nTEXT\tDE\tC\n", "",
+     "***** test.r3d line {H4}: a second DE text for S replaces the first\n"},
+    // Texts, fonts and pictures.
+    {"string without an English text", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\n", "",
+     "***** test.r3d line {H}: STRING S has no English text\n"},
+    {"character without a glyph", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\x01\n", "",
+     "***** test.r3d line {H}: the English text of S has a character that font F has no glyph for: byte 1\n"},
+    {"text in UTF-8", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tM\xc3\xa4rz\nTEXT\tEN\tMarch\n", "",
+     "***** test.r3d line {H}: the German text of S is written in UTF-8; the files are ISO-8859-1\n"},
+    {"string without a font", "NAME\tSTRING\tS\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
+     "***** test.r3d line {H}: STRING S has no font (a REF to a FONT)\n"},
+    {"image rectangle outside its picture", "NAME\tIMAGE\tI2\nREF\tT\nIRECT\t1\t4\t0\t12\t4\n", "",
+     "***** test.r3d line {H}: rectangle 1 of IMAGE I2 (4 0 12 4) lies outside its picture T (8 x 4)\n"},
+    {"reference a resource makes no use of", "NAME\tBUTTON\tX\nREF\tB\nREF\tF\n", "",
+     "***** test.r3d line {H}: BUTTON X refers to F, a FONT, which it makes no use of\n"},
+    {"image without a picture", "NAME\tIMAGE\tI2\nIRECT\t0\t0\t0\t4\t4\n", "",
+     "***** test.r3d line {H}: IMAGE I2 has no picture (a REF to a TABL)\n"},
+    {"tooltip naming a font", "NAME\tKNOT\tK\nTOOLTIPP\tF\n", "",
+     "***** test.r3d line {H}: the tooltip of K refers to F, a FONT, which it makes no use of\n"},
+    {"rectangle measured from the window at load time", "NAME\tBOX\tB3\nFRECT\t-20\t-20\t0\t0\tRIGHT_BOTTOM\n", "",
+     "***** test.r3d line {H1}: anchor RIGHT_BOTTOM moves the rectangle once, by the window size at load time\n"},
+    {"picture that does not load", "NAME\tTABL\tT2\nFILES\tpic.tga\tA_missing.tga\n", "",
+     "***** test.r3d line {H}: the picture of TABL T2 did not load\n"},
+    // Layout at the three window sizes.
+    {"button outside the window at one size", "NAME\tBUTTON\tFar\nREF\tB\n", "CHILD\tFar\t790\t300\tLEFT_TOP\n",
+     "***** test.r3d line {H}: at 800x600 (German, Mercury): BUTTON Far (790, 300, 20 x 20) lies outside the "
+     "window\n"},
+    {"button outside its panel",
+     "NAME\tBOX\tPanel\nFRECT\t0\t0\t50\t50\tLEFT_TOP\nCHILD\tInPanel\t40\t0\tLEFT_TOP\nNAME\tBUTTON\tInPanel\nREF\tB\n",
+     "CHILD\tPanel\t300\t300\tLEFT_TOP\n",
+     "***** test.r3d line {H3}: at 800x600 (German, Mercury): BUTTON InPanel (340, 300, 20 x 20) lies outside its "
+     "panel Panel (300, 300, 50 x 50)\n"
+     "***** test.r3d line {H3}: at 1024x768 (German, Mercury): BUTTON InPanel (340, 300, 20 x 20) lies outside its "
+     "panel Panel (300, 300, 50 x 50)\n"
+     "***** test.r3d line {H3}: at 1920x1080 (German, Mercury): BUTTON InPanel (340, 300, 20 x 20) lies outside its "
+     "panel Panel (300, 300, 50 x 50)\n"},
+};
+
+} // namespace
+
+TEST_F(ResourceCheck, CleanFileGivesNoOutputAndStatusZero)
+{
+    const CBaseFile base;
+    const CCheckRun run = Check(base.head + base.root);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(ResourceCheck, EachFaultGivesItsReportAndStatusOne)
+{
+    fs::create_directory(dir.File("nometrics"));
+    for (const char* file : {"sans12.tga", "A_sans12.tga"})
+        fs::copy_file(RuntimePath("Resource/fonts/") + file, dir.File(std::string("nometrics/") + file));
+    const CBaseFile base;
+    for (const CFaultCase& c : kFaults)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string head = base.head + c.head;
+        const int h = Lines(base.head) + 1;
+        const int r = Lines(head + base.root) + 1;
+        const CCheckRun run = Check(head + base.root + c.root);
+        EXPECT_EQ(run.out, Expand(c.expected, h, r, dir.Path()));
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST_F(ResourceCheck, NamesTheViewerLooksUp)
+{
+    // Missing, of another type, not linked below the root, shown at start.
+    const CBaseFile without("QuitButton");
+    CCheckRun run = Check(without.head + without.root);
+    EXPECT_EQ(run.out, "***** test.r3d: no NAME line defines QuitButton, a BUTTON the viewer looks up\n");
+    EXPECT_EQ(run.status, 1);
+
+    const CBaseFile base;
+    std::string text = base.head + base.root;
+    const std::string button = "NAME\tBUTTON\tOkButton\nREF\tB\n";
+    text.replace(text.find(button), button.size(), "NAME\tKNOT\tOkButton\n");
+    run = Check(text);
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tOkButton")) +
+                           ": OkButton is a KNOT, the viewer needs a BUTTON\n");
+
+    text = base.head + base.root;
+    const std::string link = "CHILD\tQuitButton\t";
+    text.replace(text.find(link), link.size(), "CHILD\tOkButton\t");
+    run = Check(text);
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tQuitButton")) +
+                           ": QuitButton is not linked below the root: the viewer cannot find it\n");
+
+    text = base.head + base.root;
+    const std::string hidden = "CHILD\tAppInfoBox\nSTATUS\tINACTIVE\n";
+    text.replace(text.find(hidden), hidden.size(), "CHILD\tAppInfoBox\n");
+    run = Check(text);
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tKNOT\tAppInfoBox")) +
+                           ": AppInfoBox is shown at start: the viewer shows it by name\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ResourceCheck, FileWithoutRootIsReported)
+{
+    const CCheckRun run = Check("NAME\tKNOT\tK\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "***** test.r3d: no ROOT line: the viewer shows no interface\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ResourceCheck, FileNoIncludeReadsIsReported)
+{
+    dir.Write("other.r3d", "NAME\tKNOT\tOther\n");
+    const CBaseFile base;
+    const CCheckRun run = Check(base.head + base.root);
+    EXPECT_EQ(run.out, "***** other.r3d: no $INCLUDE reads this file\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ResourceCheck, ButtonsOverEachOtherAreReportedOncePerSize)
+{
+    const CBaseFile base;
+    const CCheckRun run = Check(base.head + "NAME\tBUTTON\tOver\nREF\tB\n" + base.root + "CHILD\tOver\t10\t10\tLEFT_TOP\n",
+                                {{800, 600}});
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tRotationBt")) +
+                           ": at 800x600 (German, Mercury): BUTTON RotationBt (0, 0, 20 x 20) lies over BUTTON Over "
+                           "(10, 10, 20 x 20)\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ResourceCheck, ThreeIndependentFaultsGiveThreeReportsInOneRun)
+{
+    const CBaseFile base;
+    const std::string faults = "FOO\tbar\nBTPROP\tBLINK\nNAME\tKNOT\tK\nCHILD\tMissing\n";
+    const int first = Lines(base.head + base.root) + 1;
+    const CCheckRun run = Check(base.head + base.root + faults);
+    EXPECT_EQ(run.out, "***** unknown keyword: FOO in file test.r3d\n in line " + std::to_string(first) +
+                           "\n***** not defined: BLINK in file test.r3d\n in line " + std::to_string(first + 1) +
+                           "\n***** reference not found: from: K to: Missing\n");
+    EXPECT_EQ(run.status, 1);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CG3DResourceList;
+struct CG3DGlobals;
+
+// The check of the interface's resource files for the people who edit them: the file
+// is loaded without a window by the program's own reader, loader, binding and layout,
+// every report the viewer would print is printed in the same form, and further faults
+// are reported one line each ("***** " file, line, text):
+//   - a name the viewer looks up that is missing, has another type, cannot be found
+//     from the root, or (a panel) is shown at start;
+//   - a STRING without a German or English text, a text with a character its font has
+//     no glyph for, a STRING without a font, a REF its resource makes no use of;
+//   - an image rectangle outside its picture, a resource file that no $INCLUDE reads;
+//   - for each window size, a text or button that lies outside the window, outside its
+//     panel (a label outside its button) or over another, in every view of the viewer
+//     (each body, the about box) in German and in English.
+struct CCheckOptions
+{
+    std::string file;                       // path of the top resource file
+    std::vector<std::pair<int, int>> sizes; // window sizes; empty: 800x600, 1024x768, 1920x1080
+    bool dump = false;                      // print the laid-out tree for the first size
+};
+
+// Reads "[--size WxH]... [--dump] FILE". False with a usage text in message.
+bool ParseCheckArguments(int argc, const char* const* argv, CCheckOptions& options, std::string& message);
+
+// Runs the check and appends its output to out. Returns the program's exit status:
+// 0 when nothing was reported, 1 otherwise.
+int CheckResourceFiles(const CCheckOptions& options, std::string& out);
+
+// One window-free load of a resource file, as the viewer loads it in a window of the
+// given size. The globals stay registered while the load exists.
+class CWindowFreeLoad
+{
+public:
+    CWindowFreeLoad(const std::string& path, int width, int height);
+    ~CWindowFreeLoad();
+    CWindowFreeLoad(const CWindowFreeLoad&) = delete;
+    CWindowFreeLoad& operator=(const CWindowFreeLoad&) = delete;
+
+    bool ok = false;    // the load found no fault
+    std::string output; // what the load printed
+    CG3DResourceList& List() { return *list; }
+
+private:
+    std::unique_ptr<CG3DGlobals> globals;
+    CG3DGlobals* previousGlobals;
+    int previousLineCount;
+    std::unique_ptr<CG3DResourceList> list;
+};
+
+// Every object reachable from the root in link order, one line each: depth, link
+// name, type, link status, and the rectangle the layout pass gave the link. Lines of
+// LINE links are named "_LN_" without their running number, which differs per load.
+std::string DescribeTree(const CG3DResourceList& list);
