@@ -7,8 +7,8 @@ namespace {
 const int kBodies = 9; // 0 Merkur .. 7 Neptun, 8 Sonne
 
 const char* const kBodyButtons[kBodies] = {
-    "MerkurButton",  "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
-    "SaturnButton",  "UranusButton", "NeptunButton", "SonneButton",
+    "MerkurButton", "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
+    "SaturnButton", "UranusButton", "NeptunButton", "SonneButton",
 };
 
 const char* const kPlanetPanels[kBodies - 1] = {

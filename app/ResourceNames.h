@@ -37,9 +37,9 @@ enum EGuiNameUse
 struct CGuiName
 {
     const char* name;
-    int type;    // EG3DResourceType the resource must have; 0 (ANY) for any type
+    int type; // EG3DResourceType the resource must have; 0 (ANY) for any type
     EGuiNameUse use;
-    int body;    // panels: the body index it belongs to, -1 every planet, -2 none (about box)
+    int body; // panels: the body index it belongs to, -1 every planet, -2 none (about box)
 };
 
 // The whole table, in a fixed order.

@@ -218,19 +218,20 @@ void CheckNames(const CG3DResourceList& list, const CLocations& where, CReport& 
         const std::string needed = n.type == ERES_ANY ? std::string("resource") : TypeWord(n.type);
         if (r == nullptr)
         {
-            report.Line(where.topFile, "no NAME line defines " + std::string(n.name) + ", a " + needed +
-                                           " the viewer looks up");
+            report.Line(where.topFile,
+                        "no NAME line defines " + std::string(n.name) + ", a " + needed + " the viewer looks up");
             continue;
         }
         if (n.type != ERES_ANY && r->type != n.type)
         {
-            report.Line(where.Of(n.name), std::string(n.name) + " is a " + TypeWord(*r) + ", the viewer needs a " +
-                                              needed);
+            report.Line(where.Of(n.name),
+                        std::string(n.name) + " is a " + TypeWord(*r) + ", the viewer needs a " + needed);
             continue;
         }
         const CG3DResChild* link = list.SearchChild(n.name);
         if (link == nullptr)
-            report.Line(where.Of(n.name), std::string(n.name) + " is not linked below the root: the viewer cannot find it");
+            report.Line(where.Of(n.name),
+                        std::string(n.name) + " is not linked below the root: the viewer cannot find it");
         else if (n.use == GUINAME_PANEL && (link->status & CG3DResChild::ACTIVE) != 0)
             report.Line(where.Of(n.name), std::string(n.name) + " is shown at start: the viewer shows it by name");
     }
@@ -295,7 +296,8 @@ void CheckString(const CG3DResourceString& s, const CLocations& where, CReport& 
             continue;
         }
         if (LooksLikeUtf8(text))
-            report.Line(at, "the " + language + " text of " + s.name + " is written in UTF-8; the files are ISO-8859-1");
+            report.Line(at,
+                        "the " + language + " text of " + s.name + " is written in UTF-8; the files are ISO-8859-1");
         const int missing = MissingGlyph(text, *s.font);
         if (missing >= 0)
             report.Line(at, "the " + language + " text of " + s.name + " has a character that font " + s.font->name +
@@ -322,9 +324,8 @@ void CheckImage(const CG3DResourceImage& image, const CLocations& where, CReport
         if (r.x1 < 0 || r.y1 < 0 || r.x2 > w || r.y2 > h || r.y2 <= r.y1)
         {
             std::ostringstream text;
-            text << "rectangle " << i << " of IMAGE " << image.name << " (" << r.x1 << " " << r.y1 << " " << r.x2
-                 << " " << r.y2 << ") lies outside its picture " << image.tableau->name << " (" << w << " x " << h
-                 << ")";
+            text << "rectangle " << i << " of IMAGE " << image.name << " (" << r.x1 << " " << r.y1 << " " << r.x2 << " "
+                 << r.y2 << ") lies outside its picture " << image.tableau->name << " (" << w << " x " << h << ")";
             report.Line(at, text.str());
         }
     }
@@ -370,8 +371,8 @@ void CheckRefs(const CG3DResourceList& list, const CG3DResource& r, const CLocat
         const bool tooltip = r.type == ERES_TOOLTIPP;
         const std::string owner = tooltip ? OwnerName(list, r) : r.name;
         const std::string what = tooltip ? "the tooltip of " + owner : TypeWord(r) + " " + r.name;
-        report.Line(where.Of(owner), what + " refers to " + ref.name + ", a " + TypeWord(*ref.resource) +
-                                         ", which it makes no use of");
+        report.Line(where.Of(owner),
+                    what + " refers to " + ref.name + ", a " + TypeWord(*ref.resource) + ", which it makes no use of");
     }
 }
 
@@ -441,8 +442,7 @@ void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CView& view)
         CG3DResChild* link = n.use == GUINAME_PANEL ? list.SearchChild(n.name) : nullptr;
         if (link == nullptr)
             continue;
-        const bool shown = view.about ? n.body == -2
-                                      : n.body == view.body || (n.body == -1 && view.body != kSunIndex);
+        const bool shown = view.about ? n.body == -2 : n.body == view.body || (n.body == -1 && view.body != kSunIndex);
         if (shown)
             link->status |= CG3DResChild::ACTIVE;
         else
@@ -489,7 +489,7 @@ CRect RectOf(const CG3DPos& p)
 struct CPlaced
 {
     int depth;
-    std::string name;  // link name
+    std::string name; // link name
     std::string type;
     CRect rect;
     std::string container; // nearest frame, box, dialog (or, for a label, its button); empty: the window
@@ -517,8 +517,7 @@ private:
     {
         for (CG3DResChild& link : r.children)
         {
-            if ((link.status & CG3DResChild::ACTIVE) == 0 || link.child == nullptr ||
-                link.child->type == ERES_TOOLTIPP)
+            if ((link.status & CG3DResChild::ACTIVE) == 0 || link.child == nullptr || link.child->type == ERES_TOOLTIPP)
                 continue;
             Place(link, pos, depth + 1, container, inside, std::string());
             CG3DResource& child = *link.child;
@@ -535,8 +534,8 @@ private:
         }
     }
 
-    void Place(CG3DResChild& link, const CG3DPos& parent, int depth, const std::string& container,
-               const CRect& inside, const std::string& labelOf)
+    void Place(CG3DResChild& link, const CG3DPos& parent, int depth, const std::string& container, const CRect& inside,
+               const std::string& labelOf)
     {
         link.CalcAlignPosition(parent);
         const CG3DResource& child = *link.child;
@@ -557,9 +556,7 @@ std::string SizeText(int w, int h)
 class CLayoutFaults
 {
 public:
-    CLayoutFaults(const CLocations& where, CReport& report, int w, int h) : where(where), report(report), w(w), h(h)
-    {
-    }
+    CLayoutFaults(const CLocations& where, CReport& report, int w, int h) : where(where), report(report), w(w), h(h) {}
 
     void Check(const CLayoutWalk& walk, const CView& view)
     {
@@ -576,8 +573,9 @@ public:
             if (!a.rect.Inside(window))
                 Fault(a, "", "lies outside the window", view);
             else if (!a.container.empty() && !a.rect.Inside(a.containerRect))
-                Fault(a, a.container, "lies outside its " + std::string(a.labelOf.empty() ? "panel " : "button ") +
-                                          a.container + " " + a.containerRect.Text(),
+                Fault(a, a.container,
+                      "lies outside its " + std::string(a.labelOf.empty() ? "panel " : "button ") + a.container + " " +
+                          a.containerRect.Text(),
                       view);
             for (std::size_t j = i + 1; j < items.size(); ++j)
             {
@@ -600,8 +598,8 @@ private:
         const std::string key = p.name + "\n" + other + "\n" + text.substr(0, 12);
         if (!seen.insert(key).second)
             return;
-        report.Line(where.Of(p.name), "at " + SizeText(w, h) + " (" + view.Describe() + "): " + p.type + " " +
-                                          p.name + " " + p.rect.Text() + " " + text);
+        report.Line(where.Of(p.name), "at " + SizeText(w, h) + " (" + view.Describe() + "): " + p.type + " " + p.name +
+                                          " " + p.rect.Text() + " " + text);
     }
 };
 
@@ -734,5 +732,17 @@ std::string DescribeTree(const CG3DResourceList& list)
     std::ostringstream out;
     if (list.root != nullptr)
         DescribeLinks(*list.root, 0, out);
+    // The pictures and glyph images as decoded: their sizes, never their GL names.
+    for (const CG3DResource* r : list.resources)
+    {
+        const CGL_Texture* texture = nullptr;
+        if (r->type == ERES_TABLEAU)
+            texture = static_cast<const CG3DResourceTableau*>(r);
+        else if (r->type == ERES_FONT)
+            texture = static_cast<const CG3DResourceFont*>(r);
+        if (texture != nullptr)
+            out << r->name << "\t" << TypeWord(*r) << "\t" << texture->textureWidth << "\t" << texture->textureHeight
+                << "\t" << texture->textureBitsPerPixel << "\n";
+    }
     return out.str();
 }

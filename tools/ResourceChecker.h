@@ -57,4 +57,5 @@ private:
 // Every object reachable from the root in link order, one line each: depth, link
 // name, type, link status, and the rectangle the layout pass gave the link. Lines of
 // LINE links are named "_LN_" without their running number, which differs per load.
+// Then each TABL and FONT with the size and depth of its decoded picture.
 std::string DescribeTree(const CG3DResourceList& list);

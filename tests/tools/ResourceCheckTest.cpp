@@ -136,9 +136,13 @@ struct CFaultCase
 
 std::string Expand(std::string text, int h, int r, const std::string& dir)
 {
-    const std::pair<std::string, std::string> marks[] = {
-        {"{H}", std::to_string(h)}, {"{H1}", std::to_string(h + 1)}, {"{H2}", std::to_string(h + 2)},
-        {"{H3}", std::to_string(h + 3)}, {"{H4}", std::to_string(h + 4)}, {"{R}", std::to_string(r)}, {"{D}", dir}};
+    const std::pair<std::string, std::string> marks[] = {{"{H}", std::to_string(h)},
+                                                         {"{H1}", std::to_string(h + 1)},
+                                                         {"{H2}", std::to_string(h + 2)},
+                                                         {"{H3}", std::to_string(h + 3)},
+                                                         {"{H4}", std::to_string(h + 4)},
+                                                         {"{R}", std::to_string(r)},
+                                                         {"{D}", dir}};
     for (const auto& [mark, value] : marks)
     {
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
@@ -218,7 +222,8 @@ const CFaultCase kFaults[] = {
      "***** test.r3d line {H}: at 800x600 (German, Mercury): BUTTON Far (790, 300, 20 x 20) lies outside the "
      "window\n"},
     {"button outside its panel",
-     "NAME\tBOX\tPanel\nFRECT\t0\t0\t50\t50\tLEFT_TOP\nCHILD\tInPanel\t40\t0\tLEFT_TOP\nNAME\tBUTTON\tInPanel\nREF\tB\n",
+     "NAME\tBOX\tPanel\nFRECT\t0\t0\t50\t50\tLEFT_TOP\nCHILD\tInPanel\t40\t0\tLEFT_"
+     "TOP\nNAME\tBUTTON\tInPanel\nREF\tB\n",
      "CHILD\tPanel\t300\t300\tLEFT_TOP\n",
      "***** test.r3d line {H3}: at 800x600 (German, Mercury): BUTTON InPanel (340, 300, 20 x 20) lies outside its "
      "panel Panel (300, 300, 50 x 50)\n"
@@ -291,7 +296,8 @@ TEST_F(ResourceCheck, NamesTheViewerLooksUp)
 TEST_F(ResourceCheck, FileWithoutRootIsReported)
 {
     const CCheckRun run = Check("NAME\tKNOT\tK\n");
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "***** test.r3d: no ROOT line: the viewer shows no interface\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+              "***** test.r3d: no ROOT line: the viewer shows no interface\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -307,8 +313,8 @@ TEST_F(ResourceCheck, FileNoIncludeReadsIsReported)
 TEST_F(ResourceCheck, ButtonsOverEachOtherAreReportedOncePerSize)
 {
     const CBaseFile base;
-    const CCheckRun run = Check(base.head + "NAME\tBUTTON\tOver\nREF\tB\n" + base.root + "CHILD\tOver\t10\t10\tLEFT_TOP\n",
-                                {{800, 600}});
+    const CCheckRun run =
+        Check(base.head + "NAME\tBUTTON\tOver\nREF\tB\n" + base.root + "CHILD\tOver\t10\t10\tLEFT_TOP\n", {{800, 600}});
     EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tRotationBt")) +
                            ": at 800x600 (German, Mercury): BUTTON RotationBt (0, 0, 20 x 20) lies over BUTTON Over "
                            "(10, 10, 20 x 20)\n");

@@ -37,7 +37,7 @@ protected:
     static CG3DInterface gui;
     static std::string loadOutput;
     static std::string loadedTree; // the tree as the load left it
-    static std::string fault; // report of a fault in the files, empty when they load
+    static std::string fault;      // report of a fault in the files, empty when they load
 
     static void SetUpTestSuite()
     {
