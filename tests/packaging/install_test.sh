@@ -13,7 +13,7 @@ program=$prefix/bin/dieastrulen
 . "$(dirname "$0")/../app/program_helpers.sh"
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.txt" || fail "cmake --install failed"
-for f in bin/dieastrulen lib/dieastrulen/dieastrulen share/dieastrulen/CREDITS.txt \
+for f in bin/dieastrulen bin/dieastrulen-check lib/dieastrulen/dieastrulen share/dieastrulen/CREDITS.txt \
          share/dieastrulen/Resource/resource0.r3d share/dieastrulen/astrulen/erde.jpg \
          share/dieastrulen/sonne/noise31.tga share/applications/dieastrulen.desktop \
          share/metainfo/dieastrulen.metainfo.xml share/man/man1/dieastrulen.1.gz \
@@ -23,6 +23,9 @@ for f in bin/dieastrulen lib/dieastrulen/dieastrulen share/dieastrulen/CREDITS.t
 done
 [ -x "$prefix/bin/dieastrulen" ] && [ -x "$prefix/lib/dieastrulen/dieastrulen" ] || fail "launcher or program not executable"
 echo "ok: installed into a prefix"
+check_out=$("$prefix/bin/dieastrulen-check" "$prefix/share/dieastrulen/Resource/resource0.r3d") ||
+  fail "the installed checker reports the installed interface files: $check_out"
+echo "ok: the installed checker passes the installed interface files"
 
 export HOME=$scratch/home
 unset XDG_DATA_HOME

@@ -51,7 +51,7 @@ outside=$(awk '{print $6}' <<<"$contents" | grep -v -e '^\./$' -e '^\./usr/' || 
 owners=$(awk '{print $2}' <<<"$contents" | sort -u)
 [ "$owners" = root/root ] || fail "owners other than root/root: $owners"
 mode_of() { awk -v p="./usr/$1" '$6 == p {print $1}' <<<"$contents"; }
-for f in bin/dieastrulen lib/dieastrulen/dieastrulen; do
+for f in bin/dieastrulen bin/dieastrulen-check lib/dieastrulen/dieastrulen; do
   [ "$(mode_of "$f")" = -rwxr-xr-x ] || fail "/usr/$f has mode '$(mode_of "$f")'"
 done
 for f in share/applications/dieastrulen.desktop share/metainfo/dieastrulen.metainfo.xml \
