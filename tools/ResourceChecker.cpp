@@ -691,21 +691,24 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
     if (sizes.empty())
         sizes = {{800, 600}, {1024, 768}, {1920, 1080}};
     CReport report;
-    bool clean = false;
+    bool loaded = false, clean = false;
     {
         CWindowFreeLoad load(options.file, sizes[0].first, sizes[0].second);
         out += load.output;
+        // Layout needs a tree without faults; reports that the viewer goes on from
+        // leave it whole.
+        loaded = load.ok;
         clean = load.ok && !HasReport(load.output);
         const CLocations where(load.List());
         CheckObjects(load.List(), where, report);
-        if (clean)
+        if (loaded)
         {
             for (const auto& [w, h] : sizes)
                 CheckLayout(options.file, w, h, where, report);
         }
     }
     out += report.Text();
-    if (options.dump && clean)
+    if (options.dump && loaded)
         out += Dump(options.file, sizes[0].first, sizes[0].second);
     return clean && report.count == 0 ? 0 : 1;
 }

@@ -293,6 +293,30 @@ TEST_F(ResourceCheck, NamesTheViewerLooksUp)
     EXPECT_EQ(run.status, 1);
 }
 
+TEST_F(ResourceCheck, AnchorWithNothingPlacedBeforeIsReportedAndTheCheckGoesOn)
+{
+    // The viewer ends at its first layout; the checker reports it, checks the names
+    // (all there) and leaves out the layout of a tree it cannot lay out.
+    const CBaseFile base;
+    const std::string root =
+        "NAME\tROOT\tRoot\nCHILD\tB\t0\t0\tRIGHT_OBJECT\n" + base.root.substr(base.root.find('\n') + 1);
+    const CCheckRun run = Check(base.head + root);
+    EXPECT_EQ(run.out, "****** LastObject=NULL in CG3DResChild::CalcAlignPosition\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ResourceCheck, LayoutIsCheckedAlsoAfterALineTheViewerIgnores)
+{
+    const CBaseFile base;
+    const CCheckRun run =
+        Check(base.head + "VOID\tx\nNAME\tBUTTON\tFar\nREF\tB\n" + base.root + "CHILD\tFar\t790\t300\tLEFT_TOP\n");
+    const int h = Lines(base.head) + 1;
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(h) + ": VOID lines are ignored\n***** test.r3d line " +
+                           std::to_string(h + 1) +
+                           ": at 800x600 (German, Mercury): BUTTON Far (790, 300, 20 x 20) lies outside the window\n");
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST_F(ResourceCheck, FileWithoutRootIsReported)
 {
     const CCheckRun run = Check("NAME\tKNOT\tK\n");
