@@ -106,52 +106,33 @@ void CG3DResourceList::Parse(const std::string& path)
     Update();
 }
 
+namespace {
+
+// While a check loads: program-ending faults throw CFaultStop instead of ending.
+class CFaultsThrow
+{
+public:
+    CFaultsThrow() : before(gFaultThrows) { gFaultThrows = true; }
+    ~CFaultsThrow() { gFaultThrows = before; }
+
+private:
+    bool before;
+};
+
+} // namespace
+
 // Faults end a line, the binding of one link or reference, or the reading of the
-// file; the check goes on after each. A program-ending fault is printed where it is
-// found and, with gFaultThrows set, arrives here as CFaultStop.
+// file; the check goes on after each. A program-ending fault has been printed where
+// it was found and arrives here as CFaultStop.
 bool CG3DResourceList::LoadListingFaults(const std::string& path, const CLoadListener& listener)
 {
-    const bool throwing = gFaultThrows;
-    gFaultThrows = true;
+    const CFaultsThrow throwing;
     int faults = 0;
     const auto fault = [&](const CErrorMessage& error) {
         ++faults;
         if (listener.fault)
             listener.fault(error);
     };
-    const auto printed = [&]() {
-        ++faults;
-        if (listener.printedFault)
-            listener.printedFault();
-    };
-    StartLoad(path);
-    std::vector<CTokenLine> lines;
-    try
-    {
-        ReadTokenFile(lines, directory, fileName);
-    }
-    catch (const CFaultStop&)
-    {
-        printed();
-    }
-    CG3DResourceLoader loader(*this);
-    loader.notice = listener.notice;
-    for (const CTokenLine& line : lines)
-    {
-        try
-        {
-            loader.ParseLine(line);
-        }
-        catch (const CErrorMessage& error)
-        {
-            fault(error);
-        }
-        catch (const CFaultStop&)
-        {
-            printed();
-        }
-    }
-    // A cycle found after the links are bound leaves the references to bind.
     const auto step = [&](const std::function<void()>& work) {
         try
         {
@@ -163,17 +144,24 @@ bool CG3DResourceList::LoadListingFaults(const std::string& path, const CLoadLis
         }
         catch (const CFaultStop&)
         {
-            printed();
+            ++faults;
         }
     };
-    if (!lines.empty())
-    {
-        step([&]() { ResolveChildren(fault); });
-        step([&]() { ResolveReferences(fault); });
-        if (faults == 0)
-            step([&]() { Update(); });
-    }
-    gFaultThrows = throwing;
+    StartLoad(path);
+    std::vector<CTokenLine> lines;
+    step([&]() { ReadTokenFile(lines, directory, fileName); });
+    CG3DResourceLoader loader(*this);
+    loader.notice = listener.notice;
+    for (const CTokenLine& line : lines)
+        step([&]() { loader.ParseLine(line); });
+    if (lines.empty())
+        return faults == 0;
+    // Each step on its own: a cycle found after the links are bound leaves the
+    // references to bind.
+    step([&]() { ResolveChildren(fault); });
+    step([&]() { ResolveReferences(fault); });
+    if (faults == 0)
+        step([&]() { Update(); });
     return faults == 0;
 }
 

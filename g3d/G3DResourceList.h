@@ -20,11 +20,10 @@ struct CTokenLine;
 // What a check of a resource file is told while the file loads.
 struct CLoadListener
 {
-    // A fault that would end the program; the load goes on where that is safe.
+    // A fault that would end the program; the load goes on where that is safe. Faults
+    // that end the program from deeper down (a malformed $INCLUDE, a missing font
+    // metrics file, an anchor with nothing placed before it) print their own report.
     std::function<void(const CErrorMessage& fault)> fault;
-    // A fault already printed where it was found (a malformed $INCLUDE, a missing font
-    // metrics file, an anchor with nothing placed before it).
-    std::function<void()> printedFault;
     // A line that is accepted but not (wholly) taken as written.
     std::function<void(const CTokenLine& line, const std::string& text)> notice;
 };
