@@ -362,8 +362,24 @@ std::string OwnerName(const CG3DResourceList& list, const CG3DResource& r)
     return r.name;
 }
 
+// A STRING draws with one font and an IMAGE cuts from one picture: a second REF of
+// that type replaces the first.
+void CheckSingleRef(const CG3DResource& r, int refType, const CLocations& where, CReport& report)
+{
+    int count = 0;
+    for (const CG3DResRef& ref : r.refs)
+        count += ref.resource != nullptr && ref.resource->type == refType ? 1 : 0;
+    if (count > 1)
+        report.Line(where.Of(r.name), TypeWord(r) + " " + r.name + " refers to " + std::to_string(count) + " " +
+                                          TypeWord(refType) + " resources; only the last one is used");
+}
+
 void CheckRefs(const CG3DResourceList& list, const CG3DResource& r, const CLocations& where, CReport& report)
 {
+    if (r.type == ERES_STRING)
+        CheckSingleRef(r, ERES_FONT, where, report);
+    else if (r.type == ERES_IMAGE)
+        CheckSingleRef(r, ERES_TABLEAU, where, report);
     for (const CG3DResRef& ref : r.refs)
     {
         if (ref.resource == nullptr || UsesReference(r.type, ref.resource->type))

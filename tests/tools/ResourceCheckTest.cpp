@@ -207,6 +207,8 @@ const CFaultCase kFaults[] = {
      "***** test.r3d line {H}: STRING S has no font (a REF to a FONT)\n"},
     {"image rectangle outside its picture", "NAME\tIMAGE\tI2\nREF\tT\nIRECT\t1\t4\t0\t12\t4\n", "",
      "***** test.r3d line {H}: rectangle 1 of IMAGE I2 (4 0 12 4) lies outside its picture T (8 x 4)\n"},
+    {"string with two fonts", "NAME\tSTRING\tS\nREF\tF\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
+     "***** test.r3d line {H}: STRING S refers to 2 FONT resources; only the last one is used\n"},
     {"reference a resource makes no use of", "NAME\tBUTTON\tX\nREF\tB\nREF\tF\n", "",
      "***** test.r3d line {H}: BUTTON X refers to F, a FONT, which it makes no use of\n"},
     {"image without a picture", "NAME\tIMAGE\tI2\nIRECT\t0\t0\t0\t4\t4\n", "",
