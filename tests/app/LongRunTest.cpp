@@ -17,6 +17,7 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,8 +141,11 @@ int LiveLists()
                      [](GLuint name) { return glIsList(name) == GL_TRUE; });
 }
 
+// Resident memory, after the allocator has handed back what is free: the figure
+// then shows what the program holds, not the heap's passing peaks.
 long ResidentKb()
 {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
@@ -320,6 +325,7 @@ public:
         fs::remove_all(dir);
         for (const char* top : {"Resource", "astrulen", "sonne"})
         {
+            fs::create_directories(dir / top);
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(gRuntime) / top))
             {
                 const fs::path target = dir / fs::relative(entry.path(), gRuntime);
@@ -388,6 +394,12 @@ struct CDamage
     std::function<std::string(const std::string&)> damage; // original bytes -> damaged bytes
     const char* expected;                                  // the report line
 };
+
+// Test names and failure messages show the case by its description.
+void PrintTo(const CDamage& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 std::string Cut(const std::string& bytes, size_t keep)
 {

@@ -183,7 +183,9 @@ TEST_F(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
     CGL_FontTableau font;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(font.LoadFont(dir.c_str(), "absent", kWindow));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** Font loading failed\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** " + dir + "/absent.tga: cannot open the file\n***** " +
+                                                          dir + "/A_absent.tga: cannot open the file\n" +
+                                                          "***** Font loading failed\n");
     EXPECT_EQ(font.textureName, 0u);
     EXPECT_EQ(font.TextWidth("A A"), 0);
     EXPECT_EQ(font.LineHeight(), 0);

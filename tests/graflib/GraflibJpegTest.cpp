@@ -30,7 +30,7 @@ Decoded ReadJpegLines(const std::string& path)
 {
     CGraflibJpeg jpeg;
     jpeg.OpenRead(path.c_str());
-    Decoded d{Bytes(), jpeg.width, jpeg.height, jpeg.bitsPerPixel};
+    Decoded d{Bytes(), jpeg.width, jpeg.height, jpeg.bitsPerPixel, ""};
     Bytes row(jpeg.RowBytes());
     while (jpeg.ReadLine(row.data()))
         d.pixels.insert(d.pixels.end(), row.begin(), row.end());
