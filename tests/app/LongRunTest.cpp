@@ -290,7 +290,7 @@ TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
     std::printf("resident memory after the first reload: %ld kB, after 200: %ld kB\n", firstKb, lastKb);
     EXPECT_LT(lastKb - firstKb, 10 * 1024);
 
-    EXPECT_EQ(gSolarSystem.moonNameCommand.link, Find("MondName")); // the label record follows the new tree
+    EXPECT_EQ(gSolarSystem.moonNameLink, Find("MondName")); // the label record follows the new tree
     EXPECT_GT(LitLabelPixels(gSolarSystem.currentBody->satellites[0]), 0) << "no moon label after the reloads";
 }
 
