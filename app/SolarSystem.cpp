@@ -60,17 +60,16 @@ unsigned int* LoadBodyTextures(CGL_Texture& loader, const char* path, int xPatch
     {
         names = nullptr;
     }
-    // A loader that read no pixels hands back names that are all 0.
+    if (names == nullptr)
+        std::printf("***** cannot read image %s\n", path);
+    // A loader that made no textures has reported why and hands back names that are all 0.
     if (names != nullptr && names[0] == 0)
     {
         delete[] names;
         names = nullptr;
     }
     if (names == nullptr)
-    {
-        std::printf("***** cannot read image %s\n", path);
         names = PlainTextures(xPatches * yPatches);
-    }
     return names;
 }
 
@@ -138,7 +137,20 @@ void CSolarSystem::InitScene()
     SetButtonState(guiname::kOrbits, true);
     gG3Dinterface->Update();
     SelectBody(bodyIndex);
+    FindMoonLabel();
+}
+
+void CSolarSystem::FindMoonLabel()
+{
     moonNameLink = gG3Dinterface->SearchChild(guiname::kMoonLabel);
+}
+
+// The old tree is freed once nothing of the interface refers to it, so the label
+// link must not be kept across a reload.
+void CSolarSystem::ReloadInterface()
+{
+    gG3Dinterface->Reload();
+    FindMoonLabel();
 }
 
 static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)
@@ -272,7 +284,19 @@ void CSolarSystem::PrepareBody(CPlanet*& body)
 
 void CSolarSystem::BuildSun(const CBodyInfo* table)
 {
-    PrepareBody(sunBody);
+    // The first Sun view after a planet view takes over the planet's object rather
+    // than leaving it unreferenced; as the object of a first Sun view it starts at
+    // zoom 0.7.
+    if (sunBody == nullptr && currentBody != nullptr)
+    {
+        sunBody = currentBody;
+        ClearBody(sunBody);
+        zoom = 0.7f;
+    }
+    else
+    {
+        PrepareBody(sunBody);
+    }
     const float radius = 20.2f * table[0].radius;
     sunBody->SetShape(60, 30, kBodyColour, radius, radius);
     if (sunBody->noiseTextures != nullptr)

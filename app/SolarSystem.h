@@ -63,6 +63,10 @@ public:
     void PrepareBody(CPlanet*& body);
     void ReloadSaturnRing();
     void ReloadUranusRing();
+    // Reads the resource file again; the moon labels then use the new tree.
+    void ReloadInterface();
+    // Points the moon-name record at the "MondName" String of the current tree.
+    void FindMoonLabel();
 
     // Drawing.
     void DrawScene();

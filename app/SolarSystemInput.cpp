@@ -97,7 +97,7 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
         globals->language = LANGUAGE_ENGLISH;
         gG3Dinterface->Update();
         break;
-    case EKeyAction::Reload: gG3Dinterface->Reload(); break;
+    case EKeyAction::Reload: ReloadInterface(); break;
     case EKeyAction::ShowSun: SelectBody(kSunIndex); break;
     // The buttons keys stand for (body bar, Quit) never stay selected when clicked,
     // so a click reports them off too. A body's mark belongs to its panel.

@@ -6,6 +6,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
+#include "g3d/resources/PixelRange.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -139,8 +140,8 @@ void CSolarSystem::DrawSatelliteNames()
             continue;
         const float* colour = gSatelliteColours[i % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
-        gG3Dinterface->DrawString(moonNameLink, moon.info->name, static_cast<float>(static_cast<int>(moon.winX)),
-                                  static_cast<float>(static_cast<int>(moon.winY)));
+        gG3Dinterface->DrawString(moonNameLink, moon.info->name, static_cast<float>(PixelsFromFloat(moon.winX)),
+                                  static_cast<float>(PixelsFromFloat(moon.winY)));
     }
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);

@@ -54,7 +54,8 @@ void CSolarSystem::ReadSettings()
 {
     CSettings settings;
     std::vector<CTokenLine> lines;
-    ReadTokenFile(lines, kSettingsDirectory, kSettingsFile);
+    // The settings are optional: a bad $INCLUDE line in them is reported and skipped.
+    ReadTokenFile(lines, kSettingsDirectory, kSettingsFile, EBadInclude::Skip);
     ApplySettingsLines(lines, settings);
     bodyIndex = settings.bodyIndex;
     globals->language = settings.language;

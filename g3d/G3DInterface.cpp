@@ -1,4 +1,5 @@
 #include "g3d/G3DInterface.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "g3d/G3DCommand.h"
 #include "g3d/G3DGlobals.h"
@@ -118,7 +119,7 @@ int RecordCommand(int command, CG3DCommand& record)
     case EG3DcomClick: return gResourceList->Click(record);
     case EG3DcomSearchChild: return SearchChild(record);
     case EG3DcomSetOffset: return SetOffset(record);
-    case EG3DcomGetOffset: return record.link != nullptr ? static_cast<int>(record.link->opos.x) : 0;
+    case EG3DcomGetOffset: return record.link != nullptr ? PixelsFromFloat(record.link->opos.x) : 0;
     case EG3DcomSetButton: SetButton(record); return 0;
     case EG3DcomSetText: SetText(record); return 0;
     case EG3DcomSetScale: SetScale(record); return 0;

@@ -13,7 +13,9 @@
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/FaultEnd.h"
 #include "g3d/resources/G3DResourceButton.h"
+#include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceRoot.h"
+#include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 
 #include <cstdio>
@@ -40,6 +42,23 @@ void CheckNoCycle(CG3DResource* r, std::set<const CG3DResource*>& open, std::set
     }
     open.erase(r);
     done.insert(r);
+}
+
+// Before a resource of an old load is freed: its texture goes, and the layout's
+// memory of the links placed last must not point into it.
+void ForgetObject(CG3DResource& r)
+{
+    if (r.type == ERES_TABLEAU)
+        static_cast<CG3DResourceTableau&>(r).DeleteTexture();
+    else if (r.type == ERES_FONT)
+        static_cast<CG3DResourceFont&>(r).DeleteTexture();
+    for (CG3DResChild& link : r.children)
+    {
+        if (CG3DResChild::LastObject == &link)
+            CG3DResChild::LastObject = nullptr;
+        if (CG3DResChild::LastReference == &link)
+            CG3DResChild::LastReference = nullptr;
+    }
 }
 
 } // namespace
@@ -90,6 +109,7 @@ void CG3DResourceList::StartLoad(const std::string& path)
         directory = path.substr(0, slash + 1);
     }
     resources.clear();
+    loads.emplace_back();
 }
 
 void CG3DResourceList::Parse(const std::string& path)
@@ -104,6 +124,33 @@ void CG3DResourceList::Parse(const std::string& path)
     ResolveChildren();
     ResolveReferences();
     Update();
+    ReleaseOldLoads();
+}
+
+bool CG3DResourceList::InUse(const CLoad& load) const
+{
+    for (const std::shared_ptr<CG3DResource>& object : load)
+    {
+        const CG3DResource* r = object.get();
+        if (r == root || r == hovered || r == focus)
+            return true;
+    }
+    return false;
+}
+
+void CG3DResourceList::ReleaseOldLoads()
+{
+    for (std::size_t i = 0; i + 1 < loads.size();)
+    {
+        if (InUse(loads[i]))
+        {
+            ++i;
+            continue;
+        }
+        for (const std::shared_ptr<CG3DResource>& object : loads[i])
+            ForgetObject(*object);
+        loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 namespace {
@@ -303,6 +350,7 @@ int CG3DResourceList::MouseMove(int x, int y)
         if (hovered == nullptr)
             return 0;
         hovered = nullptr;
+        ReleaseOldLoads();
         return 1;
     }
     if (hit != hovered)
@@ -311,6 +359,7 @@ int CG3DResourceList::MouseMove(int x, int y)
             hovered->SetState(STATE_LEAVE);
         hoverCount = 0;
         hovered = hit;
+        ReleaseOldLoads();
         return 1;
     }
     const int steps = hoverCount++;
@@ -352,6 +401,7 @@ int CG3DResourceList::Click(CG3DCommand& record)
     else if (link != nullptr && link->child->type == ERES_SLIDER)
         record.value = EG3DclickSlider;
     record.link = link;
+    ReleaseOldLoads();
     return 1;
 }
 

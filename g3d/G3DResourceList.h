@@ -38,7 +38,7 @@ public:
     std::list<CG3DResource*> resources;     // NAME and TOOLTIPP objects of the current load, in line order
     CG3DResourceTextfield* focus = nullptr; // text field that receives typed characters
     CG3DResource* hovered = nullptr;        // resource under the mouse after the last hover step
-    std::deque<CG3DColor> colors;           // definition order; a deque keeps entry addresses on append
+    std::deque<CG3DColor> colors;           // first definition of each name; a deque keeps entry addresses on append
     CG3DResourceRoot* root = nullptr;       // resource of the last ROOT line read
     int hoverCount = 0;                     // hover steps spent on `hovered`
     std::string fileName;                   // current resource file, without directory
@@ -83,19 +83,31 @@ public:
     // Diagnostic dump of every listed resource.
     void Show() const;
 
-    // Takes ownership of a resource made by the loader; it is freed with the list.
+    // Takes ownership of a resource made by the loader for the current load.
     template<class T> T* Adopt(std::shared_ptr<T> object)
     {
-        owned.push_back(object);
+        if (loads.empty())
+            loads.emplace_back();
+        loads.back().push_back(object);
         return object.get();
     }
+    // Frees the objects of earlier loads that nothing refers to any more, with the
+    // textures of their tableaux and fonts: a load is kept while `root`, `hovered`
+    // or `focus` is one of its objects (objects of one load refer only to each
+    // other). Runs after every load, hover step and click. Needs the GL context
+    // when textures are freed.
+    void ReleaseOldLoads();
+    // Loads whose objects still exist, the current one included.
+    std::size_t LoadsKept() const { return loads.size(); }
 
 private:
-    // Every object ever made, also those of earlier loads that `hovered`, `focus`
-    // or an old root may still point at. shared_ptr frees each through its own
-    // class, since resources have no virtual destructor.
-    std::vector<std::shared_ptr<CG3DResource>> owned;
+    // The objects of each load, oldest first; the last is the current load.
+    // shared_ptr frees each through its own class, since resources have no
+    // virtual destructor.
+    using CLoad = std::vector<std::shared_ptr<CG3DResource>>;
+    std::vector<CLoad> loads;
 
+    bool InUse(const CLoad& load) const;
     void Parse(const std::string& path);
     // FindResource with type 0; a missing name goes to onFault (null returned) when
     // it is given.

@@ -5,6 +5,7 @@
 //   Links and references .......... NewLink, FrameRef, Ref, Line, Tooltipp
 //   Properties of earlier objects . Irect ... SliderLimit
 #include "g3d/G3DResourceLoader.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "g3d/ErrorMessage.h"
 #include "g3d/G3DGlobals.h"
@@ -93,17 +94,19 @@ bool IsHexColour(const std::string& text)
     return true;
 }
 
+// Coordinates are held to the pixel range as they are read, so that the sums the
+// layout makes of them stay far inside the int range.
 float IntAsFloat(const std::string& token)
 {
-    return static_cast<float>(ParseInt(token));
+    return static_cast<float>(ClampPixels(ParseInt(token)));
 }
 
 void SetRect(CG3DRect& rect, const CTokenLine& line, int first)
 {
-    rect.x1 = ParseInt(line.tokens[first]);
-    rect.y1 = ParseInt(line.tokens[first + 1]);
-    rect.x2 = ParseInt(line.tokens[first + 2]);
-    rect.y2 = ParseInt(line.tokens[first + 3]);
+    rect.x1 = ClampPixels(ParseInt(line.tokens[first]));
+    rect.y1 = ClampPixels(ParseInt(line.tokens[first + 1]));
+    rect.x2 = ClampPixels(ParseInt(line.tokens[first + 2]));
+    rect.y2 = ClampPixels(ParseInt(line.tokens[first + 3]));
 }
 
 } // namespace
@@ -500,8 +503,10 @@ void CG3DResourceLoader::Status(const CTokenLine& line)
     }
 }
 
-// Also the four colours of the interface-wide record, by their reserved names. A
-// name defined again gets a second entry; lookups take the first.
+// Also the four colours of the interface-wide record, by their reserved names.
+// Lookups take the first entry of a name, so a name defined again (in the same file
+// or by every reload) adds no entry: a second one would never be found, and the
+// table would grow with each reload.
 void CG3DResourceLoader::Color(const CTokenLine& line)
 {
     if (Count(line) != 6)
@@ -528,7 +533,8 @@ void CG3DResourceLoader::Color(const CTokenLine& line)
         for (int i = 0; special != nullptr && i < 4; ++i)
             special[i] = color.rgba[i];
     }
-    list.colors.push_back(color);
+    if (list.FindColor(color.name) == nullptr)
+        list.colors.push_back(color);
 }
 
 void CG3DResourceLoader::ColorRef(const CTokenLine& line)

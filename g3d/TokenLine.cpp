@@ -35,7 +35,10 @@ const std::size_t kMaxOpenFiles = 100;
 class CTokenReader
 {
 public:
-    CTokenReader(std::vector<CTokenLine>& list, const std::string& directory) : list(list), directory(directory) {}
+    CTokenReader(std::vector<CTokenLine>& list, const std::string& directory, EBadInclude onBadInclude)
+        : list(list), directory(directory), onBadInclude(onBadInclude)
+    {
+    }
 
     // Both return false once a malformed $INCLUDE has stopped all reading.
     bool ReadFile(const std::string& fileName);
@@ -43,6 +46,7 @@ public:
 
     // Called by the scanner for each logical line outside block comments.
     void Include(const std::string& fileName);
+    void BadInclude(const std::string& file, int line);
     void Append(std::vector<std::string>&& tokens, int line, const std::string& file);
     void Stop() { stopped = true; }
     bool Stopped() const { return stopped; }
@@ -61,6 +65,7 @@ private:
 
     std::vector<CTokenLine>& list;
     const std::string directory;
+    const EBadInclude onBadInclude;
     std::vector<COpenFile> chain;
     bool stopped = false;
 };
@@ -165,7 +170,7 @@ void CFileScanner::HandleLine()
     else if (keyword == "$INCLUDE")
     {
         if (pending.size() != 2)
-            reader.Stop();
+            reader.BadInclude(file, line);
         else
             reader.Include(pending[1]);
     }
@@ -210,6 +215,14 @@ void CTokenReader::Include(const std::string& fileName)
         std::cout << "***** includes nested deeper than " << kMaxOpenFiles << " files: " << fileName << '\n';
     else
         ReadFile(fileName);
+}
+
+// The report names the file and line; with Stop no further line is read.
+void CTokenReader::BadInclude(const std::string& file, int line)
+{
+    std::cout << "***** $INCLUDE needs exactly one file name in file " << file << " in line " << line << '\n';
+    if (onBadInclude == EBadInclude::Stop)
+        Stop();
 }
 
 void CTokenReader::Append(std::vector<std::string>&& tokens, int line, const std::string& file)
@@ -268,23 +281,25 @@ bool CTokenReader::Scan(const std::string& fileName, std::istream& in)
 
 // ---------------------------------------------------------------- entry points
 
-int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName)
+int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                  EBadInclude onBadInclude)
 {
-    if (!ReadTokenFileChecked(list, directory, fileName))
+    if (!ReadTokenFileChecked(list, directory, fileName, onBadInclude))
         EndOnFault();
     return static_cast<int>(list.size());
 }
 
-bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName)
+bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                          EBadInclude onBadInclude)
 {
-    CTokenReader reader(list, directory);
+    CTokenReader reader(list, directory, onBadInclude);
     return reader.ReadFile(fileName);
 }
 
 bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
-                   const char* text, std::size_t size)
+                   const char* text, std::size_t size, EBadInclude onBadInclude)
 {
-    CTokenReader reader(list, directory);
+    CTokenReader reader(list, directory, onBadInclude);
     return reader.ReadText(fileName, text, size);
 }
 

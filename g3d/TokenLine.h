@@ -14,26 +14,38 @@ struct CTokenLine
     std::string file;                // the name handed to the reader, without the directory
 };
 
+// What the reader does with an $INCLUDE line that does not name exactly one file,
+// after printing "***** $INCLUDE needs exactly one file name" with the file name
+// and line number: stop reading (a resource file), or skip the line and read on
+// (the optional settings file).
+enum class EBadInclude
+{
+    Stop,
+    Skip
+};
+
 // Reads directory + fileName (plain concatenation: directory is empty or ends in "/")
 // and appends its logical lines to list, following $INCLUDE lines: an included name
 // is always taken relative to directory, and its lines are inserted where the
 // $INCLUDE line stood. A file that cannot be opened (or is a directory) prints
 // "***** cannot open " and the path, and the lines read so far stay. An $INCLUDE of
 // a file that is already being read, or one nested more than 100 files deep, is
-// reported and skipped. A $INCLUDE line without
-// exactly one name ends the process with status 0 and no output.
+// reported and skipped. A $INCLUDE line without exactly one name is reported; with
+// Stop it ends the process with status 0 after the report.
 // Returns the number of lines in list.
-int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName);
+int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                  EBadInclude onBadInclude = EBadInclude::Stop);
 
-// As ReadTokenFile, but a $INCLUDE line without exactly one name is handed back
-// instead of ending the process: reading stops at once, the lines appended before it
-// stay in list, and the result is false.
-bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName);
+// As ReadTokenFile, but a reading stopped by a bad $INCLUDE line is handed back
+// instead of ending the process: the lines appended before it stay in list, and the
+// result is false.
+bool ReadTokenFileChecked(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
+                          EBadInclude onBadInclude = EBadInclude::Stop);
 
 // Reads size bytes of text as if they were the content of directory + fileName;
 // included files are read from disk. Result as for ReadTokenFileChecked.
 bool ReadTokenText(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
-                   const char* text, std::size_t size);
+                   const char* text, std::size_t size, EBadInclude onBadInclude = EBadInclude::Stop);
 
 // Decimal integer in the manner of a stream extraction: leading blanks (and \f, \v)
 // skipped, an optional sign, digits up to the first other byte, which ends the number

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "graflib/GraflibJpeg.h"
@@ -48,6 +50,38 @@ void ToRgbOrder(CGraflib& image)
 {
     if (image.pixels != nullptr && image.bitsPerPixel == 24)
         image.SwapRedBlue();
+}
+
+// Checks of a decoded image; each reports what makes the image unusable.
+bool HasPixels(const CGraflib& image, const char* path)
+{
+    if (image.pixels != nullptr)
+        return true;
+    CGL_Texture::ReportFault(path, image.fault != nullptr ? image.fault : "no pixels");
+    return false;
+}
+
+bool HasDepth(const CGraflib& image, const char* path, int bitsPerPixel)
+{
+    if (image.bitsPerPixel == bitsPerPixel)
+        return true;
+    const char* reason = bitsPerPixel == 8 ? "not an 8-bit image" : "not a 24-bit image";
+    CGL_Texture::ReportFault(path, reason);
+    return false;
+}
+
+// Only a 24-bit colour image and an 8-bit alpha image of the same size merge into
+// the 4 bytes per pixel that the upload reads.
+bool UsablePair(const CGraflib& colour, const char* colourFile, const CGraflib& alpha, const char* alphaFile)
+{
+    const bool colourOk = HasPixels(colour, colourFile) && HasDepth(colour, colourFile, 24);
+    const bool alphaOk = HasPixels(alpha, alphaFile) && HasDepth(alpha, alphaFile, 8);
+    if (!colourOk || !alphaOk)
+        return false;
+    if (colour.width == alpha.width && colour.height == alpha.height)
+        return true;
+    CGL_Texture::ReportFault(alphaFile, "alpha image of another size than its colour image");
+    return false;
 }
 
 // ---- Upload helpers -------------------------------------------------------------
@@ -189,8 +223,18 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
         image->ToGrey();
     // 24-bit RGB and 8-bit grey images are cut; other depths make no textures.
     const bool usable = image->bitsPerPixel == 24 || image->bitsPerPixel == 8;
-    if (image->pixels != nullptr && usable)
+    if (image->pixels == nullptr)
+        ReportFault(path, image->fault != nullptr ? image->fault : "no pixels");
+    else if (!usable)
+        ReportFault(path, "neither an 8-bit nor a 24-bit image");
+    else if (image->width < xPatches || image->height < yPatches)
+        ReportFault(path, "smaller than its grid of patches");
+    else
+    {
+        if (image->fault != nullptr)
+            ReportFault(path, image->fault);
         MakePatchTextures(*image, xPatches, yPatches, names);
+    }
     return names;
 }
 
@@ -205,11 +249,7 @@ bool CGL_Texture::LoadTextureTga2D(const char* colourFile, const char* alphaFile
     if (grey)
         colour.ToGrey();
     alpha.Read(alphaFile);
-    if (colour.pixels == nullptr || alpha.pixels == nullptr)
-        return false;
-    // Only a 24-bit colour image and an 8-bit alpha image of the same size merge
-    // into the 4 bytes per pixel that the upload reads.
-    if (colour.bitsPerPixel != 24 || !colour.InterleaveAlpha(alpha))
+    if (!UsablePair(colour, colourFile, alpha, alphaFile) || !colour.InterleaveAlpha(alpha))
         return false;
 
     const GLuint name = NewTexture();
@@ -225,7 +265,7 @@ bool CGL_Texture::LoadTextureTgaRgb2D(const char* file, bool mipmap)
     const CImageBuffers buffers(image);
     image.Read(file);
     // The upload reads 3 bytes per pixel: other depths would be read past their end.
-    if (image.pixels == nullptr || image.bitsPerPixel != 24)
+    if (!HasPixels(image, file) || !HasDepth(image, file, 24))
         return false;
     ToRgbOrder(image);
 
@@ -242,8 +282,12 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
     CGraflibTga image;
     const CImageBuffers buffers(image);
     if (!image.Read(file))
+    {
         std::printf("***** CGL_Texture::LoadTextureTga8Bit2D Fehler: %s\n", file ? file : "");
-    if (image.pixels == nullptr)
+        return false;
+    }
+    // The upload reads one byte per pixel: a deeper image would come out as stripes.
+    if (!HasPixels(image, file) || !HasDepth(image, file, 8))
         return false;
 
     const GLuint name = NewTexture();
@@ -251,6 +295,14 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
     Upload(GL_LUMINANCE, 1, image.width, image.height, image.pixels, false);
     Record(*this, name, image, 8);
     return true;
+}
+
+void CGL_Texture::ReportFault(const char* path, const char* reason)
+{
+    static std::set<std::string> reported;
+    const std::string file = path != nullptr ? path : "";
+    if (reported.insert(file + '\n' + reason).second)
+        std::printf("***** %s: %s\n", file.c_str(), reason);
 }
 
 void CGL_Texture::DeleteTexture()

@@ -34,21 +34,31 @@ public:
     // row 0 at the top of the picture; leftover columns at the right and rows at
     // the bottom are not used. An 8-bit image is taken as grey. Returns a new[]
     // array that the caller owns; its entries are 0 where no texture could be made
-    // (no pixels, a depth other than 8 or 24 bits, patches smaller than a texel).
+    // (no pixels, a depth other than 8 or 24 bits, patches smaller than a texel),
+    // and each such fault is reported, as is a damaged picture that is still cut.
     // Null for an unknown extension or a grid without patches. Does not change
     // this record. JPEG read failures throw as in LoadImageFile.
     unsigned int* LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey) const;
 
     // One RGBA texture from a 24-bit colour TGA and an 8-bit alpha TGA of the
-    // same size; clamped at the edges. False when either has no pixels or they
-    // do not match.
+    // same size; clamped at the edges. False, with the fault reported, when either
+    // has no pixels or they do not match.
     bool LoadTextureTga2D(const char* colourFile, const char* alphaFile, bool mipmap, bool grey);
     // One RGB texture from a 24-bit TGA; repeated without mipmaps, clamped with.
+    // Faults are reported.
     bool LoadTextureTgaRgb2D(const char* file, bool mipmap);
     // One luminance texture from an 8-bit TGA, repeated; prints an error line
-    // when the file cannot be opened.
+    // when the file cannot be opened, and reports other faults (no pixels, another
+    // depth than 8 bits).
     bool LoadTextureTga8Bit2D(const char* file);
 
     // Frees the GL texture, if any; the name becomes 0.
     void DeleteTexture();
+
+    // Tells the user why an image file cannot serve (fully) as a texture: prints
+    // "***** <path>: <reason>" on standard output, once per path and reason in a
+    // run, so that a view built again does not repeat it. The loaders above call
+    // it for every texture they cannot make and for damaged pictures they still
+    // show; callers use it for faults they find themselves.
+    static void ReportFault(const char* path, const char* reason);
 };

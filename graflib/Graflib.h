@@ -121,6 +121,11 @@ public:
     // CGraflib*), so the destructor is virtual; it never frees the pixels.
     virtual ~CGraflib() = default;
 
+    // Why the last Read gave no pixels, or pixels that are partly made up (a JPEG
+    // that ends early comes out with a grey rest); null when the image is whole.
+    // A static text, never freed.
+    const char* fault = nullptr;
+
     // Merges an 8-bit image of exactly the same size into this 24- or 32-bit
     // image as alpha (byte 3 of each pixel). False, nothing changed, otherwise.
     bool InterleaveAlpha(const CDataRect& alpha);

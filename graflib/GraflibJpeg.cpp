@@ -249,6 +249,7 @@ void CJpegCodec::CloseRead()
 
 unsigned char* CJpegCodec::ReadImage(const char* path, int& width, int& height, int& components)
 {
+    readWarnings = 0;
     if (!OpenRead(path, width, height, components))
         return nullptr;
     const JDIMENSION rows = state->decompress.output_height;
@@ -263,6 +264,7 @@ unsigned char* CJpegCodec::ReadImage(const char* path, int& width, int& height, 
         delete[] pixels;
         return nullptr;
     }
+    readWarnings = state->error.pub.num_warnings;
     Release(*state);
     return pixels;
 }
@@ -335,6 +337,7 @@ bool CGraflibJpeg::Read(const char* path, CGraflibSource*)
     width = w;
     height = h;
     bitsPerPixel = components * 8;
+    fault = temp.readWarnings > 0 ? "damaged or truncated JPEG data; the missing part is grey" : nullptr;
     return true;
 }
 

@@ -14,7 +14,11 @@ class CJpegCodec
 {
 public:
     bool append = false; // open files for writing with "ab+" instead of "wb"
-    CJpegState* state;   // one zero-filled heap block, owned
+    // Warnings of the library during the last ReadImage: a file that ends early,
+    // or damaged data the library could step over, gives a picture whose missing
+    // part the library fills with grey.
+    long readWarnings = 0;
+    CJpegState* state; // one zero-filled heap block, owned
 
     CJpegCodec();
     ~CJpegCodec(); // releases whatever is still open
@@ -51,6 +55,7 @@ public:
     CGraflibJpeg& operator=(const CGraflibJpeg&) = delete;
 
     // Throws CGraflibException code 1 (with the path) when nothing could be read.
+    // A picture the library had to complete with grey sets `fault`.
     bool Read(const char* path, CGraflibSource* source = nullptr) override;
     // Throws code 2 when the file cannot be written; returns 1.
     int64_t Write(const char* path, bool compress = false, CGraflibFile* target = nullptr) override;

@@ -238,6 +238,7 @@ bool SizeWritable(const CDataRect& image)
 
 bool CGraflibTga::Decode(const unsigned char* data, size_t size, unsigned char* output, size_t outputSize)
 {
+    fault = "file shorter than a TGA header";
     if (!data || size < kHeaderSize)
         return false;
     const TgaHeader h = ParseHeader(data);
@@ -247,14 +248,20 @@ bool CGraflibTga::Decode(const unsigned char* data, size_t size, unsigned char* 
     const Coding coding = CodingOf(h.depth, h.imageType);
     if (h.depth == 24 && coding == Coding::None)
         std::printf("***** CGraflibTga::Read - Unsupported Image Type:%c\n", static_cast<char>(h.imageType));
-    if (coding == Coding::None || h.width <= 0 || h.height <= 0)
+    fault = "unsupported depth or image type";
+    if (coding == Coding::None)
+        return false;
+    fault = "width or height is not positive";
+    if (h.width <= 0 || h.height <= 0)
         return false;
 
     const long mapBytes = ColorMapBytes(h);
+    fault = "colour map with an entry size no file uses";
     if (mapBytes < 0)
         return false;
     const size_t mapOffset = kHeaderSize + h.idLength;
     const size_t pixelOffset = mapOffset + static_cast<size_t>(mapBytes);
+    fault = "truncated: the file ends before its pixel data";
     if (pixelOffset > size)
         return false;
 
@@ -262,8 +269,10 @@ bool CGraflibTga::Decode(const unsigned char* data, size_t size, unsigned char* 
     const size_t count = static_cast<size_t>(h.width) * static_cast<size_t>(h.height);
     unsigned char* out =
         UnpackPixels(coding, data + pixelOffset, size - pixelOffset, count, pixelSize, output, outputSize);
+    fault = "truncated: the pixel data ends before the image is complete";
     if (!out)
         return false;
+    fault = nullptr;
     if (h.depth == 8 && mapBytes > 0)
         colorMap = CopyColorMap(data + mapOffset, static_cast<size_t>(mapBytes));
     pixels = out;
@@ -288,6 +297,7 @@ bool CGraflibTga::Read(const char* path, CGraflibSource* source)
         return true;
     }
     const int32_t fileSize = CGraflibFile::FileSize(path);
+    fault = "cannot open the file";
     if (!file.OpenRead(path))
         return false;
     if (fileSize >= 0)
@@ -296,6 +306,7 @@ bool CGraflibTga::Read(const char* path, CGraflibSource* source)
         data.reset(file.ReadAlloc(size));
     }
     file.Close();
+    fault = "cannot read the file";
     if (data)
         Decode(data.get(), size);
     return true;

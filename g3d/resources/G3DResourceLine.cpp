@@ -1,4 +1,5 @@
 #include "g3d/resources/G3DResourceLine.h"
+#include "g3d/resources/PixelRange.h"
 
 #include <GL/gl.h>
 
@@ -20,10 +21,10 @@ void CG3DResourceLine::Draw(CG3DPos& pos)
 
 int CG3DResourceLine::UnscaledWidth() const
 {
-    return std::abs(static_cast<int>(from[0] - to[0]));
+    return std::abs(PixelsFromFloat(static_cast<double>(from[0]) - to[0]));
 }
 
 int CG3DResourceLine::UnscaledHeight() const
 {
-    return std::abs(static_cast<int>(from[1] - to[1]));
+    return std::abs(PixelsFromFloat(static_cast<double>(from[1]) - to[1]));
 }

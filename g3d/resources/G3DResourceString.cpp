@@ -1,4 +1,5 @@
 #include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "g3d/G3DGlobals.h"
 #include "g3d/resources/G3DResourceFont.h"
@@ -25,7 +26,7 @@ void CG3DResourceString::Draw(CG3DPos& pos)
         return;
     if (color != nullptr)
         glColor4fv(color);
-    font->DrawText(DisplayedText().c_str(), static_cast<int>(pos.x), static_cast<int>(pos.y));
+    font->DrawText(DisplayedText().c_str(), PixelsFromFloat(pos.x), PixelsFromFloat(pos.y));
     if (color != nullptr)
         glColor4fv(gG3DDefaultColor);
 }

@@ -1,4 +1,5 @@
 #include "g3d/resources/G3DResourceTextfield.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceImage.h"
@@ -29,7 +30,7 @@ void CG3DResourceTextfield::DrawText(float x, float y) const
     if (font == nullptr)
         return;
     glColor4fv(focused ? color : kUnfocusedColor);
-    font->DrawText(text.c_str(), static_cast<int>(x), static_cast<int>(y));
+    font->DrawText(text.c_str(), PixelsFromFloat(x), PixelsFromFloat(y));
     glColor4fv(gG3DDefaultColor);
 }
 

@@ -1,4 +1,5 @@
 #include "g3d/resources/G3DResourceTooltipp.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "g3d/G3DGlobals.h"
 #include "g3d/resources/G3DResourceString.h"
@@ -32,8 +33,8 @@ void CG3DResourceTooltipp::Draw(CG3DPos& pos)
 {
     if (text == nullptr)
         return;
-    const int w = UnscaledWidth();
-    const int h = UnscaledHeight();
+    const int w = ClampPixels(UnscaledWidth());
+    const int h = ClampPixels(UnscaledHeight());
     frect = CG3DRect{0, 0, w + 2 * kMarginX, h + kExtraHeight};
     if (gG3DGlobals != nullptr)
     {

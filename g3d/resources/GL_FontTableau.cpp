@@ -2,6 +2,7 @@
 #include "g3d/resources/GL_FontTableau.h"
 
 #include "g3d/resources/FaultEnd.h"
+#include "g3d/resources/PixelRange.h"
 
 #include <GL/gl.h>
 
@@ -12,20 +13,22 @@
 
 namespace {
 
-// Metrics come from a file: differences and sums are taken wide so that absurd
-// rectangles give absurd sizes, not overflow.
-int ClampToInt(int64_t v)
-{
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int>(v);
-}
-
+// Metrics come from a file: differences and sums are taken wide, then held to the
+// pixel range.
 int64_t Extent(int32_t from, int32_t to)
 {
     return static_cast<int64_t>(to) - from;
+}
+
+// Bytes of an open file, -1 when it cannot be measured; the position is left at the end.
+long FileBytes(FILE* file)
+{
+    return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+}
+
+void ReportMetricsFault(const char* path, const std::string& reason)
+{
+    std::printf("***** %s: %s\n", path, reason.c_str());
 }
 
 int32_t ReadLittleEndian32(const unsigned char* p)
@@ -62,9 +65,32 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
     }
     unsigned char bytes[kMetricsBytes] = {};
     const size_t count = std::fread(bytes, 1, sizeof bytes, file);
+    const long size = FileBytes(file);
     std::fclose(file);
+    if (size != static_cast<long>(kMetricsBytes))
+        ReportMetricsFault(metricsFile, "metrics file of " + std::to_string(size) + " bytes, not 4096");
     SetGlyphMetrics(bytes, count);
+    const int outside = EmptyGlyphsOutside(textureWidth, textureHeight);
+    if (outside > 0)
+        ReportMetricsFault(metricsFile,
+                           std::to_string(outside) + " glyphs lie outside the glyph image; they are left empty");
     return true;
+}
+
+int CGL_FontTableau::EmptyGlyphsOutside(int width, int height)
+{
+    int outside = 0;
+    for (int c = 0; c < kGlyphCount; ++c)
+    {
+        int32_t* r = glyphRect[c];
+        const bool inside = 0 <= r[0] && r[0] <= r[2] && r[2] <= width && 0 <= r[1] && r[1] <= r[3] && r[3] <= height;
+        if (inside)
+            continue;
+        r[0] = r[1] = r[2] = r[3] = 0;
+        ++outside;
+    }
+    ComputeTexCoords();
+    return outside;
 }
 
 void CGL_FontTableau::SetGlyphMetrics(const unsigned char* bytes, size_t count)
@@ -104,12 +130,12 @@ int CGL_FontTableau::TextWidth(const char* text) const
     int64_t width = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
         width += Extent(glyphRect[*p][0], glyphRect[*p][2]);
-    return ClampToInt(width);
+    return ClampPixels(width);
 }
 
 int CGL_FontTableau::LineHeight() const
 {
-    return ClampToInt(Extent(glyphRect[' '][1], glyphRect[' '][3]));
+    return ClampPixels(Extent(glyphRect[' '][1], glyphRect[' '][3]));
 }
 
 void CGL_FontTableau::DrawText(const char* text, int x, int y) const
@@ -118,7 +144,7 @@ void CGL_FontTableau::DrawText(const char* text, int x, int y) const
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Bottom of a line whose top is at GUI y, in GL coordinates (origin bottom-left).
-    const int glY = ClampToInt(static_cast<int64_t>(screenHeight) - y - LineHeight());
+    const int glY = ClampPixels(static_cast<int64_t>(screenHeight) - y - LineHeight());
     DrawGlyphs(text, static_cast<float>(x), static_cast<float>(glY));
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
@@ -130,8 +156,8 @@ float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
     {
         const int32_t* r = glyphRect[*p];
         const float* t = glyphTex[*p];
-        const float w = static_cast<float>(Extent(r[0], r[2]));
-        const float h = static_cast<float>(Extent(r[1], r[3]));
+        const float w = static_cast<float>(ClampPixels(Extent(r[0], r[2])));
+        const float h = static_cast<float>(ClampPixels(Extent(r[1], r[3])));
         glBindTexture(GL_TEXTURE_2D, textureName);
         glBegin(GL_TRIANGLE_STRIP);
         glTexCoord2f(t[0], t[1]);

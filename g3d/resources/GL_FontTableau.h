@@ -32,7 +32,9 @@ public:
     // False with "***** Font loading failed" when the images give no texture (the
     // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
     // metrics file prints "***** file error: <path>" and ends the program with
-    // status 0; a short one leaves the codes it does not reach at zero.
+    // status 0; a short one leaves the codes it does not reach at zero. A metrics
+    // file of another size than 4096 bytes, and glyphs outside the glyph image
+    // (which are left empty), are reported with the metrics path.
     bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int screenHeight);
 
     // Takes up to kMetricsBytes bytes of a metrics file; codes beyond them become
@@ -40,6 +42,11 @@ public:
     // texture has no size).
     void SetGlyphMetrics(const unsigned char* bytes, size_t count);
 
+    // Empties every glyph whose rectangle does not lie within a width x height
+    // image (or is turned inside out); returns how many there were.
+    int EmptyGlyphsOutside(int width, int height);
+
+    // Sizes are held to the pixel range (PixelRange.h).
     int TextWidth(const char* text) const; // sum of glyph widths, pixels
     int LineHeight() const;                // height of the space glyph, pixels
 

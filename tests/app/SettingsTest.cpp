@@ -134,6 +134,18 @@ TEST_F(SettingsFile, ReadsTheFileInTheWorkingDirectory)
     ExpectRead("", 8, LANGUAGE_ENGLISH);
 }
 
+// The settings are optional: a broken include in them must not keep the viewer from starting.
+TEST_F(SettingsFile, MalformedIncludeIsReportedAndSkipped)
+{
+    WriteFile("LANG\tEN\n$INCLUDE\ta.txt\tb.txt\nPLNT\t8\n");
+    testing::internal::CaptureStdout();
+    solarSystem.ReadSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "***** $INCLUDE needs exactly one file name in file settings.txt in line 2\n");
+    EXPECT_EQ(solarSystem.bodyIndex, 8);
+    EXPECT_EQ(globals.language, 1);
+}
+
 TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 {
     WriteFile("LANG\tDE\nPLNT\t2\n# a longer earlier file that must not survive\n");

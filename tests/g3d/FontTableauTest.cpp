@@ -1,4 +1,5 @@
 #include "g3d/resources/GL_FontTableau.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "FontTestFiles.h"
 #include "common/ScratchDir.h"
@@ -119,12 +120,36 @@ TEST(FontMeasure, MetricsAreSignedLittleEndian)
     EXPECT_EQ(font.LineHeight(), 16);
 }
 
-TEST(FontMeasure, AbsurdRectanglesDoNotOverflow)
+TEST(FontMeasure, AbsurdRectanglesStayInThePixelRange)
 {
-    // Code 65: x1 = INT32_MIN, x2 = INT32_MAX.
+    // Code 65: x1 = INT32_MIN, x2 = INT32_MAX; code 32: y1 = INT32_MIN, y2 = INT32_MAX.
     const unsigned char record[16] = {0, 0, 0, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};
-    const CGL_FontTableau font = Measuring(OneRecord(65, record), 4096);
-    EXPECT_EQ(font.TextWidth("AAA"), 2147483647);
+    const unsigned char space[16] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+    std::string metrics = OneRecord(65, record);
+    metrics.replace(16 * 32, 16, reinterpret_cast<const char*>(space), 16);
+    const CGL_FontTableau font = Measuring(metrics, 4096);
+    EXPECT_EQ(font.TextWidth("AAA"), kMaxPixels);
+    EXPECT_EQ(font.LineHeight(), kMaxPixels);
+}
+
+TEST(FontMeasure, GlyphsOutsideTheImageBecomeEmpty)
+{
+    std::string metrics(4096, '\0');
+    const auto put = [&metrics](int code, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        const int32_t v[4] = {x1, y1, x2, y2};
+        for (int k = 0; k < 4; ++k)
+            for (int b = 0; b < 4; ++b)
+                metrics[16 * code + 4 * k + b] = static_cast<char>((static_cast<uint32_t>(v[k]) >> (8 * b)) & 0xFF);
+    };
+    put('A', 0, 0, 8, 16);          // inside an 8 x 16 image, edges included
+    put('B', 0, 0, 9, 16);          // one column too wide
+    put('C', -1, 0, 4, 16);         // starts left of the image
+    put('D', 4, 0, 2, 16);          // turned inside out
+    put('E', 0, 0, 2147483647, 16); // huge
+    CGL_FontTableau font = Measuring(metrics, 4096);
+    EXPECT_EQ(font.EmptyGlyphsOutside(8, 16), 4);
+    EXPECT_EQ(font.TextWidth("A"), 8);
+    EXPECT_EQ(font.TextWidth("BCDE"), 0);
 }
 
 // ---- loading -------------------------------------------------------------------
@@ -158,7 +183,9 @@ TEST_F(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
     CGL_FontTableau font;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(font.LoadFont(dir.c_str(), "absent", kWindow));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** Font loading failed\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** " + dir + "/absent.tga: cannot open the file\n***** " +
+                                                          dir + "/A_absent.tga: cannot open the file\n" +
+                                                          "***** Font loading failed\n");
     EXPECT_EQ(font.textureName, 0u);
     EXPECT_EQ(font.TextWidth("A A"), 0);
     EXPECT_EQ(font.LineHeight(), 0);

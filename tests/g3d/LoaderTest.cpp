@@ -272,7 +272,7 @@ TEST_F(Loader, BuildsAndBindsTheExampleTree)
 TEST_F(Loader, LinesActOnTheObjectsTheyFollow)
 {
     Load("COLOR\tW\t1\t1\t1\t1\n"
-         "COLOR\tW\t0\t0\t0\t1\n" // a second W: lookups take the first
+         "COLOR\tW\t0\t0\t0\t1\n" // a second W: lookups take the first, so it adds no entry
          "COLOR\tX\t1\t1\t1\n"    // 5 tokens: ignored
          "COLOR\tTT_FONT\t0.25\t0.5\t0.75\t1\n"
          "TPARAMS\t1\n" // no text field yet: ignored, count included
@@ -303,7 +303,8 @@ TEST_F(Loader, LinesActOnTheObjectsTheyFollow)
     EXPECT_EQ(box->frect.y2, 768);
     EXPECT_EQ(box->frameColor[2], list.colors[0].rgba);
     EXPECT_EQ(box->colorIndex, 2);
-    ASSERT_EQ(list.colors.size(), 3u);
+    ASSERT_EQ(list.colors.size(), 2u);
+    EXPECT_EQ(list.colors[0].rgba[0], 1.0f);
     EXPECT_EQ(Find<CG3DResourceString>("S")->color, list.colors[0].rgba);
     EXPECT_EQ(globals.ttFontColor[1], 0.5f);
 
@@ -394,7 +395,9 @@ TEST_F(Loader, ReloadKeepsColoursAndTheEarlierRootAndCountsLinesOn)
     CErrorMessage error(0, "");
     ASSERT_TRUE(list.TryLoad(second, error));
     EXPECT_EQ(list.root, first);
-    EXPECT_EQ(list.colors.size(), 2u);
+    // The colour of the first load stays the one found; the table does not grow.
+    ASSERT_EQ(list.colors.size(), 1u);
+    EXPECT_EQ(list.colors[0].rgba[0], 1.0f);
     EXPECT_EQ(list.resources.size(), 1u);
     EXPECT_NE(Find<CG3DResource>("K")->children.front().name, firstLine);
 

@@ -6,6 +6,7 @@
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
+#include "g3d/resources/PixelRange.h"
 
 #include "FontTestFiles.h"
 #include "Placement.h"
@@ -317,6 +318,36 @@ TEST_F(TextTest, TooltipBoxSurroundsTheText)
     const Rgba text = GuiPixel(41, 41);
     EXPECT_EQ(text.r, 255);
     EXPECT_EQ(text.b, 0);
+}
+
+// Offsets from a damaged file reach the casts to int pixels; they are held to the
+// pixel range first (the sanitizer build reports any cast or sum that overflows).
+TEST_F(TextTest, ExtremePositionsAndGlyphSizesStayInThePixelRange)
+{
+    CG3DResourceString s;
+    s.text[0] = "A";
+    s.SetReference(&font);
+    SetOverlayProjection();
+    for (float x : {2147483647.0f, -3.0e38f, 3.0e38f})
+    {
+        CG3DPos pos;
+        pos.x = x;
+        pos.y = x;
+        s.Draw(pos);
+    }
+    EXPECT_EQ(GuiPixel(0, 0).r, 0);
+
+    // Glyphs 2^31 - 1 wide and high, as a damaged metrics file gives them.
+    std::string metrics(4096, '\0');
+    for (int c = 0; c < 256; ++c)
+        for (int k : {2, 3})
+            metrics.replace(16 * c + 4 * k, 4, "\xFF\xFF\xFF\x7F", 4);
+    font.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(metrics.data()), metrics.size());
+    CG3DResourceTooltipp tip;
+    tip.SetReference(&s);
+    CG3DPos pos;
+    tip.Draw(pos);
+    EXPECT_EQ(tip.frect.x2, kMaxPixels + 16); // text width plus the margins
 }
 
 } // namespace

@@ -238,7 +238,7 @@ const char* const kBadIncludes[] = {
     "$INCLUDE\ta.r3d\t\t\n", // the second TAB makes an empty third token
 };
 
-TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
+TEST(TokenFile, MalformedIncludeIsReportedAndStopsAllReadingWhenChecked)
 {
     ScratchDir dir;
     dir.Write("a.r3d", "A\n");
@@ -250,12 +250,34 @@ TEST(TokenFile, MalformedIncludeStopsAllReadingWhenChecked)
         std::vector<CTokenLine> lines;
         testing::internal::CaptureStdout();
         EXPECT_FALSE(ReadTokenFileChecked(lines, dir.Path(), "top.r3d"));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "***** $INCLUDE needs exactly one file name in file inner.r3d in line 2\n");
         ExpectLines(lines, {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}});
     }
 }
 
-TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
+// The settings file is optional: its reader reports the line and reads on.
+TEST(TokenFile, MalformedIncludeIsReportedAndSkippedOnRequest)
+{
+    ScratchDir dir;
+    dir.Write("a.r3d", "A\n");
+    for (const char* bad : kBadIncludes)
+    {
+        SCOPED_TRACE(bad);
+        dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
+        dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
+        std::vector<CTokenLine> lines;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(ReadTokenFileChecked(lines, dir.Path(), "top.r3d", EBadInclude::Skip));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "***** $INCLUDE needs exactly one file name in file inner.r3d in line 2\n");
+        ExpectLines(
+            lines,
+            {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}, {{"I3"}, 3, "inner.r3d"}, {{"T3"}, 3, "top.r3d"}});
+    }
+}
+
+TEST(TokenFileDeathTest, MalformedIncludeIsReportedAndEndsTheProgramWithStatusZero)
 {
     ScratchDir dir;
     const std::string output = dir.Path() + "stdout.txt";
@@ -273,7 +295,7 @@ TEST(TokenFileDeathTest, MalformedIncludeEndsTheProgramSilentlyWithStatusZero)
             testing::ExitedWithCode(0), "");
         std::ifstream written(output, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, "");
+        EXPECT_EQ(text, "***** $INCLUDE needs exactly one file name in file top.r3d in line 2\n");
     }
 }
 

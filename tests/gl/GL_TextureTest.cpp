@@ -377,30 +377,52 @@ TEST_F(GL_TextureTest, RgbaTextureRefusesPairsThatDoNotMatch)
     tgatest::WriteGrey("pair_wide.tga", 4, 2, [](int, int) { return 1; });
     tgatest::WriteRgb("pair_rgb_alpha.tga", 3, 2, Position);
     tgatest::WriteGrey("pair_grey.tga", 3, 2, [](int, int) { return 1; });
+    tgatest::WriteGrey("pair_grey2.tga", 3, 2, [](int, int) { return 1; });
     struct Case
     {
         const char* colour;
         const char* alpha;
+        const char* report;
     };
     const Case cases[] = {
-        {"pair.tga", "pair_wide.tga"},      // alpha one pixel wider
-        {"pair.tga", "pair_rgb_alpha.tga"}, // alpha not 8 bits per pixel
-        {"pair_grey.tga", "pair_grey.tga"}, // colour not 24 bits per pixel
-        {"pair.tga", "pair_missing.tga"},   {"pair_missing.tga", "pair_grey.tga"},
+        {"pair.tga", "pair_wide.tga", "***** pair_wide.tga: alpha image of another size than its colour image\n"},
+        {"pair.tga", "pair_rgb_alpha.tga", "***** pair_rgb_alpha.tga: not an 8-bit image\n"},
+        {"pair_grey.tga", "pair_grey.tga", "***** pair_grey.tga: not a 24-bit image\n"},
+        {"pair.tga", "pair_missing.tga", "***** pair_missing.tga: cannot open the file\n"},
+        {"pair_missing2.tga", "pair_grey.tga", "***** pair_missing2.tga: cannot open the file\n"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.colour << " + " << c.alpha);
         CGL_Texture texture;
         texture.textureName = 77;
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(texture.LoadTextureTga2D(c.colour, c.alpha, false, false));
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.report);
         EXPECT_EQ(texture.textureName, 77u);
         EXPECT_EQ(texture.textureBitsPerPixel, 0);
     }
     // The RGB loader reads 3 bytes per pixel and refuses an 8-bit file.
     CGL_Texture rgb;
-    EXPECT_FALSE(rgb.LoadTextureTgaRgb2D("pair_grey.tga", false));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(rgb.LoadTextureTgaRgb2D("pair_grey2.tga", false));
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** pair_grey2.tga: not a 24-bit image\n");
     EXPECT_EQ(rgb.textureName, 0u);
+}
+
+// A view built again loads the same broken file again; the user is told once.
+TEST_F(GL_TextureTest, EachFaultIsReportedOncePerFile)
+{
+    tgatest::WriteRgb("once.tga", 3, 2, Position);
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(CGL_Texture().LoadTextureTga2D("once.tga", "once_missing.tga", false, false));
+    CGL_Texture().LoadTextureTga8Bit2D("once.tga"); // another fault of the same file is news
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "***** once_missing.tga: cannot open the file\n***** once.tga: not an 8-bit image\n");
 }
 
 TEST_F(GL_TextureTest, LuminanceTexture)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/ImageBuffers.h"
@@ -13,6 +14,7 @@ struct Decoded
 {
     Bytes pixels;
     int width = 0, height = 0, bits = 0;
+    std::string fault; // the codec's reason, empty when the picture is whole
 };
 
 Decoded ReadJpeg(const std::string& path)
@@ -20,14 +22,15 @@ Decoded ReadJpeg(const std::string& path)
     CGraflibJpeg jpeg;
     const CImageBuffers buffers(jpeg);
     jpeg.Read(path.c_str());
-    return Decoded{Bytes(jpeg.pixels, jpeg.pixels + jpeg.ImageBytes()), jpeg.width, jpeg.height, jpeg.bitsPerPixel};
+    return Decoded{Bytes(jpeg.pixels, jpeg.pixels + jpeg.ImageBytes()), jpeg.width, jpeg.height, jpeg.bitsPerPixel,
+                   jpeg.fault != nullptr ? jpeg.fault : ""};
 }
 
 Decoded ReadJpegLines(const std::string& path)
 {
     CGraflibJpeg jpeg;
     jpeg.OpenRead(path.c_str());
-    Decoded d{Bytes(), jpeg.width, jpeg.height, jpeg.bitsPerPixel};
+    Decoded d{Bytes(), jpeg.width, jpeg.height, jpeg.bitsPerPixel, ""};
     Bytes row(jpeg.RowBytes());
     while (jpeg.ReadLine(row.data()))
         d.pixels.insert(d.pixels.end(), row.begin(), row.end());
@@ -184,7 +187,9 @@ TEST(JpegRead, TruncatedScanDecodesWithGreyFill)
     testing::internal::CaptureStderr();
     const Decoded cut = ReadJpeg(dir.File("cut.jpg"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Premature end of JPEG file"), std::string::npos);
+    EXPECT_EQ(cut.fault, "damaged or truncated JPEG data; the missing part is grey");
     const Decoded full = ReadJpeg(dir.File("whole.jpg"));
+    EXPECT_EQ(full.fault, "");
     ASSERT_EQ(cut.pixels.size(), 64u * 64u * 3u);
     ASSERT_EQ(full.pixels.size(), cut.pixels.size());
     EXPECT_EQ(Bytes(cut.pixels.begin(), cut.pixels.begin() + 64 * 3),

@@ -2,6 +2,7 @@
 // ImageMagick's files, writing, and the line-by-line operations.
 
 #include <algorithm>
+#include <string>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -126,12 +127,14 @@ struct Decoded
     Bytes pixels;
     Bytes colorMap;
     int width = 0, height = 0, bits = 0;
+    std::string fault; // the codec's reason, empty when the image is whole
 };
 
 Decoded Collect(const CGraflibTga& tga, bool ok)
 {
     Decoded d;
     d.ok = ok;
+    d.fault = tga.fault != nullptr ? tga.fault : "";
     d.hasPixels = tga.pixels != nullptr;
     d.width = tga.width;
     d.height = tga.height;
@@ -404,7 +407,11 @@ TEST(TgaDecode, DamagedFilesGiveNoPixelsAndStayInsideTheirBuffers)
         const Decoded d = DecodeBytes(c.file);
         EXPECT_FALSE(d.ok);
         EXPECT_FALSE(d.hasPixels);
+        EXPECT_NE(d.fault, "") << "no reason given";
     }
+    EXPECT_EQ(DecodeBytes(full).fault, "");
+    EXPECT_EQ(DecodeBytes(Bytes(full.begin(), full.end() - 1)).fault,
+              "truncated: the pixel data ends before the image is complete");
 }
 
 // 32767 x 32767 run-length pixels need at least 8 million bytes of packets;

@@ -1,0 +1,480 @@
+// The application over a long run, in a real GL context with the baked runtime tree:
+// many body switches through the interface and many reloads of the interface must
+// not make it hold more, and what it draws must still be there. Then damaged data
+// files, each reported once while the viewer goes on.
+//
+// Sections: the window and the application; body switches; reloads; damaged files.
+#include "app/GL_Window.h"
+#include "app/Planet.h"
+#include "app/SolarSystem.h"
+#include "common/TestGlWindow.h"
+#include "g3d/G3DCommand.h"
+#include "g3d/G3DInterface.h"
+#include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceButton.h"
+#include "g3d/resources/G3DResourceImage.h"
+#include "g3d/resources/G3DResourceTableau.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- The window and the application ------------------------------------------
+
+const int kWidth = 1024;
+const int kHeight = 768;
+
+void Abort(const char* what)
+{
+    std::fprintf(stderr, "long-run tests cannot run: %s\n", what);
+    std::exit(1);
+}
+
+// The one application object drives the window's frames, so the tests wire it to
+// one window, record and interface for the whole program.
+CGL_Window gWindow;
+CG3DGlobals gGlobals;
+CG3DInterface gGui;
+std::string gRuntime;
+
+// Frees the bodies the application keeps, so that a new start-up begins empty.
+void DropBodies(CSolarSystem& app)
+{
+    if (app.currentBody != nullptr && app.currentBody != app.sunBody)
+    {
+        app.ClearBody(app.currentBody);
+        delete app.currentBody;
+    }
+    if (app.sunBody != nullptr)
+    {
+        app.ClearBody(app.sunBody);
+        if (app.sunBody->noiseTextures != nullptr)
+            glDeleteTextures(32, app.sunBody->noiseTextures);
+        delete[] app.sunBody->noiseTextures;
+        delete app.sunBody;
+    }
+    app.currentBody = app.sunBody = nullptr;
+}
+
+// Runs the start-up of the viewer in folder dir, as the first reshape does.
+void StartIn(const std::string& dir)
+{
+    if (chdir(dir.c_str()) != 0)
+        Abort("cannot enter a test folder");
+    DropBodies(gSolarSystem);
+    gSolarSystem.initialised = false;
+    gSolarSystem.infoBoxName = "";
+    gWindow.anaglyph = false;
+    gWindow.Reshape(kWidth, kHeight);
+}
+
+class LongRunEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        if (runtime == nullptr)
+            Abort("DIEASTRULEN_RUNTIME_DIR is not set");
+        gRuntime = fs::absolute(runtime).string();
+        windowId = testwindow::Open("long-run tests", kWidth, kHeight);
+        gSolarSystem.window = &gWindow;
+        gSolarSystem.globals = &gGlobals;
+        gSolarSystem.gG3Dinterface = &gGui;
+        StartIn(gRuntime);
+    }
+
+    void TearDown() override
+    {
+        DropBodies(gSolarSystem);
+        testwindow::Close(windowId);
+    }
+
+private:
+    int windowId = 0;
+};
+
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new LongRunEnvironment);
+
+// Mesa hands out texture and list names counting upwards; everything alive lies
+// below the next free name (with a margin, should a driver reuse names).
+template<class Gen, class Del, class Is> int CountLive(Gen gen, Del del, Is is)
+{
+    const GLuint next = gen();
+    del(next);
+    int count = 0;
+    for (GLuint name = 1; name < next + 4096; ++name)
+        count += is(name) ? 1 : 0;
+    return count;
+}
+
+int LiveTextures()
+{
+    return CountLive(
+        [] {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            return name;
+        },
+        [](GLuint name) { glDeleteTextures(1, &name); }, [](GLuint name) { return glIsTexture(name) == GL_TRUE; });
+}
+
+int LiveLists()
+{
+    return CountLive([] { return glGenLists(1); }, [](GLuint name) { glDeleteLists(name, 1); },
+                     [](GLuint name) { return glIsList(name) == GL_TRUE; });
+}
+
+// Resident memory, after the allocator has handed back what is free: the figure
+// then shows what the program holds, not the heap's passing peaks.
+long ResidentKb()
+{
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+        Abort("cannot read /proc/self/statm");
+    std::fclose(statm);
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+CG3DResChild* Find(const char* name)
+{
+    CG3DCommand record;
+    record.name = name;
+    gGui.Command(EG3DcomSearchChild, &record);
+    return record.link;
+}
+
+// One hover step with the pointer at GUI (x, y), as every frame makes one.
+void HoverAt(int x, int y)
+{
+    CGL_MouseState mouse;
+    mouse.x = x;
+    mouse.y = y;
+    gGui.Command(EG3DcomMouse, &mouse);
+}
+
+void HoverOver(const CG3DResChild& link)
+{
+    HoverAt(static_cast<int>(link.pos.x + link.pos.width / 2), static_cast<int>(link.pos.y + link.pos.height / 2));
+}
+
+// A place of the window with no button: the middle of the scene.
+void HoverOverTheScene()
+{
+    HoverAt(kWidth / 3, kHeight / 2);
+}
+
+// Points at the button and clicks it as the user does: a hover step, then the click.
+void Click(const char* name)
+{
+    const CG3DResChild* link = Find(name);
+    ASSERT_NE(link, nullptr) << name;
+    HoverOver(*link);
+    gSolarSystem.OnGuiClick();
+}
+
+// ---- Body switches -------------------------------------------------------------
+
+struct CBodyButtonName
+{
+    const char* name;
+    int bodyIndex;
+};
+
+const CBodyButtonName kBodies[] = {
+    {"SonneButton", 8},   {"MerkurButton", 0}, {"VenusButton", 1},  {"EarthButton", 2},  {"MarsButton", 3},
+    {"JupiterButton", 4}, {"SaturnButton", 5}, {"UranusButton", 6}, {"NeptunButton", 7},
+};
+
+// 56 rounds of the nine bodies: 504 switches, every second round in red/cyan.
+TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
+{
+    const int kRounds = 56;
+    int textures = 0, lists = 0;
+    long firstRoundKb = 0, mostKb = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        for (const CBodyButtonName& body : kBodies)
+        {
+            Click(body.name);
+            ASSERT_EQ(gSolarSystem.bodyIndex, body.bodyIndex) << "round " << round << ", " << body.name;
+            gWindow.RenderFrame();
+        }
+        Click("AnaglyphBt"); // rebuilds the body shown, grey or in colour
+        ASSERT_EQ(gWindow.anaglyph, round % 2 == 0) << "round " << round;
+        if (round == 0)
+        {
+            textures = LiveTextures();
+            lists = LiveLists();
+            firstRoundKb = ResidentKb();
+            continue;
+        }
+        ASSERT_EQ(LiveTextures(), textures) << "after round " << round;
+        ASSERT_EQ(LiveLists(), lists) << "after round " << round;
+        mostKb = std::max(mostKb, ResidentKb());
+    }
+    std::printf("resident memory after the first round: %ld kB, most after a later round: %ld kB\n", firstRoundKb,
+                mostKb);
+    EXPECT_LT(mostKb - firstRoundKb, 10 * 1024);
+    if (gWindow.anaglyph)
+        Click("AnaglyphBt");
+}
+
+// The first Sun view after a planet view takes the planet's object over.
+TEST(LongRun, SunViewAfterAPlanetKeepsNoSecondBodyObject)
+{
+    StartIn(gRuntime); // Earth, from no settings file
+    ASSERT_EQ(gSolarSystem.sunBody, nullptr);
+    CPlanet* planet = gSolarSystem.currentBody;
+    gSolarSystem.zoom = 1.5f;
+    Click("SonneButton");
+    EXPECT_EQ(gSolarSystem.sunBody, planet);
+    EXPECT_EQ(gSolarSystem.currentBody, planet);
+    EXPECT_FLOAT_EQ(gSolarSystem.zoom, 0.7f); // as for the object of a first Sun view
+}
+
+// ---- Reloads ---------------------------------------------------------------------
+
+// A moon label is drawn where the moon stands; some of its pixels must be lit.
+int LitLabelPixels(CMond& moon)
+{
+    const int x = 300, y = 300, w = 120, h = 40;
+    moon.winX = x;
+    moon.winY = y;
+    moon.winZ = 0.5; // in front: the label shows
+    testwindow::ClearToOverlay(kWidth, kHeight);
+    gSolarSystem.DrawSatelliteNames();
+    std::vector<unsigned char> rgb(3 * w * h);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return static_cast<int>(std::count_if(rgb.begin(), rgb.end(), [](unsigned char c) { return c > 60; }));
+}
+
+TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
+{
+    Click("EarthButton");
+    ASSERT_EQ(gSolarSystem.bodyIndex, 2);
+    ASSERT_FALSE(gSolarSystem.currentBody->satellites.empty());
+    ASSERT_GT(LitLabelPixels(gSolarSystem.currentBody->satellites[0]), 0) << "no moon label before any reload";
+
+    gSolarSystem.OnKey('r');
+    HoverOverTheScene();
+    const int textures = LiveTextures();
+    const long firstKb = ResidentKb();
+    for (int i = 1; i < 200; ++i)
+    {
+        gSolarSystem.OnKey('r');
+        HoverOverTheScene();
+    }
+    EXPECT_EQ(LiveTextures(), textures);
+    const long lastKb = ResidentKb();
+    std::printf("resident memory after the first reload: %ld kB, after 200: %ld kB\n", firstKb, lastKb);
+    EXPECT_LT(lastKb - firstKb, 10 * 1024);
+
+    EXPECT_EQ(gSolarSystem.moonNameLink, Find("MondName")); // the label record follows the new tree
+    EXPECT_GT(LitLabelPixels(gSolarSystem.currentBody->satellites[0]), 0) << "no moon label after the reloads";
+}
+
+// The hovered button of the old tree keeps its load, picture sheet included, until
+// the pointer moves on; then the sheet's texture goes.
+TEST(LongRun, OldLoadStaysWhileItsButtonIsHovered)
+{
+    const CG3DResChild* link = Find("EarthButton");
+    ASSERT_NE(link, nullptr);
+    const CG3DResourceButton* button = static_cast<const CG3DResourceButton*>(link->child);
+    ASSERT_NE(button->image, nullptr);
+    ASSERT_NE(button->image->tableau, nullptr);
+    const GLuint sheet = button->image->tableau->textureName;
+    ASSERT_TRUE(glIsTexture(sheet));
+
+    HoverOver(*link);
+    gSolarSystem.OnKey('r');
+    EXPECT_TRUE(glIsTexture(sheet)) << "the hovered button's sheet went while it was hovered";
+    HoverOverTheScene();
+    EXPECT_FALSE(glIsTexture(sheet)) << "the old sheet stayed after the pointer left";
+}
+
+// ---- Damaged files ---------------------------------------------------------------
+
+// A folder whose data are links to the baked tree, file by file, so that single
+// files can be replaced.
+class CDamagedTree
+{
+public:
+    explicit CDamagedTree(const std::string& name) : dir(fs::temp_directory_path() / ("dieastrulen_damaged_" + name))
+    {
+        fs::remove_all(dir);
+        for (const char* top : {"Resource", "astrulen", "sonne"})
+        {
+            fs::create_directories(dir / top);
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(gRuntime) / top))
+            {
+                const fs::path target = dir / fs::relative(entry.path(), gRuntime);
+                if (entry.is_directory())
+                    fs::create_directories(target);
+                else
+                    fs::create_symlink(entry.path(), target);
+            }
+        }
+    }
+
+    ~CDamagedTree()
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    std::string Original(const std::string& file) const { return Read(fs::path(gRuntime) / file); }
+
+    void Replace(const std::string& file, const std::string& bytes) const
+    {
+        fs::remove(dir / file);
+        std::ofstream(dir / file, std::ios::binary) << bytes;
+    }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir;
+};
+
+// An 8-bit grey TGA (type 3) of w x h pixels, all of value v.
+std::string GreyTga(int w, int h, unsigned char v)
+{
+    std::string header(18, '\0');
+    header[2] = 3;                            // uncompressed grey
+    header[12] = static_cast<char>(w & 0xFF); // width
+    header[13] = static_cast<char>(w >> 8);   //
+    header[14] = static_cast<char>(h & 0xFF); // height
+    header[15] = static_cast<char>(h >> 8);   //
+    header[16] = 8;                           // bits per pixel
+    header[17] = 0x20;                        // origin top left
+    return header + std::string(static_cast<size_t>(w) * h, static_cast<char>(v));
+}
+
+// Every glyph 2^31 - 1 pixels wide.
+std::string HugeGlyphs()
+{
+    std::string metrics(4096, '\0');
+    for (int c = 0; c < 256; ++c)
+    {
+        const unsigned char record[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 16, 0, 0, 0};
+        metrics.replace(16 * c, 16, reinterpret_cast<const char*>(record), 16);
+    }
+    return metrics;
+}
+
+struct CDamage
+{
+    const char* what;
+    const char* file;                                      // relative to the runtime folder
+    const char* settings;                                  // settings.txt of the run, or null
+    std::function<std::string(const std::string&)> damage; // original bytes -> damaged bytes
+    const char* expected;                                  // the report line
+};
+
+// Test names and failure messages show the case by its description.
+void PrintTo(const CDamage& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+std::string Cut(const std::string& bytes, size_t keep)
+{
+    return bytes.substr(0, std::min(keep, bytes.size()));
+}
+
+const char* const kToolFont = "Resource/fonts/R_sans14.bin"; // font of the tool-bar labels
+
+const CDamage kDamages[] = {
+    {"truncated Sun frame", "sonne/noise5.tga", "PLNT\t8\n", [](const std::string& b) { return Cut(b, 1000); },
+     "***** sonne/noise5.tga: truncated: the pixel data ends before the image is complete\n"},
+    {"ring alpha of the wrong size", "astrulen/A_saturnring.tga", nullptr,
+     [](const std::string&) { return GreyTga(16, 16, 200); },
+     "***** astrulen/A_saturnring.tga: alpha image of another size than its colour image\n"},
+    {"ring alpha of the wrong depth", "astrulen/A_uranusring.tga", nullptr,
+     [](const std::string&) { return CDamagedTree::Read(fs::path(gRuntime) / "astrulen/uranusring.tga"); },
+     "***** astrulen/A_uranusring.tga: not an 8-bit image\n"},
+    {"truncated ring colour file", "astrulen/uranusring.tga", nullptr,
+     [](const std::string& b) { return Cut(b, b.size() / 2); },
+     "***** astrulen/uranusring.tga: truncated: the pixel data ends before the image is complete\n"},
+    {"truncated halo colour file", "astrulen/sonnehalo2.tga", nullptr, [](const std::string& b) { return Cut(b, 10); },
+     "***** astrulen/sonnehalo2.tga: file shorter than a TGA header\n"},
+    {"short font metrics", kToolFont, nullptr, [](const std::string& b) { return Cut(b, 100); },
+     "***** Resource/fonts/R_sans14.bin: metrics file of 100 bytes, not 4096\n"},
+    {"oversized font metrics", kToolFont, nullptr, [](const std::string& b) { return b + std::string(904, 'x'); },
+     "***** Resource/fonts/R_sans14.bin: metrics file of 5000 bytes, not 4096\n"},
+    {"huge glyph rectangles", kToolFont, nullptr, [](const std::string&) { return HugeGlyphs(); },
+     "***** Resource/fonts/R_sans14.bin: 256 glyphs lie outside the glyph image; they are left empty\n"},
+    {"truncated JPEG", "astrulen/erde.jpg", nullptr, [](const std::string& b) { return Cut(b, b.size() / 3); },
+     "***** astrulen/erde.jpg: damaged or truncated JPEG data; the missing part is grey\n"},
+};
+
+// "truncated Sun frame" -> "truncated_Sun_frame": a test and folder name.
+std::string Identifier(const char* what)
+{
+    std::string name = what;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+class DamagedFile : public testing::TestWithParam<CDamage>
+{
+};
+
+// Each damaged file gives its line once; the viewer starts, draws, switches body and
+// still quits through its button.
+TEST_P(DamagedFile, IsReportedOnceAndTheViewerGoesOn)
+{
+    const CDamage& c = GetParam();
+    CDamagedTree tree(Identifier(c.what));
+    tree.Replace(c.file, c.damage(tree.Original(c.file)));
+    if (c.settings != nullptr)
+        std::ofstream(tree.dir / "settings.txt") << c.settings;
+
+    testing::internal::CaptureStdout();
+    StartIn(tree.dir.string());
+    gWindow.RenderFrame();
+    gSolarSystem.SelectBody(gSolarSystem.bodyIndex); // built again: no second report
+    gWindow.RenderFrame();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    const size_t at = out.find(c.expected);
+    EXPECT_NE(at, std::string::npos) << "output:\n" << out;
+    EXPECT_EQ(out.find(c.expected, at + 1), std::string::npos) << "reported twice:\n" << out;
+
+    const CG3DResChild* quit = Find("QuitButton");
+    ASSERT_NE(quit, nullptr);
+    HoverOver(*quit);
+    CG3DCommand record;
+    EXPECT_EQ(gGui.Command(EG3DcomClick, &record), 1);
+    EXPECT_EQ(record.name, "QuitButton") << "a click on the quit button reaches another resource";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFile, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<CDamage>& info) { return Identifier(info.param.what); });
+
+} // namespace
