@@ -218,7 +218,7 @@ const CFaultCase kFaults[] = {
     {"rectangle measured from the window at load time", "NAME\tBOX\tB3\nFRECT\t-20\t-20\t0\t0\tRIGHT_BOTTOM\n", "",
      "***** test.r3d line {H1}: anchor RIGHT_BOTTOM moves the rectangle once, by the window size at load time\n"},
     {"picture that does not load", "NAME\tTABL\tT2\nFILES\tpic.tga\tA_missing.tga\n", "",
-     "***** test.r3d line {H}: the picture of TABL T2 did not load\n"},
+     "***** {D}A_missing.tga: cannot open the file\n***** test.r3d line {H}: the picture of TABL T2 did not load\n"},
     // Layout at the three window sizes.
     {"button outside the window at one size", "NAME\tBUTTON\tFar\nREF\tB\n", "CHILD\tFar\t790\t300\tLEFT_TOP\n",
      "***** test.r3d line {H}: at 800x600 (German, Mercury): BUTTON Far (790, 300, 20 x 20) lies outside the "
