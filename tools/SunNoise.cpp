@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 // Granules along one edge of the tile. Every patch of the Sun shows the whole tile and
-// about three patches lie across the visible disc, so some fifty granules span it:
+// about three patches lie across the visible disc, so some fifty-five granules span it:
 // small grains, as granulation looks from afar, rather than paving stones.
-const int kCellsAcross = 16;
+const int kCellsAcross = 18;
 const int kCellsInTime = 3;  // lattice periods in one animation loop
 const int kMottleAcross = 4; // cells of the faint large-scale mottling along one edge
 const uint32_t kCellSeed = 0x50e1;
@@ -18,12 +19,17 @@ const uint32_t kWarpSeed = 0x50e2;
 const uint32_t kDetailSeed = 0x50e3;
 const uint32_t kMottleSeed = 0x50e4;
 
-// Brightness of the parts, as fractions of the granule centres' brightness.
-const float kLaneDepth = 0.2f;    // the lanes between granules are this much darker
-const float kLaneWidth = 0.4f;    // in cells of f2 - f1: narrow lanes with soft edges
-const float kGranuleFade = 0.06f; // granules brighten and fade by this much in a loop
-const float kMottle = 0.04f;      // amplitude of the large-scale mottling
-const float kDetail = 0.02f;      // amplitude of the fine texture inside the granules
+// Brightness of the parts, as fractions of the granule centres' brightness. A granule
+// is a low dome, brightest at its centre and a little darker towards its rim, and the
+// lane darkens gradually over the outer part of the rim: no flat plateaus parted by
+// sharp lines, which is what makes a pattern of cells read as paving.
+const float kDome = 0.07f;          // the rim of a granule is this much darker than its centre
+const float kLaneDepth = 0.14f;     // the lanes are this much darker still
+const float kLaneSoftness = 0.8f;   // fraction of the way from rim to centre over which a lane fades
+const float kGranuleSpread = 0.05f; // granules differ in brightness by up to this much
+const float kGranuleFade = 0.05f;   // granules brighten and fade by this much in a loop
+const float kMottle = 0.05f;        // amplitude of the large-scale mottling
+const float kDetail = 0.02f;        // amplitude of the fine texture inside the granules
 
 float Smoothstep(float edge0, float edge1, float x)
 {
@@ -52,10 +58,11 @@ CGranule GranuleOf(int cx, int cy, float phase)
     const float orbit = static_cast<float>(random.Uniform(0.1, 0.2));
     const float start = static_cast<float>(random.Uniform(0.0, 1.0));
     const float pulse = static_cast<float>(random.Uniform(0.0, 1.0));
+    const float own = static_cast<float>(random.Uniform(0.0, 1.0));
     const float a = kTwoPi * (phase + start);
     const float b = kTwoPi * (phase + pulse);
     return {cx + jx + orbit * std::cos(a), cy + jy + orbit * std::sin(a),
-            1.0f - kGranuleFade * (0.5f + 0.5f * std::sin(b))};
+            1.0f - kGranuleSpread * own - kGranuleFade * (0.5f + 0.5f * std::sin(b))};
 }
 
 // Distances from (x, y) to the nearest and second-nearest granule centre (in cells),
@@ -98,9 +105,10 @@ float Granulation(float x, float y, float phase)
     const float wy = y + 0.3f * FractalNoise(0.5f * x, 0.5f * y, t + 0.5f, warp, 2, kWarpSeed + 7);
 
     const CNearest n = NearestGranules(wx, wy, phase);
-    // f2 - f1 is 0 on the border between two granules: the lanes.
-    const float lane = 1.0f - Smoothstep(0.0f, kLaneWidth, n.f2 - n.f1);
-    const float granule = n.brightness - kLaneDepth * lane;
+    // centre is 1 at the granule's centre and 0 on the border between two granules.
+    const float centre = 1.0f - 2.0f * n.f1 / (n.f1 + n.f2);
+    const float lane = 1.0f - Smoothstep(0.0f, kLaneSoftness, centre);
+    const float granule = n.brightness * (1.0f - kDome * (1.0f - centre)) - kLaneDepth * lane;
 
     const float scale = static_cast<float>(kMottleAcross) / kCellsAcross;
     const CNoisePeriod mottle = {kMottleAcross, kMottleAcross, 1};
@@ -112,13 +120,31 @@ float Granulation(float x, float y, float phase)
 
 } // namespace
 
+// The program draws the frames without mipmaps, shrunk to less than half their size on
+// a Sun at its start zoom: a feature one or two texels wide then shows as a hard,
+// broken line. A small wrap-around blur keeps every lane several texels wide; the
+// blur wraps, so the tile stays seamless.
 CBakeImage SunNoiseFrame(int frame, int frameCount, int size)
 {
-    CBakeImage image(size, size, 1);
     const float phase = static_cast<float>(frame) / frameCount;
     const float cell = static_cast<float>(kCellsAcross) / size;
+    std::vector<float> raw(static_cast<size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            *image.Pixel(x, y) = ToByte(230.0f * Granulation(x * cell, y * cell, phase));
+            raw[static_cast<size_t>(y) * size + x] = Granulation(x * cell, y * cell, phase);
+    const float tent[3] = {0.25f, 0.5f, 0.25f};
+    CBakeImage image(size, size, 1);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            float sum = 0.0f;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                {
+                    const int sx = (x + dx + size) % size, sy = (y + dy + size) % size;
+                    sum += tent[dx + 1] * tent[dy + 1] * raw[static_cast<size_t>(sy) * size + sx];
+                }
+            *image.Pixel(x, y) = ToByte(230.0f * sum);
+        }
     return image;
 }

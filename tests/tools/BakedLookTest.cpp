@@ -131,10 +131,30 @@ int CountGranules(const CPixels& f)
     return peaks;
 }
 
+// The step between neighbouring pixels (the tile wraps) that only a hundredth of the
+// steps exceed.
+int SteepStep(const CPixels& f)
+{
+    const int n = f.width;
+    std::vector<unsigned char> steps;
+    steps.reserve(2u * n * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const int v = f.At(x, y, 0);
+            steps.push_back(static_cast<unsigned char>(std::abs(v - f.At((x + 1) % n, y, 0))));
+            steps.push_back(static_cast<unsigned char>(std::abs(v - f.At(x, (y + 1) % n, 0))));
+        }
+    return Percentile(steps, 0.99);
+}
+
 // Every frame: the lanes are 15 to 25 % darker than the granules (the darkest and the
 // brightest twentieth of the pixels), and the granules are small: between 8 and 24
 // pixels apart on average, i.e. some 110 to 1000 in a 256 x 256 tile; the tile covers
-// one of the three patches across the visible disc.
+// one of the three patches across the visible disc. And the lanes are soft: the program
+// draws the frames shrunk without mipmaps, where a lane edge that falls in one or two
+// texels shows as a hard line and the Sun as cracked paving; even the steep steps stay
+// below 30 % of the lane contrast, so an edge spreads over three texels or more.
 TEST(BakedLook, SunFramesShowSmallGranulesWithShallowLanes)
 {
     for (int i = 0; i < 32; ++i)
@@ -152,6 +172,7 @@ TEST(BakedLook, SunFramesShowSmallGranulesWithShallowLanes)
         const double spacing = 256.0 / std::sqrt(static_cast<double>(granules));
         EXPECT_GE(spacing, 8.0) << "frame " << i << ": " << granules << " granules";
         EXPECT_LE(spacing, 24.0) << "frame " << i << ": " << granules << " granules";
+        EXPECT_LE(SteepStep(f), 0.3 * (granule - lane)) << "frame " << i << ": hard lane edges";
     }
 }
 
