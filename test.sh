@@ -54,9 +54,21 @@ if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2> /dev/null; then
     GL_RenderTest.DiskCarriesItsRadialProfileFromCentreToRim
     # passes, then llvmpipe under qemu crashes in the GL driver's teardown at process exit
     InstalledInterface.EveryViewDrawsWithoutGlErrors
-    # their fixed waits are too short for a program starting under the emulator
-    app_window
+    # the same for whole frames compared pixel by pixel with the stored reference frames
+    app_scene_pixels
+    # the emulated program draws a frame in seconds: these end-to-end runs (several views,
+    # drags, 200 reloads, a screenshot compared with the layout) take longer than the time
+    # limit of one test
     app_scene
+    app_keys
+    app_reload
+    packaging_install
+    resource_checker_dump_matches_screen
+    # hundreds of body switches and reloads in-process, and a second bake of every data
+    # file through the emulator: the same
+    LongRun.BodySwitchesHoldNoMoreMemoryTexturesOrLists
+    LongRun.ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld
+    BakedData.ASecondBakeGivesTheSameBytes
   )
   if [ ${#emulated_out[@]} -gt 0 ]; then
     i386_ctest=(-E "^($(IFS='|'; echo "${emulated_out[*]}"))\$")
