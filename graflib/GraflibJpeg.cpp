@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -33,7 +34,7 @@ struct CJpegState
     jpeg_decompress_struct decompress;
     jpeg_compress_struct compress;
     CJpegError error;
-    FILE* in;
+    unsigned char* data; // new[] copy of the file being read, or null when reading caller's bytes
     FILE* out;
     bool decompressing; // decompress exists and is started
     bool compressing;   // compress exists and is started
@@ -46,8 +47,9 @@ namespace {
 
 // Larger images are refused before any pixel buffer is allocated.
 const uint64_t kMaxPixels = 16384ull * 16384ull;
-const int kMaxWriteSide = 32767; // width and height are taken as signed 16-bit values
-const JDIMENSION kRowBatch = 16; // rows handed to libjpeg per call
+const int kMaxWriteSide = 32767;         // width and height are taken as signed 16-bit values
+const JDIMENSION kRowBatch = 16;         // rows handed to libjpeg per call
+const size_t kMaxFileBytes = 512u << 20; // far above any picture of kMaxPixels
 
 // ---------------------------------------------------------------------------
 // Error exit
@@ -72,24 +74,27 @@ void CloseFile(FILE*& file)
     file = nullptr;
 }
 
-// Destroys every libjpeg object and closes both files; the state is then as new.
+// Destroys every libjpeg object, frees the bytes of a file being read and closes the
+// output file; the state is then as new.
 void Release(CJpegState& s)
 {
     if (s.decompress.err)
         jpeg_destroy_decompress(&s.decompress);
     if (s.compress.err)
         jpeg_destroy_compress(&s.compress);
-    CloseFile(s.in);
+    delete[] s.data;
     CloseFile(s.out);
     std::memset(static_cast<void*>(&s), 0, sizeof s);
 }
 
 // ---------------------------------------------------------------------------
 // Guarded library calls: each returns false after a library error, with every
-// libjpeg object destroyed and both files closed.
+// libjpeg object destroyed, the input bytes freed and the output file closed.
 // ---------------------------------------------------------------------------
 
-bool StartDecompress(CJpegState& s)
+// Decompression reads from size bytes at data, which must stay in place until the
+// state is released.
+bool StartDecompress(CJpegState& s, const unsigned char* data, size_t size)
 {
     jpeg_decompress_struct* d = &s.decompress;
     InstallErrorExit(s);
@@ -100,7 +105,7 @@ bool StartDecompress(CJpegState& s)
     }
     d->err = &s.error.pub;
     jpeg_CreateDecompress(d, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
-    jpeg_stdio_src(d, s.in);
+    jpeg_mem_src(d, data, static_cast<unsigned long>(size)); // an empty input is the library's error
     jpeg_read_header(d, TRUE);
     if (static_cast<uint64_t>(d->image_width) * d->image_height > kMaxPixels)
         ERREXIT1(d, JERR_IMAGE_TOO_BIG, 16384);
@@ -205,6 +210,28 @@ bool FinishCompress(CJpegState& s)
     return true;
 }
 
+// The bytes of the file at path as a new[] block (at least one byte long), or null
+// when it cannot be opened or memory runs out. Reading stops at the first error, and
+// after kMaxFileBytes: a stream that never ends (a device) is taken as cut there.
+unsigned char* ReadWholeFile(const char* path, size_t& size)
+{
+    size = 0;
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return nullptr;
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[65536];
+    size_t n = 0;
+    while (bytes.size() < kMaxFileBytes && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(file);
+    unsigned char* data = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
+    if (data && !bytes.empty())
+        std::memcpy(data, bytes.data(), bytes.size());
+    size = data ? bytes.size() : 0;
+    return data;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -219,12 +246,31 @@ CJpegCodec::~CJpegCodec()
     delete state;
 }
 
+// The whole file is read into memory and decoded from there, like bytes handed to
+// OpenMemory. A path that opens but gives no bytes (a folder) is an empty input,
+// which the library reports as such.
 bool CJpegCodec::OpenRead(const char* path, int& width, int& height, int& components)
 {
     Release(*state);
     width = height = components = 0;
-    state->in = std::fopen(path, "rb");
-    if (!state->in || !StartDecompress(*state))
+    size_t size = 0;
+    unsigned char* data = ReadWholeFile(path, size);
+    if (!data)
+        return false;
+    if (!OpenMemory(data, size, width, height, components))
+    {
+        delete[] data;
+        return false;
+    }
+    state->data = data;
+    return true;
+}
+
+bool CJpegCodec::OpenMemory(const unsigned char* data, size_t size, int& width, int& height, int& components)
+{
+    Release(*state);
+    width = height = components = 0;
+    if (!StartDecompress(*state, data, size))
         return false;
     width = static_cast<int>(state->decompress.output_width);
     height = static_cast<int>(state->decompress.output_height);
@@ -252,6 +298,18 @@ unsigned char* CJpegCodec::ReadImage(const char* path, int& width, int& height, 
     readWarnings = 0;
     if (!OpenRead(path, width, height, components))
         return nullptr;
+    return DecodeOpened();
+}
+
+unsigned char* CJpegCodec::DecodeImage(const unsigned char* data, size_t size, int& width, int& height, int& components)
+{
+    if (!OpenMemory(data, size, width, height, components))
+        return nullptr;
+    return DecodeOpened();
+}
+
+unsigned char* CJpegCodec::DecodeOpened()
+{
     const JDIMENSION rows = state->decompress.output_height;
     unsigned char* pixels = new (std::nothrow) unsigned char[state->rowLength * rows];
     if (!pixels)

@@ -6,8 +6,9 @@
 // GraflibJpeg.cpp so that users need not see jpeglib.h.
 struct CJpegState;
 
-// Drives libjpeg (6b API, version 62) for one file at a time. Reading errors
-// are printed by libjpeg on standard error; the codec then destroys every
+// Drives libjpeg (6b API, version 62) for one image at a time. Images are decoded
+// from bytes in memory; reading a file reads it whole and decodes its bytes. Reading
+// errors are printed by libjpeg on standard error; the codec then destroys every
 // libjpeg object, closes the file and reports failure. Writing errors do the
 // same and report failure too, rather than ending the process.
 class CJpegCodec
@@ -25,20 +26,27 @@ public:
     CJpegCodec(const CJpegCodec&) = delete;
     CJpegCodec& operator=(const CJpegCodec&) = delete;
 
-    // Opens the file and starts decompression with the library's defaults;
-    // reports the output size and components (1 grey, 3 RGB, 4 CMYK).
+    // Starts decompressing size bytes at data with the library's defaults; reports
+    // the output size and components (1 grey, 3 RGB, 4 CMYK). The bytes must stay in
+    // place until CloseRead or the next open.
+    bool OpenMemory(const unsigned char* data, size_t size, int& width, int& height, int& components);
+    // OpenMemory on a copy of the whole file, held until CloseRead or the next open.
     bool OpenRead(const char* path, int& width, int& height, int& components);
     bool ReadLine(unsigned char* buffer); // false when no row is left or on an error
     void CloseRead();
-    // The whole file as a new[] buffer of height x width x components bytes, or
-    // null (nothing left open) when it cannot be read.
-    unsigned char* ReadImage(const char* path, int& width, int& height, int& components);
+    // The whole image as a new[] buffer of height x width x components bytes, or
+    // null (nothing left open) when it cannot be decoded.
+    unsigned char* DecodeImage(const unsigned char* data, size_t size, int& width, int& height, int& components);
+    unsigned char* ReadImage(const char* path, int& width, int& height, int& components); // of a file
 
     // Starts a 3-component RGB compression; quality 0..100, baseline tables.
     bool OpenWrite(const char* path, int width, int height, int quality);
     bool WriteLine(const unsigned char* row); // width x 3 bytes
     bool CloseWrite();                        // false when finishing failed; true when nothing is open
     bool WriteImage(const char* path, const unsigned char* pixels, int width, int height, int quality);
+
+private:
+    unsigned char* DecodeOpened(); // every row of the image just opened, then released
 };
 
 // JPEG files. Pixels come as red, green, blue (24 bits), one grey byte (8) or
