@@ -71,8 +71,7 @@ void CG3DResourceList::Load(const std::string& path)
     if (!TryLoad(path, error))
     {
         error.Print();
-        std::fflush(stdout);
-        std::exit(0);
+        EndOnFault();
     }
 }
 
