@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite three times: a normal build, a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the i386 program (the second
-# deliverable, JPEG library shared). GL tests draw on Mesa's software renderer in a
-# private Xvfb display started here. After the normal build its Debian package is
+# deliverable, JPEG library shared); then runs each fuzz target briefly on its seeds.
+# GL tests draw on Mesa's software renderer in a private Xvfb display started here. After the normal build its Debian package is
 # installed on this machine, run and removed again (as root, or through sudo).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
@@ -78,4 +78,8 @@ fi
 # only compete with the parallel tests.
 LP_NUM_THREADS=1 run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
+# The fuzz targets, briefly each on its seed corpus: a crash, leak or sanitizer report fails the run.
+fuzz_start=$SECONDS
+bash "$top/tests/fuzz/run_fuzzers.sh" "$top/build-fuzz" 45
+echo "== fuzz targets: $((SECONDS - fuzz_start)) s"
 echo "== all tests passed"
