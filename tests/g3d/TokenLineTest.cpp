@@ -238,6 +238,20 @@ const char* const kBadIncludes[] = {
     "$INCLUDE\ta.r3d\t\t\n", // the second TAB makes an empty third token
 };
 
+// Reads top.r3d, whose included file has the malformed include on its second line;
+// returns what the reader printed, and its result in complete.
+std::string ReadPastBadInclude(ScratchDir& dir, const char* bad, EBadInclude mode, std::vector<CTokenLine>& lines,
+                               bool& complete)
+{
+    dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
+    dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
+    testing::internal::CaptureStdout();
+    complete = ReadTokenFileChecked(lines, dir.Path(), "top.r3d", mode);
+    return testing::internal::GetCapturedStdout();
+}
+
+const char kBadIncludeReport[] = "***** $INCLUDE needs exactly one file name in file inner.r3d in line 2\n";
+
 TEST(TokenFile, MalformedIncludeIsReportedAndStopsAllReadingWhenChecked)
 {
     ScratchDir dir;
@@ -245,13 +259,10 @@ TEST(TokenFile, MalformedIncludeIsReportedAndStopsAllReadingWhenChecked)
     for (const char* bad : kBadIncludes)
     {
         SCOPED_TRACE(bad);
-        dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
-        dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
         std::vector<CTokenLine> lines;
-        testing::internal::CaptureStdout();
-        EXPECT_FALSE(ReadTokenFileChecked(lines, dir.Path(), "top.r3d"));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "***** $INCLUDE needs exactly one file name in file inner.r3d in line 2\n");
+        bool complete = true;
+        EXPECT_EQ(ReadPastBadInclude(dir, bad, EBadInclude::Stop, lines, complete), kBadIncludeReport);
+        EXPECT_FALSE(complete);
         ExpectLines(lines, {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}});
     }
 }
@@ -264,13 +275,10 @@ TEST(TokenFile, MalformedIncludeIsReportedAndSkippedOnRequest)
     for (const char* bad : kBadIncludes)
     {
         SCOPED_TRACE(bad);
-        dir.Write("inner.r3d", std::string("I1\n") + bad + "I3\n");
-        dir.Write("top.r3d", "T1\n$INCLUDE\tinner.r3d\nT3\n");
         std::vector<CTokenLine> lines;
-        testing::internal::CaptureStdout();
-        EXPECT_TRUE(ReadTokenFileChecked(lines, dir.Path(), "top.r3d", EBadInclude::Skip));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "***** $INCLUDE needs exactly one file name in file inner.r3d in line 2\n");
+        bool complete = false;
+        EXPECT_EQ(ReadPastBadInclude(dir, bad, EBadInclude::Skip, lines, complete), kBadIncludeReport);
+        EXPECT_TRUE(complete);
         ExpectLines(
             lines,
             {{{"T1"}, 1, "top.r3d"}, {{"I1"}, 1, "inner.r3d"}, {{"I3"}, 3, "inner.r3d"}, {{"T3"}, 3, "top.r3d"}});
