@@ -7,6 +7,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
+#include "common/HeldMemory.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DCommand.h"
 #include "g3d/G3DInterface.h"
@@ -17,7 +18,6 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,11 +141,16 @@ int LiveLists()
                      [](GLuint name) { return glIsList(name) == GL_TRUE; });
 }
 
-// Resident memory, after the allocator has handed back what is free: the figure
-// then shows what the program holds, not the heap's passing peaks.
+// The heap the process holds, in kB; printed beside it, the resident size, which
+// only informs: it also counts freed pages the kernel has not yet taken back.
+long HeldKb()
+{
+    glFinish(); // the driver's memory for frames in flight is not what the program holds
+    return static_cast<long>(HeldHeapBytes() / 1024);
+}
+
 long ResidentKb()
 {
-    malloc_trim(0);
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
@@ -209,7 +214,7 @@ TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
 {
     const int kRounds = 56;
     int textures = 0, lists = 0;
-    long firstRoundKb = 0, mostKb = 0;
+    long firstRoundKb = 0, mostKb = 0, firstResidentKb = 0, mostResidentKb = 0;
     for (int round = 0; round < kRounds; ++round)
     {
         for (const CBodyButtonName& body : kBodies)
@@ -224,15 +229,18 @@ TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
         {
             textures = LiveTextures();
             lists = LiveLists();
-            firstRoundKb = ResidentKb();
+            firstRoundKb = HeldKb();
+            firstResidentKb = ResidentKb();
             continue;
         }
         ASSERT_EQ(LiveTextures(), textures) << "after round " << round;
         ASSERT_EQ(LiveLists(), lists) << "after round " << round;
-        mostKb = std::max(mostKb, ResidentKb());
+        mostKb = std::max(mostKb, HeldKb());
+        mostResidentKb = std::max(mostResidentKb, ResidentKb());
     }
-    std::printf("resident memory after the first round: %ld kB, most after a later round: %ld kB\n", firstRoundKb,
-                mostKb);
+    std::printf("heap held after the first round: %ld kB, most after a later round: %ld kB "
+                "(resident: %ld kB, most %ld kB)\n",
+                firstRoundKb, mostKb, firstResidentKb, mostResidentKb);
     EXPECT_LT(mostKb - firstRoundKb, 10 * 1024);
     if (gWindow.anaglyph)
         Click("AnaglyphBt");
@@ -279,15 +287,17 @@ TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
     gSolarSystem.OnKey('r');
     HoverOverTheScene();
     const int textures = LiveTextures();
-    const long firstKb = ResidentKb();
+    const long firstKb = HeldKb();
+    const long firstResidentKb = ResidentKb();
     for (int i = 1; i < 200; ++i)
     {
         gSolarSystem.OnKey('r');
         HoverOverTheScene();
     }
     EXPECT_EQ(LiveTextures(), textures);
-    const long lastKb = ResidentKb();
-    std::printf("resident memory after the first reload: %ld kB, after 200: %ld kB\n", firstKb, lastKb);
+    const long lastKb = HeldKb();
+    std::printf("heap held after the first reload: %ld kB, after 200: %ld kB (resident: %ld kB, then %ld kB)\n",
+                firstKb, lastKb, firstResidentKb, ResidentKb());
     EXPECT_LT(lastKb - firstKb, 10 * 1024);
 
     EXPECT_EQ(gSolarSystem.moonNameLink, Find("MondName")); // the label record follows the new tree

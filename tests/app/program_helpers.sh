@@ -53,12 +53,15 @@ window_or_end() {
   [ -n "$id" ] || ! kill -0 "$pid" 2>/dev/null
 }
 
+# Set by a caller to run the program through a command such as env; empty by default.
+program_prefix=()
+
 # Starts the program in folder $1 with the further arguments and waits for its
 # window. Returns 1 when the program ends before its window appears.
 start() {
   local dir=$1
   shift
-  (cd "$dir" && exec "$program" "$@") >"$scratch/out.txt" 2>"$scratch/err.txt" &
+  (cd "$dir" && exec ${program_prefix[@]+"${program_prefix[@]}"} "$program" "$@") >"$scratch/out.txt" 2>"$scratch/err.txt" &
   pid=$!
   id=""
   wait_until window_or_end || fail "no window titled 'Die Astrulen' within $wait_seconds s"
