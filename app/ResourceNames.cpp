@@ -16,6 +16,11 @@ const char* const kPlanetPanels[kBodies - 1] = {
     "JupiterInfoBox", "SaturnInfoBox", "UranusInfoBox", "NeptunInfoBox",
 };
 
+const char* const kBodyMarks[kBodies] = {
+    "MerkurMarke", "VenusMarke",  "EarthMarke",  "MarsMarke",  "JupiterMarke",
+    "SaturnMarke", "UranusMarke", "NeptunMarke", "SonneMarke",
+};
+
 const int kNone = -2;
 const int kEveryPlanet = -1;
 const int kSun = 8;
@@ -49,6 +54,15 @@ const CGuiName kNames[] = {
     {kPlanetPanels[5], ERES_ANY, GUINAME_PANEL, 5},
     {kPlanetPanels[6], ERES_ANY, GUINAME_PANEL, 6},
     {kPlanetPanels[7], ERES_ANY, GUINAME_PANEL, 7},
+    {kBodyMarks[8], ERES_ANY, GUINAME_MARK, 8},
+    {kBodyMarks[0], ERES_ANY, GUINAME_MARK, 0},
+    {kBodyMarks[1], ERES_ANY, GUINAME_MARK, 1},
+    {kBodyMarks[2], ERES_ANY, GUINAME_MARK, 2},
+    {kBodyMarks[3], ERES_ANY, GUINAME_MARK, 3},
+    {kBodyMarks[4], ERES_ANY, GUINAME_MARK, 4},
+    {kBodyMarks[5], ERES_ANY, GUINAME_MARK, 5},
+    {kBodyMarks[6], ERES_ANY, GUINAME_MARK, 6},
+    {kBodyMarks[7], ERES_ANY, GUINAME_MARK, 7},
     {guiname::kPlanetName, ERES_STRING, GUINAME_TEXT, kNone},
     {guiname::kMoonLabel, ERES_STRING, GUINAME_LABEL_FONT, kNone},
 };
@@ -69,4 +83,9 @@ const char* BodyButtonName(int bodyIndex)
 const char* PlanetPanelName(int bodyIndex)
 {
     return bodyIndex >= 0 && bodyIndex < kBodies - 1 ? kPlanetPanels[bodyIndex] : nullptr;
+}
+
+const char* BodyMarkName(int bodyIndex)
+{
+    return bodyIndex >= 0 && bodyIndex < kBodies ? kBodyMarks[bodyIndex] : nullptr;
 }

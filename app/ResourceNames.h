@@ -30,6 +30,7 @@ enum EGuiNameUse
     GUINAME_BUTTON,     // a BUTTON the application reacts to when it is clicked
     GUINAME_TOGGLE,     // a BUTTON whose selected state the application reads and sets
     GUINAME_PANEL,      // shown and hidden by name; hidden at start
+    GUINAME_MARK,       // the selection ring of one body: shown by name with its body only, hidden at start
     GUINAME_TEXT,       // a STRING whose text the application writes
     GUINAME_LABEL_FONT, // a STRING whose font draws the moon labels; never shown itself
 };
@@ -39,7 +40,7 @@ struct CGuiName
     const char* name;
     int type; // EG3DResourceType the resource must have; 0 (ANY) for any type
     EGuiNameUse use;
-    int body; // panels: the body index it belongs to, -1 every planet, -2 none (about box)
+    int body; // panels and marks: the body index it belongs to, -1 every planet, -2 none (about box)
 };
 
 // The whole table, in a fixed order.
@@ -49,3 +50,5 @@ const CGuiName* GuiNames(std::size_t& count);
 const char* BodyButtonName(int bodyIndex);
 // Name of the fact panel of planet index 0 to 7, null otherwise.
 const char* PlanetPanelName(int bodyIndex);
+// Name of the mark (selection ring) of body index 0 to 8, null otherwise.
+const char* BodyMarkName(int bodyIndex);

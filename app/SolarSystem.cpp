@@ -198,7 +198,16 @@ void CSolarSystem::SelectBody(int index)
     }
     bodyIndex = index;
     panelWanted = true;
+    ShowBodyMark();
     UpdatePlanetName();
+}
+
+// Exactly one body button wears the selection ring: the one of the body shown, whether
+// or not its panel is hidden.
+void CSolarSystem::ShowBodyMark()
+{
+    for (int index = 0; index < kBodyCount; ++index)
+        gG3Dinterface->SetShown(BodyMarkName(index), index == bodyIndex);
 }
 
 // Shows or hides the fact panel of the body shown (for a planet the common panel and

@@ -54,6 +54,7 @@ public:
     // Body selection: index 0..8 (others are refused with a message).
     void SelectBody(int index);
     void ShowFactPanel(bool show);
+    void ShowBodyMark();
     void UpdatePlanetName();
     void SetStringText(const char* name, const char* text);
     void SetButtonState(const char* name, bool on);

@@ -232,7 +232,7 @@ void CheckNames(const CG3DResourceList& list, const CLocations& where, CReport& 
         if (link == nullptr)
             report.Line(where.Of(n.name),
                         std::string(n.name) + " is not linked below the root: the viewer cannot find it");
-        else if (n.use == GUINAME_PANEL && (link->status & CG3DResChild::ACTIVE) != 0)
+        else if ((n.use == GUINAME_PANEL || n.use == GUINAME_MARK) && (link->status & CG3DResChild::ACTIVE) != 0)
             report.Line(where.Of(n.name), std::string(n.name) + " is shown at start: the viewer shows it by name");
     }
 }
@@ -455,10 +455,14 @@ void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CView& view)
     for (std::size_t i = 0; i < count; ++i)
     {
         const CGuiName& n = names[i];
-        CG3DResChild* link = n.use == GUINAME_PANEL ? list.SearchChild(n.name) : nullptr;
+        const bool shownByName = n.use == GUINAME_PANEL || n.use == GUINAME_MARK;
+        CG3DResChild* link = shownByName ? list.SearchChild(n.name) : nullptr;
         if (link == nullptr)
             continue;
-        const bool shown = view.about ? n.body == -2 : n.body == view.body || (n.body == -1 && view.body != kSunIndex);
+        // The mark of the body shown stays beside the about box; the panels step aside.
+        const bool shown = n.use == GUINAME_MARK ? n.body == view.body
+                           : view.about ? n.body == -2
+                                        : n.body == view.body || (n.body == -1 && view.body != kSunIndex);
         if (shown)
             link->status |= CG3DResChild::ACTIVE;
         else

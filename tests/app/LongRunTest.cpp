@@ -6,6 +6,7 @@
 // Sections: the window and the application; body switches; reloads; damaged files.
 #include "app/GL_Window.h"
 #include "app/Planet.h"
+#include "app/ResourceNames.h"
 #include "app/SolarSystem.h"
 #include "common/HeldMemory.h"
 #include "common/TestGlWindow.h"
@@ -257,6 +258,31 @@ TEST(LongRun, SunViewAfterAPlanetKeepsNoSecondBodyObject)
     EXPECT_EQ(gSolarSystem.sunBody, planet);
     EXPECT_EQ(gSolarSystem.currentBody, planet);
     EXPECT_FLOAT_EQ(gSolarSystem.zoom, 0.7f); // as for the object of a first Sun view
+}
+
+// Exactly one body button wears the selection ring, the shown body's, also while a
+// second click on that button has hidden its panel.
+TEST(LongRun, TheShownBodyKeepsItsMarkWhileItsPanelIsHidden)
+{
+    const auto shownMarks = [] {
+        std::string shown;
+        for (int index = 0; index < 9; ++index)
+        {
+            const CG3DResChild* mark = Find(BodyMarkName(index));
+            if (mark != nullptr && (mark->status & CG3DResChild::ACTIVE) != 0)
+                shown += BodyMarkName(index);
+        }
+        return shown;
+    };
+    for (const CBodyButtonName& body : kBodies)
+    {
+        Click(body.name);
+        EXPECT_EQ(shownMarks(), BodyMarkName(body.bodyIndex));
+        Click(body.name);
+        ASSERT_FALSE(gSolarSystem.panelWanted) << body.name;
+        EXPECT_EQ(shownMarks(), BodyMarkName(body.bodyIndex)) << "panel of " << body.name << " hidden";
+        Click(body.name);
+    }
 }
 
 // ---- Reloads ---------------------------------------------------------------------
