@@ -12,8 +12,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 pid=""
 id=""
 
+# The program is gone, window included, before the next test starts its own.
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -47,9 +51,13 @@ wait_until() {
   done
 }
 
+# Windows with the program's title that were there before a start (of a program still
+# closing) are not the started program's.
+earlier_windows=""
+
 # True when the program's window exists (its id is then in id) or the program has ended.
 window_or_end() {
-  id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | head -n 1)
+  id=$(xdotool search --name '^Die Astrulen$' 2>/dev/null | grep -v -x -F -e "${earlier_windows:-none}" | head -n 1)
   [ -n "$id" ] || ! kill -0 "$pid" 2>/dev/null
 }
 
@@ -61,6 +69,7 @@ program_prefix=()
 start() {
   local dir=$1
   shift
+  earlier_windows=$(xdotool search --name '^Die Astrulen$' 2>/dev/null)
   (cd "$dir" && exec ${program_prefix[@]+"${program_prefix[@]}"} "$program" "$@") >"$scratch/out.txt" 2>"$scratch/err.txt" &
   pid=$!
   id=""
