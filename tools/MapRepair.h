@@ -10,8 +10,9 @@
 // Fills every run of black (no data) that reaches the top or bottom edge in a column
 // with a smooth extension of the nearest valid rows: the colours just beyond the gap,
 // averaged over a span of longitude that widens towards the pole, so that the filled
-// band carries the colours of its rim and converges calmly. Returns whether anything
-// was filled.
+// band carries the colours of its rim. The cap around such a gap, three times as deep, is
+// then blended towards one colour at the pole, so that neither the fill nor the smeared
+// data beside it shows as rays meeting at the pole. Returns whether anything was filled.
 bool FillPolarGaps(CBakeImage& map);
 
 // Replaces up to three columns at either edge whose colours break the longitude wrap

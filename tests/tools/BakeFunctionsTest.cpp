@@ -1,10 +1,12 @@
-// The bake tool's pure functions: map resampling, glyph packing, the metrics file.
+// The bake tool's pure functions: map repair and resampling, glyph packing, the metrics file.
 
 #include "tools/FontBaker.h"
+#include "tools/MapRepair.h"
 #include "tools/MapResampler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +19,49 @@ CBakeImage Filled(int width, int height, int channels, unsigned char value)
 }
 
 } // namespace
+
+// A map with bright and dark meridian stripes and a black gap at its south pole in the
+// first columns: filled column by column, the gap and the cap around it showed as rays
+// meeting at the pole.
+TEST(MapRepair, PolarGapBecomesACalmCapOfOneColourAtThePole)
+{
+    const int w = 64, h = 64, gapColumns = 24, gapRows = 6;
+    CBakeImage map(w, h, 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            *map.Pixel(x, y) = (x / 4) % 2 ? 200 : 60;
+    for (int y = h - gapRows; y < h; ++y)
+        for (int x = 0; x < gapColumns; ++x)
+            *map.Pixel(x, y) = 0;
+    const CBakeImage before = map;
+
+    ASSERT_TRUE(FillPolarGaps(map));
+    int least = 255, most = 0;
+    for (int x = 0; x < w; ++x)
+    {
+        least = std::min<int>(least, *map.Pixel(x, h - 1));
+        most = std::max<int>(most, *map.Pixel(x, h - 1));
+    }
+    EXPECT_LE(most - least, 1) << "the pole row is one colour";
+    EXPECT_NEAR(least, 130, 2); // the mean of the stripes
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_GE(*map.Pixel(x, y), 16) << x << ", " << y;
+    // Far from the gap the map is as it was.
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(*map.Pixel(x, y), *before.Pixel(x, y)) << x << ", " << y;
+}
+
+TEST(MapRepair, MapWithoutGapsIsLeftAsItIs)
+{
+    CBakeImage map(32, 16, 3);
+    for (size_t i = 0; i < map.pixels.size(); ++i)
+        map.pixels[i] = static_cast<unsigned char>(40 + (i * 37) % 200);
+    const CBakeImage before = map;
+    EXPECT_FALSE(FillPolarGaps(map));
+    EXPECT_EQ(map.pixels, before.pixels);
+}
 
 TEST(MapResampler, KeepsQuadrantsWhereTheyAre)
 {
