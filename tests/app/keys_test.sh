@@ -102,11 +102,16 @@ done
 #    20 x zoom scene units from the centre, 162 px at zoom 0.7 and 255 px after 40
 #    wheel steps. Then the arrows tilt the ring into view left of the planet
 #    (the panel covers its right side).
-disc_reaches() {
+# Takes screenshot $1 and compares the summed mean r + g + b of the size x size box at
+# (x, y) with a limit: brightness_is NAME X Y SIZE -lt|-gt LIMIT.
+brightness_is() {
   shot "$1" || return 1
   local r g b
-  read -r r g b <<<"$(mean_rgb "$1" 510 $((384 - 210)) 4 4)"
-  [ $((r + g + b)) "$2" 60 ]
+  read -r r g b <<<"$(mean_rgb "$1" "$2" "$3" "$4" "$4")"
+  [ $((r + g + b)) "$5" "$6" ]
+}
+disc_reaches() {
+  brightness_is "$1" 510 $((384 - 210)) 4 "$2" 60
 }
 disc_reaches before_plus -lt || fail "Saturn's disc already reaches 210 px above the centre"
 for _ in $(seq 1 20); do xdotool key --window "$id" plus KP_Add; done
@@ -117,10 +122,7 @@ wait_until disc_reaches after_minus -lt || fail "- does not make the view smalle
 echo "ok: - and the keypad's - zoom out"
 
 ring_lit() {
-  shot "$1" || return 1
-  local r g b
-  read -r r g b <<<"$(mean_rgb "$1" 252 380 8 8)"
-  [ $((r + g + b)) "$2" 150 ]
+  brightness_is "$1" 252 380 8 "$2" 150
 }
 ring_lit before_arrows -lt || fail "ring already lit beside Saturn before the arrows"
 xdotool key --window "$id" Up Up Up Up Up Up Up Up Left Right
