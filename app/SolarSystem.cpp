@@ -241,16 +241,18 @@ void CSolarSystem::SetButtonState(const char* name, bool on)
 
 // The texture-name arrays came from the loader and belong to the body; the Sun's
 // noise frames are the exception: BuildSun frees them, so they survive a planet view.
+// The patch lists belong to the shape cache and stay.
 void CSolarSystem::ClearBody(CPlanet* body)
 {
     for (CMond& moon : body->satellites)
     {
+        moon.displayList = 0;
         moon.Release();
         moon.orbit.DeleteList();
         delete[] moon.patchTextures;
     }
+    body->displayList = 0;
     body->Release();
-    body->DeleteList();
     if (body->patchTextures != body->noiseTextures)
         delete[] body->patchTextures;
     body->patchTextures = nullptr;
@@ -259,7 +261,7 @@ void CSolarSystem::ClearBody(CPlanet* body)
 
 // Appends one satellite per table row after row 0, each with random whole-degree
 // start angles from the never-seeded rand().
-static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
+static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey, CGL_ShapeCache& shapes)
 {
     for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row)
     {
@@ -270,7 +272,7 @@ static void BuildSatellites(CPlanet& body, const CBodyInfo* table, bool grey)
         unsigned int* names = LoadBodyTextures(moon, row->textureFile, 2, 1, grey);
         moon.SetOrbit(row->orbitRadius);
         moon.SetPatchTextures(names, 2, 1);
-        moon.Create();
+        shapes.Attach(moon);
         moon.info = row;
         body.satellites.push_back(moon);
     }
@@ -323,10 +325,10 @@ void CSolarSystem::BuildSun(const CBodyInfo* table)
         sunBody->noiseTextures[i] = frame.textureName;
     }
     sunBody->SetPatchTextures(sunBody->noiseTextures, 6, 3);
-    sunBody->Create();
+    shapes.Attach(*sunBody);
     window->camera.eye.z = kCameraDistance;
     currentBody = sunBody;
-    BuildSatellites(*sunBody, table, window->anaglyph);
+    BuildSatellites(*sunBody, table, window->anaglyph, shapes);
     sunBody->SetAnimation(0, kNoiseFrames, kNoiseFrameDelay);
 }
 
@@ -338,7 +340,7 @@ void CSolarSystem::BuildPlanet(const CBodyInfo* table)
     currentBody->SetShape(60, 30, kBodyColour, radius, radius);
     unsigned int* names = LoadBodyTextures(*currentBody, table[0].textureFile, 6, 3, window->anaglyph);
     currentBody->SetPatchTextures(names, 6, 3);
-    currentBody->Create();
+    shapes.Attach(*currentBody);
     window->camera.eye.z = kCameraDistance;
-    BuildSatellites(*currentBody, table, window->anaglyph);
+    BuildSatellites(*currentBody, table, window->anaglyph, shapes);
 }

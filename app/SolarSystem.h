@@ -2,6 +2,7 @@
 
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
+#include "gl/GL_ShapeCache.h"
 
 class CGL_Window;
 class CG3DInterface;
@@ -26,6 +27,7 @@ public:
     CGL_Disk saturnRing;          // radius 42, 256 segments
     CGL_Disk uranusRing;          // radius 40, 256 segments
     CGL_Disk sunHalo;             // radius 26, 256 segments
+    CGL_ShapeCache shapes;        // the bodies' patch lists, kept across body switches
     int bodyIndex = 0;            // 0 Merkur .. 7 Neptun, 8 Sonne
     float zoom = 0.0f;            // 0.7 once a body object exists
     const char* infoBoxName = ""; // planet information panel now shown

@@ -263,13 +263,19 @@ bool TimeStartup(const char* self, const char* mode, double& wallMs, double& cpu
         _exit(1);
     }
     close(fds[1]);
-    char line[128] = {};
-    const ssize_t n = read(fds[0], line, sizeof line - 1);
+    // The application prints its own messages before the figures, which come last.
+    std::string output;
+    char chunk[256];
+    ssize_t n = 0;
+    while ((n = read(fds[0], chunk, sizeof chunk)) > 0)
+        output.append(chunk, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    const size_t last = output.find_last_of('\n', output.size() >= 2 ? output.size() - 2 : 0);
+    const std::string line = last == std::string::npos ? output : output.substr(last + 1);
     double stamp = 0.0;
-    if (n <= 0 || std::sscanf(line, "%lf %lf", &stamp, &cpuMs) != 2)
+    if (std::sscanf(line.c_str(), "%lf %lf", &stamp, &cpuMs) != 2)
         return false;
     wallMs = stamp - begin;
     return true;

@@ -1,12 +1,13 @@
 #include "gl/GL_Disk.h"
 
 #include <GL/gl.h>
-
-#include "gl/GL_RimMesh.h"
+#include <algorithm>
 
 void CGL_Disk::Render()
 {
     const std::vector<CGL_MeshVertex> fan = CGL_RimMesh::DiskFan(centre, radius, segments);
+    listTexture = textureName;
+    measuredTexture = 0; // a reloaded texture may come back under the same name
     glBindTexture(GL_TEXTURE_2D, textureName);
     glBegin(GL_TRIANGLE_FAN);
     for (const CGL_MeshVertex& v : fan)
@@ -16,4 +17,68 @@ void CGL_Disk::Render()
         glVertex3f(v.position.x, v.position.y, v.position.z);
     }
     glEnd();
+}
+
+// Reads the bound texture back once (a few kilobytes) for the alpha of its top row,
+// and builds the strip over the part that row covers.
+void CGL_Disk::MeasureCoverage()
+{
+    measuredTexture = listTexture;
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<unsigned char> alpha(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) + 4);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glPopClientAttrib();
+    float inner = 0.0f;
+    float outer = 1.0f;
+    covered = CGL_RimMesh::CoverageSpan(alpha.data(), width, inner, outer);
+    whole = inner <= 0.0f && outer >= 1.0f;
+    const std::vector<CGL_MeshVertex> strip = CGL_RimMesh::AnnulusStrip(centre, radius, segments, inner, outer);
+    lastRim = CGL_RimMesh::DiskFan(centre, radius, segments).back();
+    positions.clear();
+    texCoords.clear();
+    for (const CGL_MeshVertex& v : strip)
+    {
+        positions.insert(positions.end(), {v.position.x, v.position.y, v.position.z});
+        texCoords.insert(texCoords.end(), {v.s, v.t});
+    }
+}
+
+void CGL_Disk::DrawStrip()
+{
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, positions.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(positions.size() / 3));
+    glPopClientAttrib();
+}
+
+void CGL_Disk::Draw()
+{
+    if (displayList == 0)
+        return;
+    if (listTexture == 0 || listTexture == kNoTexture || glIsEnabled(GL_LIGHTING))
+    {
+        glCallList(displayList);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, listTexture);
+    if (measuredTexture != listTexture)
+        MeasureCoverage();
+    if (whole)
+    {
+        glCallList(displayList);
+        return;
+    }
+    if (covered && !positions.empty())
+        DrawStrip();
+    // The attributes the list's last vertex leaves current.
+    glTexCoord2f(lastRim.s, lastRim.t);
+    glNormal3f(lastRim.normal.x, lastRim.normal.y, lastRim.normal.z);
 }

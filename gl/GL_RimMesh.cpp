@@ -1,5 +1,6 @@
 #include "gl/GL_RimMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,4 +65,51 @@ std::vector<CGL_MeshVertex> CGL_RimMesh::DiskFan(const CGL_Vector& centre, float
         fan.push_back(rim);
     }
     return fan;
+}
+
+bool CGL_RimMesh::CoverageSpan(const unsigned char* alpha, int width, float& inner, float& outer)
+{
+    int first = -1;
+    int last = -1;
+    for (int k = 0; k < width; ++k)
+    {
+        if (alpha[k] == 0)
+            continue;
+        if (first < 0)
+            first = k;
+        last = k;
+    }
+    if (first < 0)
+        return false;
+    // Texel k is reached by samples with s * width - 0.5 inside (k - 1, k + 1).
+    const double sLow = std::max(0.0, (first - 1.5) / width);
+    const double sHigh = std::min(1.0, (last + 2.5) / width);
+    inner = static_cast<float>(1.0 - sHigh);
+    outer = static_cast<float>(1.0 - sLow);
+    return true;
+}
+
+std::vector<CGL_MeshVertex> CGL_RimMesh::AnnulusStrip(const CGL_Vector& centre, float radius, int segments, float inner,
+                                                      float outer)
+{
+    const std::vector<CGL_MeshVertex> fan = DiskFan(centre, radius, segments);
+    std::vector<CGL_MeshVertex> strip;
+    strip.reserve(2 * (fan.size() - 1));
+    for (size_t i = 1; i < fan.size(); ++i)
+    {
+        const CGL_MeshVertex& rim = fan[i];
+        for (const float f : {outer, inner})
+        {
+            CGL_MeshVertex v = rim;
+            // The rim vertex itself stays bit for bit the fan's.
+            if (f != 1.0f)
+            {
+                v.position = CGL_Vector(centre.x + f * (rim.position.x - centre.x),
+                                        centre.y + f * (rim.position.y - centre.y), centre.z);
+                v.s = 1.0f - f;
+            }
+            strip.push_back(v);
+        }
+    }
+    return strip;
 }

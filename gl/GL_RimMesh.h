@@ -32,4 +32,18 @@ public:
     // along its top row with the outer edge at the left. Rim normals point
     // outwards in the disk's plane.
     static std::vector<CGL_MeshVertex> DiskFan(const CGL_Vector& centre, float radius, int segments);
+
+    // Where a disk's texture can give any coverage: alpha holds the texture's top row
+    // (width texels, the row the disk samples, s = 0 at the left). Returns false when
+    // no texel has alpha above zero; otherwise the fractions of the radius between
+    // which linear filtering can reach such a texel, with one texel to spare.
+    static bool CoverageSpan(const unsigned char* alpha, int width, float& inner, float& outer);
+
+    // The part of DiskFan between the fractions inner and outer of the radius, as one
+    // triangle strip: for each rim point the outer, then the inner vertex on the fan's
+    // spoke to it, each with the fan's texture coordinate there (s = 1 - fraction) and
+    // the rim point's normal. Within one fan triangle s is constant along lines
+    // parallel to its rim edge, so the strip's inner edge follows the fan's s exactly.
+    static std::vector<CGL_MeshVertex> AnnulusStrip(const CGL_Vector& centre, float radius, int segments, float inner,
+                                                    float outer);
 };

@@ -140,47 +140,39 @@ void Record(CGL_Texture& texture, GLuint name, const CDataRect& image, int bitsP
 // Most patches a grid may have; far beyond any body (6 x 3).
 const int64_t kMaxPatches = 1 << 16;
 
-// Copies the width x height pixels at (x0, y0) of a 24-bit RGB or 8-bit grey
-// image into out as RGB rows without padding.
-void CopyPatch(const CDataRect& image, int x0, int y0, int width, int height, unsigned char* out)
-{
-    const size_t bytesPerPixel = image.bitsPerPixel / 8;
-    for (int y = 0; y < height; ++y)
-    {
-        const unsigned char* row = image.pixels + (static_cast<size_t>(y0) + y) * image.RowBytes() + x0 * bytesPerPixel;
-        if (bytesPerPixel == 3)
-        {
-            std::memcpy(out, row, static_cast<size_t>(width) * 3);
-            out += static_cast<size_t>(width) * 3;
-            continue;
-        }
-        for (int x = 0; x < width; ++x)
-        {
-            *out++ = row[x];
-            *out++ = row[x];
-            *out++ = row[x];
-        }
-    }
-}
-
-// Makes one RGB texture per patch of the image into names (row-major).
+// Makes one RGB texture per patch of the image into names (row-major). Each patch
+// goes up straight out of the image, selected by the unpack row length and skips,
+// without a copy; a grey image goes up as luminance, which GL spreads over red,
+// green and blue as a copy into RGB would.
 void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsigned int* names)
 {
     const int patchWidth = image.width / xPatches;   // leftover columns at the right are dropped
     const int patchHeight = image.height / yPatches; // leftover rows at the bottom are dropped
     if (patchWidth <= 0 || patchHeight <= 0)
         return;
-    std::vector<unsigned char> buffer(static_cast<size_t>(patchWidth) * patchHeight * 3);
+    const GLenum format = image.bitsPerPixel == 24 ? GL_RGB : GL_LUMINANCE;
+    const bool upload = !CGL_Texture::windowFree;
+    if (upload)
+    {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+    }
     for (int row = 0; row < yPatches; ++row)
     {
         for (int column = 0; column < xPatches; ++column)
         {
-            CopyPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight, buffer.data());
             names[row * xPatches + column] = NewTexture();
             SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-            Upload(GL_RGB, 3, patchWidth, patchHeight, buffer.data(), false);
+            if (!upload)
+                continue;
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, column * patchWidth);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, row * patchHeight);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, patchWidth, patchHeight, 0, format, GL_UNSIGNED_BYTE, image.pixels);
         }
     }
+    if (upload)
+        glPopClientAttrib();
 }
 
 } // namespace

@@ -292,3 +292,18 @@ TEST_F(ThroughTheWindow, ReshapeToZeroHeightKeepsTheLastAspect)
     window.SetPerspectiveMode();
     EXPECT_FLOAT_EQ(window.aspect, 2.0f);
 }
+
+// A body switch keeps the patch lists of the shapes it leaves: coming back finds the
+// same lists, still alive, instead of compiling new ones.
+TEST_F(SceneBuild, ABodyShownAgainReusesTheListsOfItsShape)
+{
+    app.SelectBody(5);
+    const unsigned int saturnLists = app.currentBody->displayList;
+    const unsigned int firstMoonLists = app.currentBody->satellites[0].displayList;
+    app.SelectBody(2);
+    app.SelectBody(5);
+    EXPECT_EQ(app.currentBody->displayList, saturnLists);
+    EXPECT_EQ(app.currentBody->satellites[0].displayList, firstMoonLists);
+    for (unsigned int n = 0; n < 18; ++n)
+        EXPECT_TRUE(glIsList(saturnLists + n)) << n;
+}

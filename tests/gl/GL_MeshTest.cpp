@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,65 @@ TEST(GL_RimMesh, HubNormalPointsAwayFromTheFirstRimPoint)
     const std::vector<CGL_MeshVertex> point = CGL_RimMesh::DiskFan(CGL_Vector(), 0.0f, 4);
     EXPECT_EQ(point[0].normal.x, 0.0f);
     EXPECT_EQ(point[1].normal.x, 0.0f);
+}
+
+TEST(GL_RimMesh, CoverageSpanReachesEveryTexelTheFilterCanTouch)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<unsigned char> alpha; // top row, s = 0 at the left (the rim)
+        bool covered;
+        float inner;
+        float outer;
+    };
+    const Case cases[] = {
+        {"all clear", {0, 0, 0, 0, 0, 0, 0, 0}, false, 0.0f, 1.0f},
+        {"rim covered, centre clear: the outer edge stays at the rim",
+         {9, 9, 0, 0, 0, 0, 0, 0},
+         true,
+         1.0f - 3.5f / 8.0f,
+         1.0f},
+        {"one texel in the middle: one and a half texels spare either side",
+         {0, 0, 0, 0, 7, 0, 0, 0},
+         true,
+         1.0f - 6.5f / 8.0f,
+         1.0f - 2.5f / 8.0f},
+        {"covered at the centre: the strip reaches the hub", {0, 0, 0, 0, 0, 0, 0, 1}, true, 0.0f, 1.0f - 5.5f / 8.0f},
+    };
+    for (const Case& c : cases)
+    {
+        float inner = 0.0f;
+        float outer = 1.0f;
+        ASSERT_EQ(CGL_RimMesh::CoverageSpan(c.alpha.data(), 8, inner, outer), c.covered) << c.what;
+        if (!c.covered)
+            continue;
+        EXPECT_FLOAT_EQ(inner, c.inner) << c.what;
+        EXPECT_FLOAT_EQ(outer, c.outer) << c.what;
+    }
+}
+
+// The strip must give the fan's pixels: its rim vertices bit for bit the fan's, its
+// inner ones on the fan's spokes with the s the fan interpolates there.
+TEST(GL_RimMesh, AnnulusStripLiesOnTheFanSpokesWithTheFanTextureCoordinates)
+{
+    const CGL_Vector centre(1.0f, 2.0f, 3.0f);
+    const std::vector<CGL_MeshVertex> fan = CGL_RimMesh::DiskFan(centre, 10.0f, 16);
+    const std::vector<CGL_MeshVertex> strip = CGL_RimMesh::AnnulusStrip(centre, 10.0f, 16, 0.25f, 1.0f);
+    ASSERT_EQ(strip.size(), 2 * (fan.size() - 1));
+    for (std::size_t i = 1; i < fan.size(); ++i)
+    {
+        const CGL_MeshVertex& outer = strip[2 * (i - 1)];
+        const CGL_MeshVertex& inner = strip[2 * (i - 1) + 1];
+        EXPECT_EQ(outer.position.x, fan[i].position.x);
+        EXPECT_EQ(outer.position.y, fan[i].position.y);
+        EXPECT_EQ(outer.s, 0.0f);
+        EXPECT_NEAR(inner.position.x, centre.x + 0.25f * (fan[i].position.x - centre.x), 1e-5f);
+        EXPECT_NEAR(inner.position.y, centre.y + 0.25f * (fan[i].position.y - centre.y), 1e-5f);
+        EXPECT_EQ(inner.position.z, centre.z);
+        EXPECT_FLOAT_EQ(inner.s, 0.75f);
+        EXPECT_EQ(inner.t, 0.0f);
+    }
 }
 
 // ---- Patch layout ---------------------------------------------------------------
