@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 // One GLUT window with a GL context for a whole test program, under the X display
 // of the test run (Mesa's software renderer under Xvfb is enough).
 namespace testwindow {
@@ -33,22 +31,5 @@ Rgba GlPixel(int x, int y);
 
 // The pixel at GUI position (x, y) of the window: origin top-left, y downwards.
 Rgba GuiPixel(int x, int y);
-
-// A test program's window as a GoogleTest environment: opened before the first
-// test, closed after the last. Register one with
-//   testing::AddGlobalTestEnvironment(new testwindow::Environment("title", w, h));
-class Environment : public testing::Environment
-{
-public:
-    Environment(const char* title, int width, int height) : title(title), width(width), height(height) {}
-    void SetUp() override { window = Open(title, width, height); }
-    void TearDown() override { Close(window); }
-
-private:
-    const char* title;
-    int width;
-    int height;
-    int window = 0;
-};
 
 } // namespace testwindow

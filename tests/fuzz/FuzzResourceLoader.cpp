@@ -28,6 +28,7 @@
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceKnot.h"
 #include "g3d/resources/G3DResourceString.h"
+#include "common/TestGlWindow.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 
 #include <GL/freeglut.h>
@@ -37,10 +38,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
-#include <link.h>
 #include <map>
 #include <set>
 #include <string>
@@ -210,33 +209,6 @@ void WriteInputFiles(const std::string& input)
 }
 
 // ---- GL
-
-// Keeps the GL driver's name in leak reports at exit (see tests/lsan.supp).
-int KeepDriverLoaded(dl_phdr_info* info, size_t, void*)
-{
-    if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr)
-        dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
-void OpenWindow()
-{
-    if (std::getenv("DISPLAY") == nullptr)
-    {
-        std::fprintf(stderr, "fuzz_resource_loader needs an X display (run it under xvfb-run)\n");
-        std::exit(1);
-    }
-    int argc = 1;
-    char name[] = "fuzz_resource_loader";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    // The interface is laid out and drawn for 1024 x 768 pixels; a small window
-    // rasterises only its corner, which keeps every input fast.
-    glutInitWindowSize(kGlWindowSide, kGlWindowSide);
-    glutCreateWindow("fuzz_resource_loader");
-    dl_iterate_phdr(KeepDriverLoaded, nullptr);
-}
 
 // The overlay's drawing state, as the program sets it before the interface draws;
 // also undoes matrix pushes that an input ended at its report left behind.
@@ -412,7 +384,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     CollectBaseFiles();
     for (const auto& file : gBaseFiles)
         Check(WriteFile(file.first, file.second));
-    OpenWindow();
+    // The interface is laid out and drawn for 1024 x 768 pixels; a small window
+    // rasterises only its corner, which keeps every input fast.
+    testwindow::Open("fuzz_resource_loader", kGlWindowSide, kGlWindowSide);
     // Reports and the diagnostic dump go to standard output; FUZZ_LOADER_VERBOSE=1
     // keeps them, to see what an input does.
     const char* verbose = std::getenv("FUZZ_LOADER_VERBOSE");

@@ -3,7 +3,7 @@
 
 #include "Placement.h"
 #include "ScreenGlobals.h"
-#include "common/TestGlWindow.h"
+#include "common/TestGlEnvironment.h"
 #include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceDialog.h"
 #include "g3d/resources/G3DResourceFrame.h"

@@ -3,7 +3,7 @@
 
 #include "FontTestFiles.h"
 #include "common/ScratchDir.h"
-#include "common/TestGlWindow.h"
+#include "common/TestGlEnvironment.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

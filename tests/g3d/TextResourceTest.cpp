@@ -12,7 +12,7 @@
 #include "Placement.h"
 #include "ScreenGlobals.h"
 #include "common/ScratchDir.h"
-#include "common/TestGlWindow.h"
+#include "common/TestGlEnvironment.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

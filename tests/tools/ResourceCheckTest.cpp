@@ -271,28 +271,32 @@ TEST_F(ResourceCheck, NamesTheViewerLooksUp)
     EXPECT_EQ(run.out, "***** test.r3d: no NAME line defines QuitButton, a BUTTON the viewer looks up\n");
     EXPECT_EQ(run.status, 1);
 
+    // Each case changes one line of a clean file; the report names the line that
+    // defines the resource.
+    struct CNameCase
+    {
+        const char* from;
+        const char* to;
+        const char* definedBy;
+        const char* report;
+    };
+    const CNameCase cases[] = {
+        {"NAME\tBUTTON\tOkButton\nREF\tB\n", "NAME\tKNOT\tOkButton\n", "NAME\tBUTTON\tOkButton",
+         "OkButton is a KNOT, the viewer needs a BUTTON"},
+        {"CHILD\tQuitButton\t", "CHILD\tOkButton\t", "NAME\tBUTTON\tQuitButton",
+         "QuitButton is not linked below the root: the viewer cannot find it"},
+        {"CHILD\tAppInfoBox\nSTATUS\tINACTIVE\n", "CHILD\tAppInfoBox\n", "NAME\tKNOT\tAppInfoBox",
+         "AppInfoBox is shown at start: the viewer shows it by name"},
+    };
     const CBaseFile base;
-    std::string text = base.head + base.root;
-    const std::string button = "NAME\tBUTTON\tOkButton\nREF\tB\n";
-    text.replace(text.find(button), button.size(), "NAME\tKNOT\tOkButton\n");
-    run = Check(text);
-    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tOkButton")) +
-                           ": OkButton is a KNOT, the viewer needs a BUTTON\n");
-
-    text = base.head + base.root;
-    const std::string link = "CHILD\tQuitButton\t";
-    text.replace(text.find(link), link.size(), "CHILD\tOkButton\t");
-    run = Check(text);
-    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tBUTTON\tQuitButton")) +
-                           ": QuitButton is not linked below the root: the viewer cannot find it\n");
-
-    text = base.head + base.root;
-    const std::string hidden = "CHILD\tAppInfoBox\nSTATUS\tINACTIVE\n";
-    text.replace(text.find(hidden), hidden.size(), "CHILD\tAppInfoBox\n");
-    run = Check(text);
-    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tKNOT\tAppInfoBox")) +
-                           ": AppInfoBox is shown at start: the viewer shows it by name\n");
-    EXPECT_EQ(run.status, 1);
+    for (const CNameCase& c : cases)
+    {
+        std::string text = base.head + base.root;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        run = Check(text);
+        EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf(c.definedBy)) + ": " + c.report + "\n");
+        EXPECT_EQ(run.status, 1) << c.report;
+    }
 }
 
 TEST_F(ResourceCheck, AnchorWithNothingPlacedBeforeIsReportedAndTheCheckGoesOn)
