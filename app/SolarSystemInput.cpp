@@ -100,7 +100,7 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     case EKeyAction::Reload: ReloadInterface(); break;
     case EKeyAction::ShowSun: SelectBody(kSunIndex); break;
     // The buttons keys stand for (body bar, Quit) never stay selected when clicked,
-    // so a click reports them off too. A body's mark belongs to its panel.
+    // so a click reports them off too; the body's mark follows the body shown.
     case EKeyAction::Click: OnGuiCommand(action.button, false); break;
     case EKeyAction::Turn: TurnView(action.tilt, action.turn); break;
     case EKeyAction::ZoomIn: ZoomStep(false); break;
