@@ -2,6 +2,7 @@
 #include "g3d/resources/GL_FontTableau.h"
 
 #include "g3d/resources/FaultEnd.h"
+#include "g3d/resources/GlyphInk.h"
 #include "g3d/resources/PixelRange.h"
 
 #include <GL/gl.h>
@@ -57,6 +58,7 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
         return false;
     }
     screenHeight = height;
+    ReadGlyphAlpha();
     FILE* file = std::fopen(metricsFile, "rb");
     if (file == nullptr)
     {
@@ -122,7 +124,30 @@ void CGL_FontTableau::ComputeTexCoords()
         t[1] = static_cast<float>(r[3]) / h;
         t[2] = static_cast<float>(r[2]) / w;
         t[3] = static_cast<float>(r[1]) / h;
+        int32_t* ink = inkRect[c];
+        GlyphInkBounds(glyphAlpha.empty() ? nullptr : glyphAlpha.data(), textureWidth, textureHeight, r, ink);
+        float* it = inkTex[c];
+        it[0] = static_cast<float>(ink[0]) / w;
+        it[1] = static_cast<float>(ink[3]) / h;
+        it[2] = static_cast<float>(ink[2]) / w;
+        it[3] = static_cast<float>(ink[1]) / h;
     }
+}
+
+void CGL_FontTableau::ReadGlyphAlpha()
+{
+    glyphAlpha.clear();
+    if (textureName == 0 || textureWidth <= 0 || textureHeight <= 0)
+        return;
+    glyphAlpha.resize(static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight));
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, glyphAlpha.data());
+    glPopClientAttrib();
 }
 
 int CGL_FontTableau::TextWidth(const char* text) const
@@ -150,26 +175,57 @@ void CGL_FontTableau::DrawText(const char* text, int x, int y) const
     glDisable(GL_TEXTURE_2D);
 }
 
+namespace {
+
+void AppendVertex(std::vector<float>& quads, float x, float y, float s, float t)
+{
+    quads.insert(quads.end(), {x, y, s, t});
+}
+
+} // namespace
+
+// Each glyph's ink is a quad split as a strip of its corners bottom-left,
+// bottom-right, top-left, top-right would split it, so the pixels are those the
+// glyph's own strip gives.
 float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
 {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
+    if (text == nullptr || *text == 0)
+        return x;
+    glyphQuads.clear();
+    const float* last = nullptr;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
     {
         const int32_t* r = glyphRect[*p];
-        const float* t = glyphTex[*p];
-        const float w = static_cast<float>(ClampPixels(Extent(r[0], r[2])));
-        const float h = static_cast<float>(ClampPixels(Extent(r[1], r[3])));
-        glBindTexture(GL_TEXTURE_2D, textureName);
-        glBegin(GL_TRIANGLE_STRIP);
-        glTexCoord2f(t[0], t[1]);
-        glVertex3f(x, glY, 0.0f);
-        glTexCoord2f(t[2], t[1]);
-        glVertex3f(x + w, glY, 0.0f);
-        glTexCoord2f(t[0], t[3]);
-        glVertex3f(x, glY + h, 0.0f);
-        glTexCoord2f(t[2], t[3]);
-        glVertex3f(x + w, glY + h, 0.0f);
-        glEnd();
-        x += w;
+        const int32_t* ink = inkRect[*p];
+        const float* t = inkTex[*p];
+        last = glyphTex[*p];
+        if (ink[0] < ink[2])
+        {
+            const float x1 = x + static_cast<float>(ink[0] - r[0]);
+            const float x2 = x + static_cast<float>(ink[2] - r[0]);
+            const float y1 = glY + static_cast<float>(r[3] - ink[3]);
+            const float y2 = glY + static_cast<float>(r[3] - ink[1]);
+            AppendVertex(glyphQuads, x1, y1, t[0], t[1]);
+            AppendVertex(glyphQuads, x2, y1, t[2], t[1]);
+            AppendVertex(glyphQuads, x1, y2, t[0], t[3]);
+            AppendVertex(glyphQuads, x1, y2, t[0], t[3]);
+            AppendVertex(glyphQuads, x2, y1, t[2], t[1]);
+            AppendVertex(glyphQuads, x2, y2, t[2], t[3]);
+        }
+        x += static_cast<float>(ClampPixels(Extent(r[0], r[2])));
     }
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    if (!glyphQuads.empty())
+    {
+        const GLsizei stride = 4 * sizeof(float);
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(2, GL_FLOAT, stride, glyphQuads.data());
+        glTexCoordPointer(2, GL_FLOAT, stride, glyphQuads.data() + 2);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glyphQuads.size() / 4));
+        glPopClientAttrib();
+    }
+    glTexCoord2f(last[2], last[3]);
     return x;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gl/GL_Texture.h"
 
@@ -26,6 +27,10 @@ public:
     int screenHeight = 0;                   // window height turning GUI y into GL y
     int32_t glyphRect[kGlyphCount][4] = {}; // x1, y1, x2, y2 in glyph-image pixels
     float glyphTex[kGlyphCount][4] = {};    // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
+    // The part of each glyph's rectangle that drawing it can change (GlyphInk.h),
+    // all zero for a glyph that shows nothing, and its texture coordinates as above.
+    int32_t inkRect[kGlyphCount][4] = {};
+    float inkTex[kGlyphCount][4] = {};
 
     // Loads D/N.tga, D/A_N.tga and D/R_N.bin.
     bool LoadFont(const std::string& directory, const std::string& name, int screenHeight);
@@ -54,9 +59,18 @@ public:
     // window's top). Enables and disables texturing and blending itself.
     void DrawText(const char* text, int x, int y) const;
     // Draws the glyph quads standing on GL height glY from GL x on; returns the x
-    // after the last glyph. Texturing and blending are the caller's.
+    // after the last glyph. Texturing and blending are the caller's. Each glyph
+    // advances by its whole width, but only its ink is drawn, all glyphs of the
+    // text in one call; the font's texture is left bound and the texture
+    // coordinate of the last glyph's top-right corner current.
     float DrawGlyphs(const char* text, float x, float glY) const;
 
 private:
     void ComputeTexCoords();
+    // Reads the alpha of the font's texture back, as drawing samples it; none
+    // without a texture (window-free loading).
+    void ReadGlyphAlpha();
+
+    std::vector<unsigned char> glyphAlpha; // textureWidth x textureHeight, row 0 first
+    mutable std::vector<float> glyphQuads; // x, y, s, t per vertex of the text being drawn
 };

@@ -286,6 +286,24 @@ TEST_F(FontDraw, TextAtGuiTopTouchesTheWindowTop)
     EXPECT_EQ(RedAt(3, 124), 0);
 }
 
+// Drawing that follows the text without texture coordinates of its own samples
+// where the text left off, as it did when each glyph was drawn as its own quad.
+TEST_F(FontDraw, GlyphsLeaveTheFontBoundAndTheLastGlyphsCornerCurrent)
+{
+    const CGL_FontTableau font = LoadFixture("tiny");
+    SetOverlayProjection();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    font.DrawGlyphs("zA ", 1.0f, 40.0f);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<unsigned>(bound), font.textureName);
+    float current[4] = {};
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current);
+    EXPECT_FLOAT_EQ(current[0], font.glyphTex[' '][2]);
+    EXPECT_FLOAT_EQ(current[1], font.glyphTex[' '][3]);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(FontDraw, GlyphsReturnTheEndOfTheLastGlyph)
 {
     const CGL_FontTableau font = LoadFixture("tiny");
