@@ -140,23 +140,51 @@ void Record(CGL_Texture& texture, GLuint name, const CDataRect& image, int bitsP
 // Most patches a grid may have; far beyond any body (6 x 3).
 const int64_t kMaxPatches = 1 << 16;
 
-// Makes one RGB texture per patch of the image into names (row-major). Each patch
-// goes up straight out of the image, selected by the unpack row length and skips,
-// without a copy; a grey image goes up as luminance, which GL spreads over red,
-// green and blue as a copy into RGB would.
+// One patch of a 24-bit image as RGBA rows with alpha 255, into rgba.
+void ExpandPatch(const CDataRect& image, int left, int top, int width, int height, unsigned char* rgba)
+{
+    for (int y = 0; y < height; ++y)
+    {
+        const unsigned char* src = image.pixels + ((static_cast<size_t>(top) + y) * image.width + left) * 3;
+        // Four bytes at a time, the fourth made opaque; the row's last pixel is
+        // copied bytewise, as its fourth byte may lie past the image.
+        for (int x = 0; x + 1 < width; ++x, src += 3, rgba += 4)
+        {
+            uint32_t texel;
+            std::memcpy(&texel, src, 4);
+            std::memcpy(rgba, &texel, 4);
+            rgba[3] = 255;
+        }
+        rgba[0] = src[0];
+        rgba[1] = src[1];
+        rgba[2] = src[2];
+        rgba[3] = 255;
+        rgba += 4;
+    }
+}
+
+// Makes one texture per patch of the image into names (row-major). A grey image
+// goes up as luminance, selected by the unpack row length and skips without a
+// copy; GL spreads it over red, green and blue when sampling. A colour image goes
+// up patch by patch as RGBA with alpha 255: GL stores such rows as they are, where
+// RGB rows would be converted texel by texel, and under GL_MODULATE an opaque
+// texture gives the fragments an RGB one gives.
 void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsigned int* names)
 {
     const int patchWidth = image.width / xPatches;   // leftover columns at the right are dropped
     const int patchHeight = image.height / yPatches; // leftover rows at the bottom are dropped
     if (patchWidth <= 0 || patchHeight <= 0)
         return;
-    const GLenum format = image.bitsPerPixel == 24 ? GL_RGB : GL_LUMINANCE;
+    const bool grey = image.bitsPerPixel != 24;
     const bool upload = !CGL_Texture::windowFree;
+    std::vector<unsigned char> rgba;
     if (upload)
     {
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, grey ? image.width : 0);
+        if (!grey)
+            rgba.resize(static_cast<size_t>(patchWidth) * patchHeight * 4);
     }
     for (int row = 0; row < yPatches; ++row)
     {
@@ -166,9 +194,17 @@ void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsig
             SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
             if (!upload)
                 continue;
-            glPixelStorei(GL_UNPACK_SKIP_PIXELS, column * patchWidth);
-            glPixelStorei(GL_UNPACK_SKIP_ROWS, row * patchHeight);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, patchWidth, patchHeight, 0, format, GL_UNSIGNED_BYTE, image.pixels);
+            if (grey)
+            {
+                glPixelStorei(GL_UNPACK_SKIP_PIXELS, column * patchWidth);
+                glPixelStorei(GL_UNPACK_SKIP_ROWS, row * patchHeight);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, patchWidth, patchHeight, 0, GL_LUMINANCE,
+                             GL_UNSIGNED_BYTE, image.pixels);
+                continue;
+            }
+            ExpandPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight, rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, patchWidth, patchHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
         }
     }
     if (upload)
