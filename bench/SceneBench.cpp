@@ -205,7 +205,8 @@ void FrameTable()
     ChooseView(kBenchViews[0]);
 }
 
-// Decodes every image a body switch loads, as the loaders read them, and frees them.
+// Decodes every image a body switch loads, as the loaders read them (colour JPEGs
+// padded to RGBA), and frees them.
 void DecodeBodyImages(int body)
 {
     const CBodyInfo* table = BodyTable(body);
@@ -223,6 +224,7 @@ void DecodeBodyImages(int body)
     for (const CBodyInfo* row = table; row->textureFile != nullptr; ++row)
     {
         CGraflibJpeg jpeg;
+        jpeg.padColour = true;
         jpeg.Read(row->textureFile);
         delete[] jpeg.pixels;
     }

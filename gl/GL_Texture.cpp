@@ -163,27 +163,30 @@ void ExpandPatch(const CDataRect& image, int left, int top, int width, int heigh
     }
 }
 
-// Makes one texture per patch of the image into names (row-major). A grey image
-// goes up as luminance, selected by the unpack row length and skips without a
-// copy; GL spreads it over red, green and blue when sampling. A colour image goes
-// up patch by patch as RGBA with alpha 255: GL stores such rows as they are, where
-// RGB rows would be converted texel by texel, and under GL_MODULATE an opaque
-// texture gives the fragments an RGB one gives.
-void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsigned int* names)
+// Makes one texture per patch of the image into names (row-major). GL stores
+// RGBA and luminance rows as they come, where RGB rows would be converted texel
+// by texel; under GL_MODULATE an opaque RGBA texture gives the fragments an RGB
+// one gives, and luminance is spread over red, green and blue when sampled. A
+// grey or padded image (red, green, blue, 255) goes up straight out of the image,
+// each patch selected by the unpack row length and skips; a 24-bit image goes up
+// patch by patch through an RGBA copy.
+void MakePatchTextures(const CDataRect& image, bool padded, int xPatches, int yPatches, unsigned int* names)
 {
     const int patchWidth = image.width / xPatches;   // leftover columns at the right are dropped
     const int patchHeight = image.height / yPatches; // leftover rows at the bottom are dropped
     if (patchWidth <= 0 || patchHeight <= 0)
         return;
-    const bool grey = image.bitsPerPixel != 24;
+    const bool expand = image.bitsPerPixel == 24;
+    const GLenum format = padded ? GL_RGBA : GL_LUMINANCE;
+    const GLint internalFormat = padded ? GL_RGBA8 : GL_LUMINANCE8;
     const bool upload = !CGL_Texture::windowFree;
     std::vector<unsigned char> rgba;
     if (upload)
     {
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, grey ? image.width : 0);
-        if (!grey)
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, expand ? 0 : image.width);
+        if (expand)
             rgba.resize(static_cast<size_t>(patchWidth) * patchHeight * 4);
     }
     for (int row = 0; row < yPatches; ++row)
@@ -194,12 +197,12 @@ void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsig
             SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
             if (!upload)
                 continue;
-            if (grey)
+            if (!expand)
             {
                 glPixelStorei(GL_UNPACK_SKIP_PIXELS, column * patchWidth);
                 glPixelStorei(GL_UNPACK_SKIP_ROWS, row * patchHeight);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, patchWidth, patchHeight, 0, GL_LUMINANCE,
-                             GL_UNSIGNED_BYTE, image.pixels);
+                glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, patchWidth, patchHeight, 0, format, GL_UNSIGNED_BYTE,
+                             image.pixels);
                 continue;
             }
             ExpandPatch(image, column * patchWidth, row * patchHeight, patchWidth, patchHeight, rgba.data());
@@ -213,7 +216,7 @@ void MakePatchTextures(const CDataRect& image, int xPatches, int yPatches, unsig
 
 } // namespace
 
-CGraflib* CGL_Texture::LoadImageFile(const char* path)
+CGraflib* CGL_Texture::LoadImageFile(const char* path, bool padColour)
 {
     switch (CodecFor(path))
     {
@@ -228,7 +231,8 @@ CGraflib* CGL_Texture::LoadImageFile(const char* path)
     }
     case ECodec::Jpeg:
     {
-        std::unique_ptr<CGraflib> image(new CGraflibJpeg);
+        std::unique_ptr<CGraflibJpeg> image(new CGraflibJpeg);
+        image->padColour = padColour;
         image->Read(path); // throws CGraflibException when the file cannot be read
         return image.release();
     }
@@ -242,15 +246,19 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
     const int64_t count = static_cast<int64_t>(xPatches) * yPatches;
     if (xPatches <= 0 || yPatches <= 0 || count > kMaxPatches)
         return nullptr;
-    const std::unique_ptr<CGraflib> image(LoadImageFile(path));
+    // A colour JPEG comes padded to RGBA, which goes up as it is; grey is made
+    // from RGB.
+    const std::unique_ptr<CGraflib> image(LoadImageFile(path, !grey));
     if (!image)
         return nullptr;
     const CImageBuffers buffers(*image);
     unsigned int* names = new unsigned int[count]();
     if (grey)
         image->ToGrey();
-    // 24-bit RGB and 8-bit grey images are cut; other depths make no textures.
-    const bool usable = image->bitsPerPixel == 24 || image->bitsPerPixel == 8;
+    const CGraflibJpeg* jpeg = dynamic_cast<const CGraflibJpeg*>(image.get());
+    const bool padded = jpeg != nullptr && jpeg->padded && image->bitsPerPixel == 32;
+    // 24-bit RGB, padded RGBA and 8-bit grey images are cut; other depths make no textures.
+    const bool usable = image->bitsPerPixel == 24 || image->bitsPerPixel == 8 || padded;
     if (image->pixels == nullptr)
         ReportFault(path, image->fault != nullptr ? image->fault : "no pixels");
     else if (!usable)
@@ -261,7 +269,7 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
     {
         if (image->fault != nullptr)
             ReportFault(path, image->fault);
-        MakePatchTextures(*image, xPatches, yPatches, names);
+        MakePatchTextures(*image, padded, xPatches, yPatches, names);
     }
     return names;
 }

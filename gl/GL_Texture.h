@@ -28,7 +28,9 @@ public:
     // extension. The object is returned also when no pixels could be read; the
     // caller owns it and its pixel buffer. A JPEG that cannot be read throws
     // CGraflibException out of here.
-    static CGraflib* LoadImageFile(const char* path);
+    // With padColour a colour JPEG comes as red, green, blue and 255 where the
+    // library can (CGraflibJpeg::padded tells).
+    static CGraflib* LoadImageFile(const char* path, bool padColour = false);
 
     // Cuts the image at path into xPatches x yPatches RGB textures, row-major,
     // row 0 at the top of the picture; leftover columns at the right and rows at

@@ -94,7 +94,7 @@ void Release(CJpegState& s)
 
 // Decompression reads from size bytes at data, which must stay in place until the
 // state is released.
-bool StartDecompress(CJpegState& s, const unsigned char* data, size_t size)
+bool StartDecompress(CJpegState& s, const unsigned char* data, size_t size, bool padColour)
 {
     jpeg_decompress_struct* d = &s.decompress;
     InstallErrorExit(s);
@@ -107,6 +107,12 @@ bool StartDecompress(CJpegState& s, const unsigned char* data, size_t size)
     jpeg_CreateDecompress(d, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
     jpeg_mem_src(d, data, static_cast<unsigned long>(size)); // an empty input is the library's error
     jpeg_read_header(d, TRUE);
+#ifdef JCS_EXTENSIONS
+    if (padColour && d->out_color_space == JCS_RGB)
+        d->out_color_space = JCS_EXT_RGBX;
+#else
+    (void)padColour;
+#endif
     if (static_cast<uint64_t>(d->image_width) * d->image_height > kMaxPixels)
         ERREXIT1(d, JERR_IMAGE_TOO_BIG, 16384);
     jpeg_start_decompress(d);
@@ -270,11 +276,15 @@ bool CJpegCodec::OpenMemory(const unsigned char* data, size_t size, int& width, 
 {
     Release(*state);
     width = height = components = 0;
-    if (!StartDecompress(*state, data, size))
+    padded = false;
+    if (!StartDecompress(*state, data, size, padColour))
         return false;
     width = static_cast<int>(state->decompress.output_width);
     height = static_cast<int>(state->decompress.output_height);
     components = state->decompress.output_components;
+#ifdef JCS_EXTENSIONS
+    padded = state->decompress.out_color_space == JCS_EXT_RGBX;
+#endif
     return true;
 }
 
@@ -387,6 +397,7 @@ CGraflibJpeg::~CGraflibJpeg()
 bool CGraflibJpeg::Read(const char* path, CGraflibSource*)
 {
     CJpegCodec temp;
+    temp.padColour = padColour;
     int w = 0, h = 0, components = 0;
     unsigned char* image = temp.ReadImage(path, w, h, components);
     if (!image)
@@ -395,6 +406,7 @@ bool CGraflibJpeg::Read(const char* path, CGraflibSource*)
     width = w;
     height = h;
     bitsPerPixel = components * 8;
+    padded = temp.padded;
     fault = temp.readWarnings > 0 ? "damaged or truncated JPEG data; the missing part is grey" : nullptr;
     return true;
 }

@@ -19,6 +19,12 @@ public:
     // or damaged data the library could step over, gives a picture whose missing
     // part the library fills with grey.
     long readWarnings = 0;
+    // Set before opening: a colour picture then decodes to four bytes per pixel,
+    // red, green, blue and 255, ready to go up as an RGBA texture without a copy,
+    // where the library offers it (libjpeg-turbo's extended colour spaces). Grey
+    // and CMYK pictures decode as ever. `padded` tells whether the open did.
+    bool padColour = false;
+    bool padded = false;
     CJpegState* state; // one zero-filled heap block, owned
 
     CJpegCodec();
@@ -56,6 +62,10 @@ class CGraflibJpeg : public CGraflib
 public:
     int32_t quality = 80;        // 0..100, for writing
     CJpegCodec* codec = nullptr; // state of the line-by-line operations, owned
+    // For Read, as in CJpegCodec: set padColour before it; padded tells whether the
+    // 32-bit pixels are red, green, blue and 255 rather than CMYK.
+    bool padColour = false;
+    bool padded = false;
 
     CGraflibJpeg() = default;
     ~CGraflibJpeg() override; // deletes the codec state, never the pixels

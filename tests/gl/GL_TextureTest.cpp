@@ -240,20 +240,23 @@ TEST_F(GL_TextureTest, SplitGreyPictures)
     const auto grey = [](int x, int y) { return static_cast<unsigned char>(40 * x + y); };
     tgatest::WriteRgb("split_colour.tga", 4, 2, colour);
     tgatest::WriteGrey("split_grey.tga", 4, 2, grey);
-    // Each case: file, grey flag, expected value of all three channels at (x, y).
+    // Each case: file, grey flag, the texture's format, expected grey value at
+    // (x, y). A colour picture made grey keeps three equal channels; an 8-bit one
+    // goes up as luminance, which sampling spreads over red, green and blue.
     struct Case
     {
         const char* file;
         bool grey;
+        GLint format;
         std::function<int(int, int)> value;
     };
     const Case cases[] = {
-        {"split_colour.tga", true,
+        {"split_colour.tga", true, GL_RGBA8,
          [&](int x, int y) {
              const Colour c = colour(x, y);
              return (c.r + c.g + c.b) / 3;
          }},
-        {"split_grey.tga", false, grey}, // 8-bit pictures are taken as grey
+        {"split_grey.tga", false, GL_LUMINANCE8, grey}, // 8-bit pictures are taken as grey
     };
     for (const Case& c : cases)
     {
@@ -262,17 +265,19 @@ TEST_F(GL_TextureTest, SplitGreyPictures)
         ASSERT_NE(names, nullptr);
         for (int n = 0; n < 2; ++n)
         {
-            const Texels t = ReadTexture(names[n], GL_RGB, 3);
+            glBindTexture(GL_TEXTURE_2D, names[n]);
+            GLint internalFormat = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &internalFormat);
+            EXPECT_EQ(internalFormat, c.format);
+            const int channels = c.format == GL_LUMINANCE8 ? 1 : 3;
+            const Texels t = ReadTexture(names[n], channels == 1 ? GL_LUMINANCE : GL_RGB, channels);
             ASSERT_EQ(t.width, 2);
             for (int y = 0; y < 2; ++y)
             {
                 for (int x = 0; x < 2; ++x)
                 {
-                    const unsigned char* texel = &t.bytes[(y * 2 + x) * 3];
-                    const int expected = c.value(2 * n + x, y);
-                    EXPECT_EQ(texel[0], expected);
-                    EXPECT_EQ(texel[1], expected);
-                    EXPECT_EQ(texel[2], expected);
+                    for (int k = 0; k < channels; ++k)
+                        EXPECT_EQ(t.bytes[(y * 2 + x) * channels + k], c.value(2 * n + x, y));
                 }
             }
         }

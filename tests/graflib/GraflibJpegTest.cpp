@@ -109,6 +109,36 @@ TEST(JpegRead, DecodesAsDjpegDoes)
     }
 }
 
+// Padding asked for changes only colour pictures: their pixels gain a fourth byte
+// of 255 and are otherwise those of the plain decode; grey and CMYK decode as ever.
+TEST(JpegRead, PaddedColourIsThePlainDecodeWithAnOpaqueFourthByte)
+{
+    struct Case
+    {
+        const char* jpeg;
+        bool padded;
+    };
+    for (const Case& c : {Case{"colour.jpg", true}, Case{"grey.jpg", false}, Case{"cmyk.jpg", false}})
+    {
+        SCOPED_TRACE(c.jpeg);
+        const Decoded plain = ReadJpeg(DataPath(c.jpeg));
+        CGraflibJpeg jpeg;
+        const CImageBuffers buffers(jpeg);
+        jpeg.padColour = true;
+        jpeg.Read(DataPath(c.jpeg).c_str());
+        EXPECT_EQ(jpeg.padded, c.padded);
+        Bytes expected = plain.pixels;
+        if (c.padded)
+        {
+            expected.clear();
+            for (size_t i = 0; i < plain.pixels.size(); i += 3)
+                expected.insert(expected.end(), {plain.pixels[i], plain.pixels[i + 1], plain.pixels[i + 2], 255});
+        }
+        EXPECT_EQ(jpeg.bitsPerPixel, c.padded ? 32 : plain.bits);
+        EXPECT_EQ(Bytes(jpeg.pixels, jpeg.pixels + jpeg.ImageBytes()), expected);
+    }
+}
+
 // Every way a file can fail to be a JPEG ends in code 1 with the path, the
 // library's objects destroyed and the file closed; the process goes on.
 TEST(JpegRead, UnreadableFilesThrowCodeOneAndCloseTheFile)
