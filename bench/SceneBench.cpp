@@ -22,6 +22,10 @@
 
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DIEASTRULEN_HAVE_CALLGRIND 1
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -308,6 +312,42 @@ void StartupTable(const char* self)
                 Median(appCpu) / Median(emptyCpu));
 }
 
+// Under valgrind's callgrind: the statistics of 10 frames of one view (interface on
+// or off), or of the empty frame for view -1, or of 8 body switches (Jupiter and
+// Earth in turn) for view -2, each after warm-up. Instruction counts do not depend
+// on what else the machine does; bench/frame_instructions.sh reads them.
+int InstructionsChild(int argc, char** argv, int view, bool gui)
+{
+#ifdef DIEASTRULEN_HAVE_CALLGRIND
+    StartApplication(argc, argv);
+    const int viewCount = static_cast<int>(sizeof kBenchViews / sizeof kBenchViews[0]);
+    if (view < -2 || view >= viewCount)
+        return 1;
+    if (view >= 0)
+        ChooseView(kBenchViews[view]);
+    gSolarSystem.guiVisible = gui;
+    std::printf("view: %s\n", view >= 0 ? kBenchViews[view].name : view == -1 ? "empty frame (floor)" : "body switch");
+    const auto select = [](int body) {
+        gSolarSystem.SelectBody(body);
+        glFinish();
+    };
+    const std::function<void()> work = view == -2   ? std::function<void()>([&]() { select(4), select(2); })
+                                       : view == -1 ? std::function<void()>(EmptyFrame)
+                                                    : std::function<void()>(FullFrame);
+    for (int i = 0; i < 5; ++i)
+        work();
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < (view == -2 ? 4 : 10); ++i)
+        work();
+    CALLGRIND_DUMP_STATS;
+    return 0;
+#else
+    (void)argc, (void)argv, (void)view, (void)gui;
+    std::printf("***** scene_bench was built without valgrind's callgrind.h\n");
+    return 1;
+#endif
+}
+
 // The child side of StartupTable: prints "wall-clock-ms cpu-ms" after the first frame.
 int FirstFrameChild(int argc, char** argv, bool application)
 {
@@ -357,6 +397,8 @@ int main(int argc, char** argv)
         return FirstFrameChild(argc, argv, true);
     if (argc == 2 && std::strcmp(argv[1], "--first-frame-empty") == 0)
         return FirstFrameChild(argc, argv, false);
+    if (argc == 4 && std::strcmp(argv[1], "--instructions-of") == 0)
+        return InstructionsChild(1, argv, std::atoi(argv[2]), std::strcmp(argv[3], "off") != 0);
     // The start-up processes run first, before this one holds a window.
     const bool tablesOnly = argc == 2 && std::strcmp(argv[1], "--tables") == 0;
     StartupTable("/proc/self/exe");
