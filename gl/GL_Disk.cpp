@@ -1,7 +1,6 @@
 #include "gl/GL_Disk.h"
 
 #include <GL/gl.h>
-#include <algorithm>
 
 void CGL_Disk::Render()
 {
@@ -24,15 +23,9 @@ void CGL_Disk::Render()
 void CGL_Disk::MeasureCoverage()
 {
     measuredTexture = listTexture;
-    GLint width = 0;
-    GLint height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    std::vector<unsigned char> alpha(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) + 4);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
-    glPopClientAttrib();
+    int width = 0;
+    int height = 0;
+    const std::vector<unsigned char> alpha = BoundTextureAlpha(width, height);
     float inner = 0.0f;
     float outer = 1.0f;
     covered = CGL_RimMesh::CoverageSpan(alpha.data(), width, inner, outer);

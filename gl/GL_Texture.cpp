@@ -341,6 +341,27 @@ void CGL_Texture::ReportFault(const char* path, const char* reason)
         std::printf("***** %s: %s\n", file.c_str(), reason);
 }
 
+std::vector<unsigned char> CGL_Texture::BoundTextureAlpha(int& width, int& height)
+{
+    GLint w = 0;
+    GLint h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    width = w > 0 && h > 0 ? w : 0;
+    height = w > 0 && h > 0 ? h : 0;
+    std::vector<unsigned char> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (alpha.empty())
+        return alpha;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glPopClientAttrib();
+    return alpha;
+}
+
 void CGL_Texture::DeleteTexture()
 {
     if (textureName != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CGraflib;
 
 // An OpenGL texture made from image files, and the loaders that make it.
@@ -56,6 +58,11 @@ public:
 
     // Frees the GL texture, if any; the name becomes 0.
     void DeleteTexture();
+
+    // The alpha of the bound 2D texture's level 0 as drawing samples it: width x
+    // height bytes, row 0 first, no padding; width and height are set to the
+    // level's size. Empty for a texture without size.
+    static std::vector<unsigned char> BoundTextureAlpha(int& width, int& height);
 
     // Tells the user why an image file cannot serve (fully) as a texture: prints
     // "***** <path>: <reason>" on standard output, once per path and reason in a

@@ -137,17 +137,14 @@ void CGL_FontTableau::ComputeTexCoords()
 void CGL_FontTableau::ReadGlyphAlpha()
 {
     glyphAlpha.clear();
-    if (textureName == 0 || textureWidth <= 0 || textureHeight <= 0)
+    if (textureName == 0)
         return;
-    glyphAlpha.resize(static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight));
     glBindTexture(GL_TEXTURE_2D, textureName);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, glyphAlpha.data());
-    glPopClientAttrib();
+    int width = 0;
+    int height = 0;
+    glyphAlpha = BoundTextureAlpha(width, height);
+    if (width != textureWidth || height != textureHeight)
+        glyphAlpha.clear();
 }
 
 int CGL_FontTableau::TextWidth(const char* text) const
