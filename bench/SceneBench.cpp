@@ -6,8 +6,8 @@
 //
 // After the Google Benchmark figures it prints the frame-cost table: CPU time of one
 // frame callback per view (median of 41 frames after 10 warm-up frames), with and
-// without the interface, as a ratio to an empty frame (clear + swap) measured the
-// same way in the same window; start-up to the first full frame beside an empty GLUT
+// without the interface, as a ratio to an empty frame (colour and depth clear + swap)
+// measured the same way in the same window; start-up to the first full frame beside an empty GLUT
 // program's first swap (both as fresh processes); and every body switch beside the
 // in-process decode of its images. LP_NUM_THREADS is set to 0 unless given, so that
 // Mesa's software rasteriser works in this thread and process CPU time is the
@@ -137,12 +137,26 @@ double MedianCpuMs(const std::function<void()>& work, int warmUp = 10, int runs 
     return Median(times);
 }
 
-void EmptyFrame()
+void ClearAndSwap(GLbitfield buffers)
 {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(buffers);
     glutSwapBuffers();
     glFinish();
+}
+
+// The floor: the least frame of a program with this window's buffers, which clears
+// both as every frame of the viewer does. Clearing the depth buffer too costs llvmpipe
+// a few tenths of a millisecond at 1024 x 768, all of it memory traffic.
+void EmptyFrame()
+{
+    ClearAndSwap(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// For comparison with tables made against a colour-only clear.
+void ColourOnlyFrame()
+{
+    ClearAndSwap(GL_COLOR_BUFFER_BIT);
 }
 
 void FullFrame()
@@ -196,6 +210,8 @@ void FrameTable()
                 std::getenv("LP_NUM_THREADS"));
     std::printf("%-26s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor");
     std::printf("%-26s %10.2f %8.2f\n", "empty frame (floor)", floorMs, 1.0);
+    const double colourOnlyMs = MedianCpuMs(ColourOnlyFrame);
+    std::printf("%-26s %10.2f %8.2f\n", "  colour clear only", colourOnlyMs, colourOnlyMs / floorMs);
     for (const CBenchView& view : kBenchViews)
     {
         ChooseView(view);
