@@ -2,6 +2,65 @@
 
 #include <GL/gl.h>
 
+#include "gl/GL_DirectionalLight.h"
+
+#include <cstddef>
+
+namespace {
+
+// The least clear centre, as a share of the disk's area, for which a lit disk draws
+// the strip instead of the fan.
+const float kLitStripLeastHole = 0.5f;
+
+bool NoColour(const float rgba[4])
+{
+    return rgba[0] == 0.0f && rgba[1] == 0.0f && rgba[2] == 0.0f;
+}
+
+// The lighting as CGL_DirectionalLight models it: GL_LIGHT0 alone, directional,
+// no spot cone, no specular reflection, no colour material, one-sided, normals
+// normalised. False, with the light not set, for anything else.
+bool ReadDirectionalLight(CGL_DirectionalLight& light)
+{
+    GLint lights = 8;
+    GLint twoSided = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lights);
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    if (!glIsEnabled(GL_LIGHT0) || !glIsEnabled(GL_NORMALIZE) || glIsEnabled(GL_COLOR_MATERIAL) || twoSided != 0)
+        return false;
+    for (GLint i = 1; i < lights; ++i)
+    {
+        if (glIsEnabled(static_cast<GLenum>(GL_LIGHT0 + i)))
+            return false;
+    }
+    float position[4], cutoff = 0.0f, lightAmbient[4], lightDiffuse[4], lightSpecular[4];
+    float sceneAmbient[4], emission[4], ambient[4], diffuse[4], specular[4], modelview[16];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutoff);
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
+    glGetLightfv(GL_LIGHT0, GL_SPECULAR, lightSpecular);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission);
+    glGetMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    if (position[3] != 0.0f || cutoff != 180.0f || !(NoColour(specular) || NoColour(lightSpecular)))
+        return false;
+    return light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse);
+}
+
+// The colour at fraction f of the way from the hub to a rim vertex, as the fan
+// interpolates it; the rim's own colour where f is 1.
+void AlongSpoke(const float hub[4], const float rim[4], float f, float* out)
+{
+    for (int c = 0; c < 4; ++c)
+        out[c] = f == 1.0f ? rim[c] : (1.0f - f) * hub[c] + f * rim[c];
+}
+
+} // namespace
+
 void CGL_Disk::Render()
 {
     const std::vector<CGL_MeshVertex> fan = CGL_RimMesh::DiskFan(centre, radius, segments);
@@ -26,12 +85,17 @@ void CGL_Disk::MeasureCoverage()
     int width = 0;
     int height = 0;
     const std::vector<unsigned char> alpha = BoundTextureAlpha(width, height);
-    float inner = 0.0f;
-    float outer = 1.0f;
+    inner = 0.0f;
+    outer = 1.0f;
     covered = CGL_RimMesh::CoverageSpan(alpha.data(), width, inner, outer);
     whole = inner <= 0.0f && outer >= 1.0f;
     const std::vector<CGL_MeshVertex> strip = CGL_RimMesh::AnnulusStrip(centre, radius, segments, inner, outer);
-    lastRim = CGL_RimMesh::DiskFan(centre, radius, segments).back();
+    const std::vector<CGL_MeshVertex> fan = CGL_RimMesh::DiskFan(centre, radius, segments);
+    lastRim = fan.back();
+    hubNormal = fan.front().normal;
+    rimNormals.clear();
+    for (std::size_t i = 1; i < fan.size(); ++i)
+        rimNormals.push_back(fan[i].normal);
     positions.clear();
     texCoords.clear();
     for (const CGL_MeshVertex& v : strip)
@@ -41,22 +105,47 @@ void CGL_Disk::MeasureCoverage()
     }
 }
 
-void CGL_Disk::DrawStrip()
+void CGL_Disk::DrawStrip(const float* stripColours)
 {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, positions.data());
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    if (stripColours != nullptr)
+    {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, stripColours);
+    }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(positions.size() / 3));
     glPopClientAttrib();
+}
+
+// The strip holds, for each rim vertex, the vertex at the outer and at the inner
+// fraction of its spoke.
+void CGL_Disk::DrawLitStrip(const CGL_DirectionalLight& light)
+{
+    float hub[4];
+    light.Colour(hubNormal, hub);
+    colours.resize(positions.size() / 3 * 4);
+    for (std::size_t i = 0; i < rimNormals.size() && 8 * i + 7 < colours.size(); ++i)
+    {
+        float rim[4];
+        light.Colour(rimNormals[i], rim);
+        AlongSpoke(hub, rim, outer, &colours[8 * i]);
+        AlongSpoke(hub, rim, inner, &colours[8 * i + 4]);
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    DrawStrip(colours.data());
+    glPopAttrib();
 }
 
 void CGL_Disk::Draw()
 {
     if (displayList == 0)
         return;
-    if (listTexture == 0 || listTexture == kNoTexture || glIsEnabled(GL_LIGHTING))
+    if (listTexture == 0 || listTexture == kNoTexture)
     {
         glCallList(displayList);
         return;
@@ -64,13 +153,20 @@ void CGL_Disk::Draw()
     glBindTexture(GL_TEXTURE_2D, listTexture);
     if (measuredTexture != listTexture)
         MeasureCoverage();
-    if (whole)
+    const bool lit = glIsEnabled(GL_LIGHTING) == GL_TRUE;
+    CGL_DirectionalLight light;
+    if (whole || (lit && covered && (inner * inner < kLitStripLeastHole || !ReadDirectionalLight(light))))
     {
         glCallList(displayList);
         return;
     }
     if (covered && !positions.empty())
-        DrawStrip();
+    {
+        if (lit)
+            DrawLitStrip(light);
+        else
+            DrawStrip(nullptr);
+    }
     // The attributes the list's last vertex leaves current.
     glTexCoord2f(lastRim.s, lastRim.t);
     glNormal3f(lastRim.normal.x, lastRim.normal.y, lastRim.normal.z);

@@ -11,12 +11,19 @@
 // centre to s = 0 at the rim. The list binds the texture that the record names
 // when it is compiled, so a reloaded texture needs a new list.
 //
-// The list holds the whole disk as one triangle fan. Drawn unlit (the halo), the
-// same pixels come from rasterising only the annulus where the texture's alpha is
-// above zero: the halo's clear centre would otherwise cost as much as its visible
-// part; where the texture is clear the depth buffer is then left as it was (the
-// halo is drawn without depth test). Lit disks (the rings) replay the list: their colour is interpolated from
-// the fan's hub, which the strip has no vertex for.
+// The list holds the whole disk as one triangle fan. The same pixels come from
+// rasterising only the annulus where the texture's alpha is above zero: the halo's
+// clear centre would otherwise cost as much as its visible part. Where the texture
+// is clear the depth buffer is then left as it was; nothing drawn after a ring or
+// the halo in the same pass tests against it.
+//
+// A lit disk's colour runs across each fan triangle from the hub's lit colour to
+// the rim's. The strip carries that colour at its vertices, worked out on the CPU
+// for the one directional light of the scene, and is drawn unlit. It is used only
+// where its clear centre is at least half the disk (Uranus's ring): Saturn's
+// ring has a smaller clear centre, which the planet mostly hides, so its fragments
+// fail the depth test early and cost little, and the strip's twice as many
+// triangles would cost more than they save. Any other lighting replays the list.
 class CGL_Disk : public CGL_Object
 {
 public:
@@ -32,7 +39,8 @@ public:
 
 private:
     void MeasureCoverage();
-    void DrawStrip();
+    void DrawStrip(const float* colours);
+    void DrawLitStrip(const class CGL_DirectionalLight& light);
 
     unsigned int listTexture = 0;     // texture named when the list was compiled
     unsigned int measuredTexture = 0; // texture whose coverage the strip was built for
@@ -40,5 +48,10 @@ private:
     bool whole = true;                // the coverage spans the whole disk: the list is as cheap
     std::vector<float> positions;     // the strip's, 3 floats per vertex
     std::vector<float> texCoords;     // 2 floats per vertex
-    CGL_MeshVertex lastRim;           // the fan's last vertex, whose attributes stay current
+    float inner = 0.0f;               // the strip's edges, as fractions of the radius
+    float outer = 1.0f;
+    CGL_Vector hubNormal; // the fan's normals, for the lit strip's colours
+    std::vector<CGL_Vector> rimNormals;
+    std::vector<float> colours; // the lit strip's, 4 floats per vertex
+    CGL_MeshVertex lastRim;     // the fan's last vertex, whose attributes stay current
 };

@@ -1,13 +1,17 @@
 // Looks at pixels: a textured patched sphere and a textured disk drawn into the
 // window's back buffer. Each picture is also written to render_*.ppm in the test's
 // folder, for a look with an image viewer.
+#include "gl/GL_DirectionalLight.h"
 #include "gl/GL_Disk.h"
 #include "gl/GL_EllipsoidPatched.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "GlTestContext.h"
@@ -124,4 +128,171 @@ TEST_F(GL_RenderTest, DiskCarriesItsRadialProfileFromCentreToRim)
                           {0, 55, kBlack}});
     disk.DeleteList();
     disk.DeleteTexture();
+}
+
+namespace {
+
+// The scene's light: directional from the left and in front, fixed to the viewer,
+// with grey ambient light and no specular reflection; w = 1 makes it positional.
+void LightAsTheScene(float w)
+{
+    static const float kGrey[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    static const float kWhiteLight[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    static const float kNoSpecular[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kMaterial[] = {0.9f, 0.7f, 0.5f, 1.0f};
+    const float position[] = {-3000.0f, 0.0f, 6000.0f, w};
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glPopMatrix();
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kGrey);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kWhiteLight);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, kWhiteLight);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kGrey);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kNoSpecular);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, kMaterial);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+}
+
+// A ring image 16 texels wide whose alpha is above zero only in its outer texels
+// (the left of the top row): opaqueTexels of them, green at the rim, white inside.
+void WriteRing(const std::string& name, int opaqueTexels)
+{
+    tgatest::WriteRgb(name + ".tga", 16, 1, [](int x, int) { return x == 0 ? kGreen : Colour{255, 255, 255}; });
+    tgatest::WriteGrey("A_" + name + ".tga", 16, 1, [=](int x, int) { return x < opaqueTexels ? 200 : 0; });
+}
+
+// A lit, blended, textured disk tilted towards the viewer as a ring is.
+void DrawTiltedRing(const std::function<void()>& draw)
+{
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPushMatrix();
+    glRotatef(60.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(25.0f, 0.0f, 1.0f, 0.0f);
+    glScalef(0.9f, 0.9f, 0.9f);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    draw();
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
+
+} // namespace
+
+TEST_F(GL_RenderTest, LitDiskWithAClearCentreGivesTheFansPixels)
+{
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+    LightAsTheScene(0.0f);
+    WriteRing("render_lit_ring", 3); // clear inside 72 % of the radius
+    CGL_Disk disk;
+    ASSERT_TRUE(disk.LoadTextureTga2D("render_lit_ring.tga", "A_render_lit_ring.tga", false, false));
+    disk.segments = 256;
+    disk.radius = 60.0f;
+    disk.CreateList();
+
+    DrawTiltedRing([&] { glCallList(disk.displayList); });
+    const std::vector<unsigned char> fan = gltest::ReadPixels();
+    DrawTiltedRing([&] { disk.Draw(); });
+    ExpectPixels("lit_ring", {{0, 0, kBlack}});
+    const std::vector<unsigned char> drawn = gltest::ReadPixels();
+    int lit = 0;
+    int differing = 0;
+    int most = 0;
+    for (size_t k = 0; k < fan.size(); ++k)
+    {
+        lit += fan[k] > 0 ? 1 : 0;
+        const int d = std::abs(static_cast<int>(fan[k]) - static_cast<int>(drawn[k]));
+        differing += d > 0 ? 1 : 0;
+        most = std::max(most, d);
+    }
+    EXPECT_GT(lit, 1000) << "the ring did not show";
+    EXPECT_LE(most, 1) << differing << " channels differ";
+    glPopAttrib();
+    disk.DeleteList();
+    disk.DeleteTexture();
+}
+
+TEST_F(GL_RenderTest, LitDiskDrawsTheAnnulusOnlyUnderTheSceneLightWithAMostlyClearCentre)
+{
+    struct CCase
+    {
+        const char* what;
+        float lightW;
+        int opaqueTexels;
+        int triangles;
+    };
+    const CCase cases[] = {
+        {"clear inside 72 % of the radius: the strip", 0.0f, 3, 512},
+        {"a positional light: the fan", 1.0f, 3, 256},
+        {"clear inside 53 % of the radius: the fan", 0.0f, 6, 256},
+    };
+    for (const CCase& c : cases)
+    {
+        glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+        LightAsTheScene(c.lightW);
+        WriteRing("render_lit_ring", c.opaqueTexels);
+        CGL_Disk disk;
+        ASSERT_TRUE(disk.LoadTextureTga2D("render_lit_ring.tga", "A_render_lit_ring.tga", false, false));
+        disk.segments = 256;
+        disk.radius = 60.0f;
+        disk.CreateList();
+        glEnable(GL_TEXTURE_2D);
+        const auto primitives = gltest::Feedback([&] { disk.Draw(); });
+        EXPECT_EQ(gltest::CountPrimitives(primitives, GL_POLYGON_TOKEN), c.triangles) << c.what;
+        glPopAttrib();
+        disk.DeleteList();
+        disk.DeleteTexture();
+    }
+}
+
+TEST_F(GL_RenderTest, DirectionalLightGivesTheColoursOfGLsOwnLighting)
+{
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+    LightAsTheScene(0.0f);
+    glPushMatrix();
+    glRotatef(40.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(-70.0f, 0.0f, 1.0f, 0.0f);
+    glScalef(0.7f, 0.7f, 0.7f);
+    const CGL_Vector normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0.6f, 0, -0.8f}, {-0.3f, 0.4f, 0.5f}};
+    std::vector<GLfloat> feedback(8 * 16);
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    glBegin(GL_POINTS);
+    for (const CGL_Vector& n : normals)
+    {
+        glNormal3f(n.x, n.y, n.z);
+        glVertex3f(0.0f, 0.0f, 0.0f);
+    }
+    glEnd();
+    const GLint values = glRenderMode(GL_RENDER);
+
+    float modelview[16], position[4], lightAmbient[4], lightDiffuse[4], sceneAmbient[4];
+    float emission[4], ambient[4], diffuse[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission);
+    glGetMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glPopMatrix();
+    glPopAttrib();
+
+    // Each point: the token, the window position, then RGBA.
+    ASSERT_EQ(values, 8 * 5);
+    CGL_DirectionalLight light;
+    ASSERT_TRUE(light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse));
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_EQ(feedback[8 * i], static_cast<GLfloat>(GL_POINT_TOKEN));
+        float rgba[4];
+        light.Colour(normals[i], rgba);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(rgba[k], feedback[8 * i + 4 + k], 1e-5f) << "normal " << i << ", channel " << k;
+    }
 }
