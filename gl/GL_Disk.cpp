@@ -17,10 +17,17 @@ bool NoColour(const float rgba[4])
     return rgba[0] == 0.0f && rgba[1] == 0.0f && rgba[2] == 0.0f;
 }
 
-// The lighting as CGL_DirectionalLight models it: GL_LIGHT0 alone, directional,
-// no spot cone, no specular reflection, no colour material, one-sided, normals
-// normalised. False, with the light not set, for anything else.
-bool ReadDirectionalLight(CGL_DirectionalLight& light)
+// The colour at fraction f of the way from the hub to a rim vertex, as the fan
+// interpolates it; the rim's own colour where f is 1.
+void AlongSpoke(const float hub[4], const float rim[4], float f, float* out)
+{
+    for (int c = 0; c < 4; ++c)
+        out[c] = f == 1.0f ? rim[c] : (1.0f - f) * hub[c] + f * rim[c];
+}
+
+} // namespace
+
+bool CGL_Disk::ReadDirectionalLight(CGL_DirectionalLight& light)
 {
     GLint lights = 8;
     GLint twoSided = 0;
@@ -50,16 +57,6 @@ bool ReadDirectionalLight(CGL_DirectionalLight& light)
         return false;
     return light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse);
 }
-
-// The colour at fraction f of the way from the hub to a rim vertex, as the fan
-// interpolates it; the rim's own colour where f is 1.
-void AlongSpoke(const float hub[4], const float rim[4], float f, float* out)
-{
-    for (int c = 0; c < 4; ++c)
-        out[c] = f == 1.0f ? rim[c] : (1.0f - f) * hub[c] + f * rim[c];
-}
-
-} // namespace
 
 void CGL_Disk::Render()
 {

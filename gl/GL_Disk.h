@@ -37,6 +37,12 @@ public:
     // texture coordinate and normal as the list.
     void Draw() override;
 
+    // The current lighting as CGL_DirectionalLight models it: GL_LIGHT0 alone,
+    // directional, no spot cone, no specular reflection, no colour material,
+    // one-sided, normals normalised; with the current modelview. False, with the
+    // light not set, for any other lighting.
+    static bool ReadDirectionalLight(class CGL_DirectionalLight& light);
+
 private:
     void MeasureCoverage();
     void DrawStrip(const float* colours);

@@ -164,6 +164,19 @@ void WriteRing(const std::string& name, int opaqueTexels)
     tgatest::WriteGrey("A_" + name + ".tga", 16, 1, [=](int x, int) { return x < opaqueTexels ? 200 : 0; });
 }
 
+// Under the scene's light (w as in LightAsTheScene), a disk of radius 60 with a
+// WriteRing texture of opaqueTexels, its list made. The caller pops the attributes.
+void MakeLitRing(CGL_Disk& disk, float lightW, int opaqueTexels)
+{
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+    LightAsTheScene(lightW);
+    WriteRing("render_lit_ring", opaqueTexels);
+    ASSERT_TRUE(disk.LoadTextureTga2D("render_lit_ring.tga", "A_render_lit_ring.tga", false, false));
+    disk.segments = 256;
+    disk.radius = 60.0f;
+    disk.CreateList();
+}
+
 // A lit, blended, textured disk tilted towards the viewer as a ring is.
 void DrawTiltedRing(const std::function<void()>& draw)
 {
@@ -185,14 +198,9 @@ void DrawTiltedRing(const std::function<void()>& draw)
 
 TEST_F(GL_RenderTest, LitDiskWithAClearCentreGivesTheFansPixels)
 {
-    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
-    LightAsTheScene(0.0f);
-    WriteRing("render_lit_ring", 3); // clear inside 72 % of the radius
     CGL_Disk disk;
-    ASSERT_TRUE(disk.LoadTextureTga2D("render_lit_ring.tga", "A_render_lit_ring.tga", false, false));
-    disk.segments = 256;
-    disk.radius = 60.0f;
-    disk.CreateList();
+    MakeLitRing(disk, 0.0f, 3); // clear inside 72 % of the radius
+    ASSERT_NE(disk.displayList, 0u);
 
     DrawTiltedRing([&] { glCallList(disk.displayList); });
     const std::vector<unsigned char> fan = gltest::ReadPixels();
@@ -232,14 +240,9 @@ TEST_F(GL_RenderTest, LitDiskDrawsTheAnnulusOnlyUnderTheSceneLightWithAMostlyCle
     };
     for (const CCase& c : cases)
     {
-        glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
-        LightAsTheScene(c.lightW);
-        WriteRing("render_lit_ring", c.opaqueTexels);
         CGL_Disk disk;
-        ASSERT_TRUE(disk.LoadTextureTga2D("render_lit_ring.tga", "A_render_lit_ring.tga", false, false));
-        disk.segments = 256;
-        disk.radius = 60.0f;
-        disk.CreateList();
+        MakeLitRing(disk, c.lightW, c.opaqueTexels);
+        ASSERT_NE(disk.displayList, 0u) << c.what;
         glEnable(GL_TEXTURE_2D);
         const auto primitives = gltest::Feedback([&] { disk.Draw(); });
         EXPECT_EQ(gltest::CountPrimitives(primitives, GL_POLYGON_TOKEN), c.triangles) << c.what;
@@ -269,24 +272,14 @@ TEST_F(GL_RenderTest, DirectionalLightGivesTheColoursOfGLsOwnLighting)
     }
     glEnd();
     const GLint values = glRenderMode(GL_RENDER);
-
-    float modelview[16], position[4], lightAmbient[4], lightDiffuse[4], sceneAmbient[4];
-    float emission[4], ambient[4], diffuse[4];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
-    glGetLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
-    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
-    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
-    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission);
-    glGetMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    CGL_DirectionalLight light;
+    const bool read = CGL_Disk::ReadDirectionalLight(light);
     glPopMatrix();
     glPopAttrib();
 
     // Each point: the token, the window position, then RGBA.
     ASSERT_EQ(values, 8 * 5);
-    CGL_DirectionalLight light;
-    ASSERT_TRUE(light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse));
+    ASSERT_TRUE(read);
     for (int i = 0; i < 5; ++i)
     {
         ASSERT_EQ(feedback[8 * i], static_cast<GLfloat>(GL_POINT_TOKEN));
