@@ -1,6 +1,6 @@
 #include "app/GL_Window.h"
 
-#include "app/SolarSystem.h"
+#include "app/GL_WindowEvents.h"
 
 #include <GL/freeglut.h>
 #include <fstream>
@@ -54,19 +54,19 @@ void MotionCallback(int x, int y)
 
 void KeyboardCallback(unsigned char key, int /*x*/, int /*y*/)
 {
-    gSolarSystem.OnKey(static_cast<char>(key));
+    CGL_Window::sWindow->events->OnKey(static_cast<char>(key));
 }
 
 void SpecialCallback(int key, int /*x*/, int /*y*/)
 {
-    gSolarSystem.OnSpecialKey(key);
+    CGL_Window::sWindow->events->OnSpecialKey(key);
 }
 
 // The window manager asked the window to close: leave as the Quit button does, so
 // the settings are written.
 void CloseCallback()
 {
-    gSolarSystem.Quit();
+    CGL_Window::sWindow->events->Quit();
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void CGL_Window::Reshape(int w, int h)
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    gSolarSystem.OnReshape(w, h);
+    events->OnReshape(w, h);
 }
 
 void CGL_Window::SetPerspectiveMode()
@@ -197,7 +197,7 @@ void CGL_Window::ScenePass()
     glClear(GL_DEPTH_BUFFER_BIT);
     camera.LookAt();
     glDisable(GL_BLEND);
-    gSolarSystem.DrawScene();
+    events->DrawScene();
 }
 
 // Red/cyan stereo: two passes into the same colour buffer, the left eye (x - 2)
@@ -246,17 +246,16 @@ void CGL_Window::RenderFrame()
         AnaglyphPasses();
     else
         ScenePass();
-    gSolarSystem.AnimateSun();
+    events->AnimateSun();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     SetOrthoMode();
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kWhite);
-    gSolarSystem.DrawOverlay(mouse);
+    events->DrawOverlay(mouse);
 }
 
 void CGL_Window::OnMotion()
 {
-    gSolarSystem.OnPointerMotion(mouse.x, mouse.y, mouse.buttonState[0] == GLUT_DOWN,
-                                 mouse.buttonState[2] == GLUT_DOWN);
+    events->OnPointerMotion(mouse.x, mouse.y, mouse.buttonState[0] == GLUT_DOWN, mouse.buttonState[2] == GLUT_DOWN);
 }
 
 // A left press activates the interface resource under the pointer; if the button
@@ -267,9 +266,9 @@ void CGL_Window::OnMouse()
         return;
     switch (mouse.button)
     {
-    case 0: gSolarSystem.OnGuiClick(); break;
-    case 3: gSolarSystem.ZoomStep(false); break;
-    case 4: gSolarSystem.ZoomStep(true); break;
+    case 0: events->OnGuiClick(); break;
+    case 3: events->ZoomStep(false); break;
+    case 4: events->ZoomStep(true); break;
     default: break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "gl/GL_Camera.h"
 
+class CGL_WindowEvents;
+
 // Mouse record kept current by the GLUT callbacks and handed, unchanged, to the
 // interface in every overlay pass. x and y are GLUT window pixels, origin top-left.
 struct CGL_MouseState
@@ -20,10 +22,11 @@ struct CGL_MouseState
 
 // The one GLUT window: creates it, owns the state its callbacks need, switches
 // between the 3D scene mode and the 2D overlay mode, and forwards every event to
-// the application.
+// the application through `events`, which must be set before the first event.
 class CGL_Window
 {
 public:
+    CGL_WindowEvents* events = nullptr; // the application; not owned
     int timerInterval = 0;
     CGL_MouseState mouse;
     CGL_Camera camera;

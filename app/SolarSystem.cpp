@@ -11,7 +11,6 @@
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <string>
 
 CSolarSystem gSolarSystem;
@@ -91,6 +90,7 @@ bool FileExists(const char* path)
 void CSolarSystem::Run(int argc, char** argv)
 {
     window = new CGL_Window;
+    window->events = this;
     gG3Dinterface = new CG3DInterface;
     globals = new CG3DGlobals;
     window->Create(argc, argv, kWindowTitle, kWindowWidth, kWindowHeight, fullScreen);
@@ -120,22 +120,8 @@ static void LoadDisk(CGL_Disk& disk, const CDiskFiles& files, float radius, bool
     disk.CreateList();
 }
 
-// A body switch frees the images and textures of one body and at once allocates
-// those of the next: up to 30 MB for Jupiter and its moons, in blocks of a few MB.
-// Under glibc's adaptive thresholds, whether that memory goes back to the kernel,
-// to be faulted in again page by page on the next switch, depends on how the heap
-// happens to lie; a switch that does costs three to four times as much. Taking such
-// blocks from the heap and keeping up to 64 MB of it free makes every switch reuse
-// memory that is already mapped. Without these settings only speed suffers.
-static void KeepImageMemoryMapped()
-{
-    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024); // the most 32-bit glibc accepts
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-}
-
 void CSolarSystem::InitScene()
 {
-    KeepImageMemoryMapped();
     if (!gG3Dinterface->Init(kResourceFile, globals))
     {
         std::printf("***** gG3Dinterface->Init failed\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GL_WindowEvents.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
 #include "gl/GL_ShapeCache.h"
@@ -15,7 +16,7 @@ struct CKeyAction;
 // The one application object: owns the window, the bodies, the interface-wide
 // record and the interface object, and receives every event the window forwards.
 // Objects it creates live until the process ends.
-class CSolarSystem
+class CSolarSystem : public CGL_WindowEvents
 {
 public:
     bool fullScreen = false;
@@ -50,7 +51,7 @@ public:
     // GLUT loop; does not return while the program runs.
     void Run(int argc, char** argv);
     // Called by the window on every size change, after its own viewport and projection.
-    void OnReshape(int width, int height);
+    void OnReshape(int width, int height) override;
     void InitScene();
 
     // Body selection: index 0..8 (others are refused with a message).
@@ -72,9 +73,9 @@ public:
     void FindMoonLabel();
 
     // Drawing.
-    void DrawScene();
-    void AnimateSun();
-    void DrawOverlay(const CGL_MouseState& mouse);
+    void DrawScene() override;
+    void AnimateSun() override;
+    void DrawOverlay(const CGL_MouseState& mouse) override;
     void DrawSatelliteNames();
 
     // Navigation.
@@ -82,21 +83,21 @@ public:
     // Adds degrees to the tilt about x (clamped to +-85) and to the turn about y.
     void TurnView(float tilt, float turn);
     void ZoomDrag(int dy);
-    void ZoomStep(bool out);
+    void ZoomStep(bool out) override;
     void ClampZoom();
-    void OnKey(char key);
+    void OnKey(char key) override;
     // A GLUT special key (arrows, function keys); the interface never sees these.
-    void OnSpecialKey(int key);
+    void OnSpecialKey(int key) override;
     void DoKeyAction(const CKeyAction& action);
-    void OnGuiClick();
+    void OnGuiClick() override;
     // Acts on an activated interface button by its name; `on` is true when the
     // button is now in its selected state. Keys that stand for a button come here too.
     void OnGuiCommand(const char* name, bool on);
     // Writes the settings and ends the program with status 0: the Quit button, its
     // keys, and closing the window.
-    void Quit();
+    void Quit() override;
     // Motion event at (x, y) with the left or right button held: turns or zooms.
-    void OnPointerMotion(int x, int y, bool leftDown, bool rightDown);
+    void OnPointerMotion(int x, int y, bool leftDown, bool rightDown) override;
 
     // Language and body from "./settings.txt"; defaults Erde and German.
     void ReadSettings();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeapSettings.h"
 #include "app/SolarSystem.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     case ECommandLineAction::Usage: std::printf("%s\n", kUsageLine); return 0;
     case ECommandLineAction::Run: break;
     }
+    KeepImageMemoryMapped();
     gSolarSystem.Run(argc, argv);
     return 0;
 }

@@ -14,6 +14,7 @@
 // frame's whole cost.
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
+#include "app/HeapSettings.h"
 #include "app/SolarSystem.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
@@ -48,8 +49,10 @@ double gStartupMs = 0.0;
 void StartApplication(int argc, char** argv)
 {
     const auto begin = std::chrono::steady_clock::now();
+    KeepImageMemoryMapped(); // as the program's main does
     CSolarSystem& app = gSolarSystem;
     app.window = new CGL_Window;
+    app.window->events = &app;
     app.gG3Dinterface = new CG3DInterface;
     app.globals = new CG3DGlobals;
     app.window->Create(argc, argv, "Die Astrulen", 1024, 768, false);

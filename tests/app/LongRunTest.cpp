@@ -96,6 +96,7 @@ public:
         gRuntime = fs::absolute(runtime).string();
         windowId = testwindow::Open("long-run tests", kWidth, kHeight);
         gSolarSystem.window = &gWindow;
+        gWindow.events = &gSolarSystem;
         gSolarSystem.globals = &gGlobals;
         gSolarSystem.gG3Dinterface = &gGui;
         StartIn(gRuntime);

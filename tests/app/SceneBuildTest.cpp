@@ -73,6 +73,7 @@ protected:
     void Wire(CSolarSystem& app)
     {
         app.window = &window;
+        window.events = &app;
         app.globals = &globals;
         app.gG3Dinterface = &gui;
     }

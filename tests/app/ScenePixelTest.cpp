@@ -69,6 +69,7 @@ public:
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
         CSolarSystem& app = gSolarSystem;
         app.window = new CGL_Window;
+        app.window->events = &app;
         app.gG3Dinterface = new CG3DInterface;
         app.globals = new CG3DGlobals;
         int argc = 1;
