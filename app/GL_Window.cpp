@@ -114,26 +114,17 @@ void CGL_Window::RegisterCallbacks(int interval)
 
 void CGL_Window::InitLighting()
 {
-    static const float kNoSpecular[] = {0.0f, 0.0f, 0.0f, 1.0f};
     static const float kShininess[] = {30.0f};
-    // w = 0: a directional light from the left and in front, fixed to the viewer.
+    // w = 0: a directional light from the left and in front, fixed to the viewer
+    // (the modelview is the identity between frames).
     static const float kLightPosition[] = {-3000.0f, 0.0f, 6000.0f, 0.0f};
     static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
     static const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glShadeModel(GL_SMOOTH);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kNoSpecular);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SHININESS, kShininess);
-    glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, kWhite);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, kWhite);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbient);
-    glEnable(GL_NORMALIZE);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbient);
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 0);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    lighting.SetLight(kLightPosition, kAmbient, kWhite, kAmbient);
 }
 
 // A height of 0 (a minimised window) keeps the last aspect instead of dividing by zero.
@@ -212,14 +203,14 @@ void CGL_Window::AnaglyphPasses()
 
     camera.eye.x = eyeX - 2.0f;
     camera.centre.x = centreX - 0.3f;
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kCyan);
+    lighting.SetFrontAmbientAndDiffuse(kCyan);
     glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_FALSE);
     ScenePass();
 
     camera.eye.x = eyeX + 2.0f;
     camera.centre.x = centreX + 0.3f;
     glColor3f(1.0f, 0.0f, 0.0f);
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kRed);
+    lighting.SetFrontAmbientAndDiffuse(kRed);
     glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
     ScenePass();
 
@@ -241,7 +232,7 @@ void CGL_Window::RenderFrame()
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SetPerspectiveMode();
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
+    lighting.SetFrontDiffuse(kWhite);
     if (anaglyph)
         AnaglyphPasses();
     else
@@ -249,7 +240,7 @@ void CGL_Window::RenderFrame()
     events->AnimateSun();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     SetOrthoMode();
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kWhite);
+    lighting.SetFrontAmbientAndDiffuse(kWhite);
     events->DrawOverlay(mouse);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gl/GL_Camera.h"
+#include "gl/GL_SceneLighting.h"
 
 class CGL_WindowEvents;
 
@@ -30,6 +31,7 @@ public:
     int timerInterval = 0;
     CGL_MouseState mouse;
     CGL_Camera camera;
+    CGL_SceneLighting lighting; // the light and front material this window's frames set
     bool anaglyph = false;
     int windowId = 0;
     int width = 0;

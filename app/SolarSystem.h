@@ -3,6 +3,7 @@
 #include "app/GL_WindowEvents.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
+#include "gl/GL_MatObject.h"
 #include "gl/GL_ShapeCache.h"
 
 class CGL_Window;
@@ -74,6 +75,7 @@ public:
 
     // Drawing.
     void DrawScene() override;
+    CGL_MatObject RingModelview() const;
     void AnimateSun() override;
     void DrawOverlay(const CGL_MouseState& mouse) override;
     void DrawSatelliteNames();

@@ -7,6 +7,8 @@
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
 #include "g3d/resources/PixelRange.h"
+#include "gl/GL_DirectionalLight.h"
+#include "gl/GL_MatObject.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -16,14 +18,19 @@ namespace {
 
 const int kSaturnIndex = 5;
 const int kUranusIndex = 6;
+const float kRingTilt = 270.0f; // degrees about x, from the disk's XY plane to the equator
 
-// Draws a ring or halo disk texture-blended, with its display list.
-void DrawBlendedDisk(CGL_Disk& disk)
+// Draws a ring or halo disk texture-blended. lit: lighting is on (a ring), with
+// the scene's light when it could be described (else null); off for the halo.
+void DrawBlendedDisk(CGL_Disk& disk, bool lit, const CGL_DirectionalLight* light)
 {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    disk.Draw();
+    if (lit)
+        disk.DrawLit(light);
+    else
+        disk.DrawUnlit();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
 }
@@ -33,6 +40,20 @@ void DrawBlendedDisk(CGL_Disk& disk)
 float HaloFlicker(int r)
 {
     return 1.0f + static_cast<float>(r / 2147483648.0 / 100.0);
+}
+
+// The modelview under which DrawScene draws a ring: the camera's, the view's turn
+// and zoom, and the ring laid into the equatorial plane; the same products as the
+// GL calls form, so the ring's lit colours need no read-back.
+CGL_MatObject CSolarSystem::RingModelview() const
+{
+    CGL_MatObject m;
+    window->camera.ViewMatrix(m);
+    m.RotateX(angleX);
+    m.RotateY(angleY);
+    m.Scale(zoom);
+    m.RotateX(kRingTilt);
+    return m;
 }
 
 void CSolarSystem::DrawScene()
@@ -74,9 +95,11 @@ void CSolarSystem::DrawScene()
     if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex)
     {
         // The disk is built in the XY plane; this lays it into the equatorial plane.
-        glRotatef(270.0f, 1.0f, 0.0f, 0.0f);
+        glRotatef(kRingTilt, 1.0f, 0.0f, 0.0f);
+        CGL_DirectionalLight light;
+        const bool described = window->lighting.LightFor(RingModelview(), light);
         glDisable(GL_CULL_FACE);
-        DrawBlendedDisk(bodyIndex == kSaturnIndex ? saturnRing : uranusRing);
+        DrawBlendedDisk(bodyIndex == kSaturnIndex ? saturnRing : uranusRing, true, described ? &light : nullptr);
         glEnable(GL_CULL_FACE);
     }
     glPopMatrix();
@@ -93,7 +116,7 @@ void CSolarSystem::DrawScene()
         glDisable(GL_CULL_FACE);
         glPushMatrix();
         glScalef(zoom * HaloFlicker(r1), zoom * HaloFlicker(r2), zoom);
-        DrawBlendedDisk(sunHalo);
+        DrawBlendedDisk(sunHalo, false, nullptr);
         glPopMatrix();
         glEnable(GL_CULL_FACE);
         glEnable(GL_LIGHTING);

@@ -2,6 +2,8 @@
 
 #include "gl/GL_Vector.h"
 
+class CGL_MatObject;
+
 // Look-at record of the window: eye, centre and up, nine floats in this order.
 class CGL_Camera
 {
@@ -12,4 +14,6 @@ public:
 
     // gluLookAt on the current GL matrix.
     void LookAt() const;
+    // The matrix gluLookAt multiplies on, worked out as GLU does in single precision.
+    void ViewMatrix(CGL_MatObject& out) const;
 };

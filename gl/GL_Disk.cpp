@@ -12,11 +12,6 @@ namespace {
 // the strip instead of the fan.
 const float kLitStripLeastHole = 0.5f;
 
-bool NoColour(const float rgba[4])
-{
-    return rgba[0] == 0.0f && rgba[1] == 0.0f && rgba[2] == 0.0f;
-}
-
 // The colour at fraction f of the way from the hub to a rim vertex, as the fan
 // interpolates it; the rim's own colour where f is 1.
 void AlongSpoke(const float hub[4], const float rim[4], float f, float* out)
@@ -26,37 +21,6 @@ void AlongSpoke(const float hub[4], const float rim[4], float f, float* out)
 }
 
 } // namespace
-
-bool CGL_Disk::ReadDirectionalLight(CGL_DirectionalLight& light)
-{
-    GLint lights = 8;
-    GLint twoSided = 0;
-    glGetIntegerv(GL_MAX_LIGHTS, &lights);
-    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
-    if (!glIsEnabled(GL_LIGHT0) || !glIsEnabled(GL_NORMALIZE) || glIsEnabled(GL_COLOR_MATERIAL) || twoSided != 0)
-        return false;
-    for (GLint i = 1; i < lights; ++i)
-    {
-        if (glIsEnabled(static_cast<GLenum>(GL_LIGHT0 + i)))
-            return false;
-    }
-    float position[4], cutoff = 0.0f, lightAmbient[4], lightDiffuse[4], lightSpecular[4];
-    float sceneAmbient[4], emission[4], ambient[4], diffuse[4], specular[4], modelview[16];
-    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
-    glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutoff);
-    glGetLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
-    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
-    glGetLightfv(GL_LIGHT0, GL_SPECULAR, lightSpecular);
-    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
-    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission);
-    glGetMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
-    glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    if (position[3] != 0.0f || cutoff != 180.0f || !(NoColour(specular) || NoColour(lightSpecular)))
-        return false;
-    return light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse);
-}
 
 void CGL_Disk::Render()
 {
@@ -140,31 +104,60 @@ void CGL_Disk::DrawLitStrip(const CGL_DirectionalLight& light)
 
 void CGL_Disk::Draw()
 {
+    if (glIsEnabled(GL_LIGHTING) == GL_TRUE)
+        DrawLit(nullptr);
+    else
+        DrawUnlit();
+}
+
+// True when the disk has a texture whose coverage is measured; false when the list
+// must be called as it is.
+bool CGL_Disk::PrepareTexture()
+{
     if (displayList == 0)
-        return;
+        return false;
     if (listTexture == 0 || listTexture == kNoTexture)
     {
         glCallList(displayList);
-        return;
+        return false;
     }
     glBindTexture(GL_TEXTURE_2D, listTexture);
     if (measuredTexture != listTexture)
         MeasureCoverage();
-    const bool lit = glIsEnabled(GL_LIGHTING) == GL_TRUE;
-    CGL_DirectionalLight light;
-    if (whole || (lit && covered && (inner * inner < kLitStripLeastHole || !ReadDirectionalLight(light))))
+    return true;
+}
+
+void CGL_Disk::DrawUnlit()
+{
+    if (!PrepareTexture())
+        return;
+    if (whole)
     {
         glCallList(displayList);
         return;
     }
     if (covered && !positions.empty())
+        DrawStrip(nullptr);
+    LeaveLastRim();
+}
+
+void CGL_Disk::DrawLit(const CGL_DirectionalLight* light)
+{
+    if (!PrepareTexture())
+        return;
+    if (whole || (covered && (inner * inner < kLitStripLeastHole || light == nullptr)))
     {
-        if (lit)
-            DrawLitStrip(light);
-        else
-            DrawStrip(nullptr);
+        glCallList(displayList);
+        return;
     }
-    // The attributes the list's last vertex leaves current.
+    if (covered && !positions.empty())
+        DrawLitStrip(*light);
+    LeaveLastRim();
+}
+
+// The attributes the list's last vertex leaves current.
+void CGL_Disk::LeaveLastRim() const
+{
     glTexCoord2f(lastRim.s, lastRim.t);
     glNormal3f(lastRim.normal.x, lastRim.normal.y, lastRim.normal.z);
 }

@@ -32,18 +32,23 @@ public:
     float radius = 0.0f;
 
     void Render() override;
-    // Binds the list's texture and draws the covered annulus when lighting is off;
-    // otherwise, or without a texture, calls the list. Leaves the same current
-    // texture coordinate and normal as the list.
+    // Binds the list's texture and draws the disk as the current lighting wants:
+    // lit, it replays the list; unlit, as DrawUnlit. Asks GL whether lighting is on;
+    // callers that know use DrawLit or DrawUnlit.
     void Draw() override;
-
-    // The current lighting as CGL_DirectionalLight models it: GL_LIGHT0 alone,
-    // directional, no spot cone, no specular reflection, no colour material,
-    // one-sided, normals normalised; with the current modelview. False, with the
-    // light not set, for any other lighting.
-    static bool ReadDirectionalLight(class CGL_DirectionalLight& light);
+    // With lighting off: the covered annulus, or the list when that is no cheaper.
+    void DrawUnlit();
+    // With lighting on. light: the scene's one directional light for the current
+    // modelview, as CGL_DirectionalLight models it (GL_LIGHT0 alone, no spot cone, no
+    // specular reflection, no colour material, one-sided, normals normalised); the
+    // annulus then carries the colours that light gives. Null for any other
+    // lighting: the list. Both leave the same current texture coordinate and normal
+    // as the list.
+    void DrawLit(const class CGL_DirectionalLight* light);
 
 private:
+    bool PrepareTexture();
+    void LeaveLastRim() const;
     void MeasureCoverage();
     void DrawStrip(const float* colours);
     void DrawLitStrip(const class CGL_DirectionalLight& light);

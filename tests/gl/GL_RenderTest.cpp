@@ -2,8 +2,11 @@
 // window's back buffer. Each picture is also written to render_*.ppm in the test's
 // folder, for a look with an image viewer.
 #include "gl/GL_DirectionalLight.h"
+#include "gl/GL_Camera.h"
 #include "gl/GL_Disk.h"
 #include "gl/GL_EllipsoidPatched.h"
+#include "gl/GL_MatObject.h"
+#include "gl/GL_SceneLighting.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,53 @@ void WriteRing(const std::string& name, int opaqueTexels)
     tgatest::WriteGrey("A_" + name + ".tga", 16, 1, [=](int x, int) { return x < opaqueTexels ? 200 : 0; });
 }
 
+bool NoColour(const float rgba[4])
+{
+    return rgba[0] == 0.0f && rgba[1] == 0.0f && rgba[2] == 0.0f;
+}
+
+// GL's current lighting, read back, as CGL_DirectionalLight models it: GL_LIGHT0
+// alone, directional, no spot cone, no specular reflection, no colour material,
+// one-sided, normals normalised; with the current modelview. False for any other
+// lighting. The program never asks GL for this: it keeps the light it set.
+bool ReadDirectionalLight(CGL_DirectionalLight& light)
+{
+    GLint lights = 8;
+    GLint twoSided = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lights);
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    if (!glIsEnabled(GL_LIGHT0) || !glIsEnabled(GL_NORMALIZE) || glIsEnabled(GL_COLOR_MATERIAL) || twoSided != 0)
+        return false;
+    for (GLint i = 1; i < lights; ++i)
+    {
+        if (glIsEnabled(static_cast<GLenum>(GL_LIGHT0 + i)))
+            return false;
+    }
+    float position[4], cutoff = 0.0f, lightAmbient[4], lightDiffuse[4], lightSpecular[4];
+    float sceneAmbient[4], emission[4], ambient[4], diffuse[4], specular[4], modelview[16];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutoff);
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
+    glGetLightfv(GL_LIGHT0, GL_SPECULAR, lightSpecular);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission);
+    glGetMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    if (position[3] != 0.0f || cutoff != 180.0f || !(NoColour(specular) || NoColour(lightSpecular)))
+        return false;
+    return light.Set(modelview, position, lightAmbient, lightDiffuse, sceneAmbient, emission, ambient, diffuse);
+}
+
+// A lit disk drawn with the light that GL has, where the disk can describe it.
+void DrawLitUnderGlsLight(CGL_Disk& disk)
+{
+    CGL_DirectionalLight light;
+    disk.DrawLit(ReadDirectionalLight(light) ? &light : nullptr);
+}
+
 // Under the scene's light (w as in LightAsTheScene), a disk of radius 60 with a
 // WriteRing texture of opaqueTexels, its list made. The caller pops the attributes.
 void MakeLitRing(CGL_Disk& disk, float lightW, int opaqueTexels)
@@ -204,7 +254,7 @@ TEST_F(GL_RenderTest, LitDiskWithAClearCentreGivesTheFansPixels)
 
     DrawTiltedRing([&] { glCallList(disk.displayList); });
     const std::vector<unsigned char> fan = gltest::ReadPixels();
-    DrawTiltedRing([&] { disk.Draw(); });
+    DrawTiltedRing([&] { DrawLitUnderGlsLight(disk); });
     ExpectPixels("lit_ring", {{0, 0, kBlack}});
     const std::vector<unsigned char> drawn = gltest::ReadPixels();
     int lit = 0;
@@ -244,7 +294,7 @@ TEST_F(GL_RenderTest, LitDiskDrawsTheAnnulusOnlyUnderTheSceneLightWithAMostlyCle
         MakeLitRing(disk, c.lightW, c.opaqueTexels);
         ASSERT_NE(disk.displayList, 0u) << c.what;
         glEnable(GL_TEXTURE_2D);
-        const auto primitives = gltest::Feedback([&] { disk.Draw(); });
+        const auto primitives = gltest::Feedback([&] { DrawLitUnderGlsLight(disk); });
         EXPECT_EQ(gltest::CountPrimitives(primitives, GL_POLYGON_TOKEN), c.triangles) << c.what;
         glPopAttrib();
         disk.DeleteList();
@@ -273,7 +323,7 @@ TEST_F(GL_RenderTest, DirectionalLightGivesTheColoursOfGLsOwnLighting)
     glEnd();
     const GLint values = glRenderMode(GL_RENDER);
     CGL_DirectionalLight light;
-    const bool read = CGL_Disk::ReadDirectionalLight(light);
+    const bool read = ReadDirectionalLight(light);
     glPopMatrix();
     glPopAttrib();
 
@@ -287,5 +337,57 @@ TEST_F(GL_RenderTest, DirectionalLightGivesTheColoursOfGLsOwnLighting)
         light.Colour(normals[i], rgba);
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(rgba[k], feedback[8 * i + 4 + k], 1e-5f) << "normal " << i << ", channel " << k;
+    }
+}
+
+// The scene keeps the light and material it sets, and works out the modelview of a
+// ring as the GL calls form it: the colours it gives a vertex are GL's own.
+TEST_F(GL_RenderTest, SceneLightingAndCameraMatrixDescribeWhatGLHas)
+{
+    static const float kPosition[] = {-3000.0f, 0.0f, 6000.0f, 0.0f};
+    static const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    static const float kRed[] = {1.0f, 0.0f, 0.0f, 1.0f};
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+    glPushMatrix();
+    glLoadIdentity();
+    CGL_SceneLighting lighting;
+    lighting.SetLight(kPosition, kAmbient, kWhite, kAmbient);
+    lighting.SetFrontDiffuse(kWhite);
+    lighting.SetFrontAmbientAndDiffuse(kRed);
+    CGL_Camera camera;
+    camera.eye = {2.0f, 0.0f, -80.0f};
+    camera.centre = {0.3f, 0.0f, 0.0f};
+    camera.LookAt();
+    glRotatef(35.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(-120.0f, 0.0f, 1.0f, 0.0f);
+    glScalef(0.7f, 0.7f, 0.7f);
+    glRotatef(270.0f, 1.0f, 0.0f, 0.0f);
+    CGL_DirectionalLight fromGl;
+    const bool read = ReadDirectionalLight(fromGl);
+    float glMatrix[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, glMatrix);
+    glPopMatrix();
+    glPopAttrib();
+
+    CGL_MatObject m;
+    camera.ViewMatrix(m);
+    m.RotateX(35.0f);
+    m.RotateY(-120.0f);
+    m.Scale(0.7f);
+    m.RotateX(270.0f);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(m.m[i], glMatrix[i], 1e-5f) << "element " << i;
+    CGL_DirectionalLight kept;
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(lighting.LightFor(m, kept));
+    const CGL_Vector normals[] = {{0, 0, 1}, {0, 0, -1}, {0.6f, 0, -0.8f}, {-0.3f, 0.4f, 0.5f}};
+    for (const CGL_Vector& n : normals)
+    {
+        float a[4], b[4];
+        kept.Colour(n, a);
+        fromGl.Colour(n, b);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(a[k], b[k], 1e-6f) << "channel " << k;
     }
 }
