@@ -11,7 +11,7 @@ packages=(
   libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libfreetype-dev fonts-dejavu-core openuniverse-common
   libpng-dev desktop-file-utils appstream man-db dpkg-dev
   # The i386 build: the 32-bit compiler runtime and the i386 libraries it links and its tests load.

@@ -34,6 +34,8 @@ run_suite() {
   echo "== $dir: build $((built - start)) s, tests $((SECONDS - built)) s"
 }
 
+echo "== formatting"
+bash "$top/tests/style/format_check.sh" "$top"
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== Debian package of $top/build: install, run, remove"
 bash "$top/tests/packaging/deb_install_check.sh" "$top/build"
