@@ -1,10 +1,15 @@
 #pragma once
 
 #include "app/GL_WindowEvents.h"
+#include "app/LabelPlacement.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
 #include "gl/GL_MatObject.h"
 #include "gl/GL_ShapeCache.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 class CGL_Window;
 class CG3DInterface;
@@ -79,6 +84,7 @@ public:
     void AnimateSun() override;
     void DrawOverlay(const CGL_MouseState& mouse) override;
     void DrawSatelliteNames();
+    std::vector<std::pair<std::size_t, CLabelBox>> PlaceSatelliteNames() const;
 
     // Navigation.
     void RotateView(int dx, int dy);

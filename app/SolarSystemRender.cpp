@@ -6,6 +6,9 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
+#include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceFont.h"
+#include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/PixelRange.h"
 #include "gl/GL_DirectionalLight.h"
 #include "gl/GL_MatObject.h"
@@ -33,6 +36,15 @@ void DrawBlendedDisk(CGL_Disk& disk, bool lit, const CGL_DirectionalLight* light
         disk.DrawUnlit();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
+}
+
+// Height of a text's quads: its tallest glyph, which may reach above the line height.
+int TallestGlyph(const CGL_FontTableau& font, const char* text)
+{
+    int tallest = font.LineHeight();
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
+        tallest = std::max(tallest, static_cast<int>(font.glyphRect[*c][3] - font.glyphRect[*c][1]));
+    return tallest;
 }
 
 } // namespace
@@ -147,8 +159,40 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     gG3Dinterface->Draw();
 }
 
+// The label boxes of the moons whose labels would show, in satellite order, each
+// with the index of its moon; a label that would cover a nearer moon's is left out.
+std::vector<std::pair<std::size_t, CLabelBox>> CSolarSystem::PlaceSatelliteNames() const
+{
+    std::vector<std::pair<std::size_t, CLabelBox>> placed;
+    const CG3DResource* label = moonNameLink != nullptr ? moonNameLink->child : nullptr;
+    const CG3DResourceFont* font =
+        label != nullptr && label->type == ERES_STRING ? static_cast<const CG3DResourceString*>(label)->font : nullptr;
+    if (font == nullptr)
+        return placed;
+    std::vector<CLabelBox> boxes;
+    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
+    {
+        const CMond& moon = currentBody->satellites[i];
+        if (!moon.LabelVisible())
+            continue;
+        CLabelBox box;
+        box.x = static_cast<float>(PixelsFromFloat(moon.winX));
+        box.y = static_cast<float>(PixelsFromFloat(moon.winY));
+        box.width = static_cast<float>(font->TextWidth(moon.info->name));
+        box.height = static_cast<float>(TallestGlyph(*font, moon.info->name));
+        box.depth = moon.winZ;
+        boxes.push_back(box);
+        placed.emplace_back(i, box);
+    }
+    LeaveOutCoveredLabels(boxes);
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        placed[k].second = boxes[k];
+    return placed;
+}
+
 // Labels in the satellite's colour, brightened; positions are GL window coordinates
-// (origin bottom-left), as the overlay's orthographic mode uses them.
+// (origin bottom-left), as the overlay's orthographic mode uses them. Where two
+// labels would overlap, only the nearer moon's is drawn.
 void CSolarSystem::DrawSatelliteNames()
 {
     if (currentBody == nullptr)
@@ -156,15 +200,14 @@ void CSolarSystem::DrawSatelliteNames()
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
+    for (const auto& [i, box] : PlaceSatelliteNames())
     {
-        const CMond& moon = currentBody->satellites[i];
-        if (!moon.LabelVisible())
+        if (!box.shown)
             continue;
+        const CMond& moon = currentBody->satellites[i];
         const float* colour = gSatelliteColours[i % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
-        gG3Dinterface->DrawString(moonNameLink, moon.info->name, static_cast<float>(PixelsFromFloat(moon.winX)),
-                                  static_cast<float>(PixelsFromFloat(moon.winY)));
+        gG3Dinterface->DrawString(moonNameLink, moon.info->name, box.x, box.y);
     }
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);

@@ -1,0 +1,130 @@
+// Moon labels in the real start-up (interface files, fonts, bodies) at 1024 x 768:
+// over many frames of the views with the most moons, with motion on, no two labels
+// drawn share a pixel, and labels are left out only where they would.
+#include "app/GL_Window.h"
+#include "app/Planet.h"
+#include "app/SolarSystem.h"
+#include "common/TestGlWindow.h"
+#include "g3d/G3DInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+const int kWidth = 1024;
+const int kHeight = 768;
+
+void Abort(const char* what)
+{
+    std::fprintf(stderr, "moon label tests cannot run: %s\n", what);
+    std::exit(1);
+}
+
+CGL_Window gWindow;
+CG3DGlobals gGlobals;
+CG3DInterface gGui;
+
+class MoonLabelEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        if (runtime == nullptr || chdir(runtime) != 0)
+            Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
+        windowId = testwindow::Open("moon labels", kWidth, kHeight);
+        gSolarSystem.window = &gWindow;
+        gWindow.events = &gSolarSystem;
+        gSolarSystem.globals = &gGlobals;
+        gSolarSystem.gG3Dinterface = &gGui;
+        gWindow.Reshape(kWidth, kHeight);
+        if (!gSolarSystem.initialised)
+            Abort("the scene was not set up");
+    }
+
+    void TearDown() override { testwindow::Close(windowId); }
+
+private:
+    int windowId = 0;
+};
+
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new MoonLabelEnvironment);
+
+bool Overlap(const CLabelBox& a, const CLabelBox& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct CLabelCount
+{
+    int frames = 0;
+    int shown = 0;
+    int leftOut = 0;
+    int sharedPixels = 0;
+};
+
+// Where a view's moons start: their orbit angles, degrees, in table order. Seen
+// edge-on, Saturn's Tethys stands beside the planet just where far-away Iapetus
+// appears (their labels would read as one word), and Jupiter's moons come together
+// halfway through the run; the moons then move on as the program moves them.
+struct CStart
+{
+    int body;
+    std::vector<float> orbitAngles;
+};
+
+const CStart kStarts[] = {
+    {5, {0.0f, 120.0f, 60.0f, 200.0f, 247.0f}},
+    {4, {89.24f, 222.62f, 69.81f, 58.54f}},
+};
+
+// Draws frames of a view with motion on and counts what each frame's labels did.
+CLabelCount RunView(const CStart& start, int frames)
+{
+    CSolarSystem& app = gSolarSystem;
+    app.SelectBody(start.body);
+    app.rotationOn = true;
+    app.angleX = 0.0f;
+    app.angleY = 0.0f;
+    for (std::size_t i = 0; i < start.orbitAngles.size() && i < app.currentBody->satellites.size(); ++i)
+        app.currentBody->satellites[i].orbitAngle = start.orbitAngles[i];
+    CLabelCount count;
+    for (int f = 0; f < frames; ++f)
+    {
+        gWindow.RenderFrame();
+        std::vector<CLabelBox> drawn;
+        for (const auto& placed : app.PlaceSatelliteNames())
+        {
+            if (!placed.second.shown)
+            {
+                ++count.leftOut;
+                continue;
+            }
+            for (const CLabelBox& other : drawn)
+                count.sharedPixels += Overlap(other, placed.second) ? 1 : 0;
+            drawn.push_back(placed.second);
+            ++count.shown;
+        }
+        ++count.frames;
+    }
+    return count;
+}
+
+TEST(MoonLabels, NoTwoLabelsShareAPixelOverThreeHundredFramesOfSaturnAndJupiter)
+{
+    for (const CStart& start : kStarts)
+    {
+        const CLabelCount c = RunView(start, 300);
+        std::printf("body %d: %d frames, %d labels drawn, %d left out\n", start.body, c.frames, c.shown, c.leftOut);
+        EXPECT_EQ(c.sharedPixels, 0) << "body " << start.body;
+        EXPECT_GT(c.shown, c.frames) << "body " << start.body << ": labels should show";
+        EXPECT_GT(c.leftOut, 0) << "body " << start.body << ": no two labels met, the rule went untested";
+    }
+}
+
+} // namespace
