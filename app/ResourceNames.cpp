@@ -1,29 +1,28 @@
 #include "app/ResourceNames.h"
 
+#include "app/BodyInfo.h"
 #include "g3d/resources/G3DResource.h"
 
 namespace {
 
-const int kBodies = 9; // 0 Merkur .. 7 Neptun, 8 Sonne
-
-const char* const kBodyButtons[kBodies] = {
+const char* const kBodyButtons[kBodyCount] = {
     "MerkurButton", "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
     "SaturnButton", "UranusButton", "NeptunButton", "SonneButton",
 };
 
-const char* const kPlanetPanels[kBodies - 1] = {
+const char* const kPlanetPanels[kSunIndex] = {
     "MerkurInfoBox",  "VenusInfoBox",  "EarthInfoBox",  "MarsInfoBox",
     "JupiterInfoBox", "SaturnInfoBox", "UranusInfoBox", "NeptunInfoBox",
 };
 
-const char* const kBodyMarks[kBodies] = {
+const char* const kBodyMarks[kBodyCount] = {
     "MerkurMarke", "VenusMarke",  "EarthMarke",  "MarsMarke",  "JupiterMarke",
     "SaturnMarke", "UranusMarke", "NeptunMarke", "SonneMarke",
 };
 
-const int kNone = -2;
-const int kEveryPlanet = -1;
-const int kSun = 8;
+const int kNone = guibody::kNone;
+const int kEveryPlanet = guibody::kEveryPlanet;
+const int kSun = kSunIndex;
 
 const CGuiName kNames[] = {
     {guiname::kRotation, ERES_BUTTON, GUINAME_TOGGLE, kNone},
@@ -77,15 +76,15 @@ const CGuiName* GuiNames(std::size_t& count)
 
 const char* BodyButtonName(int bodyIndex)
 {
-    return bodyIndex >= 0 && bodyIndex < kBodies ? kBodyButtons[bodyIndex] : nullptr;
+    return IsBodyIndex(bodyIndex) ? kBodyButtons[bodyIndex] : nullptr;
 }
 
 const char* PlanetPanelName(int bodyIndex)
 {
-    return bodyIndex >= 0 && bodyIndex < kBodies - 1 ? kPlanetPanels[bodyIndex] : nullptr;
+    return bodyIndex >= 0 && bodyIndex < kSunIndex ? kPlanetPanels[bodyIndex] : nullptr;
 }
 
 const char* BodyMarkName(int bodyIndex)
 {
-    return bodyIndex >= 0 && bodyIndex < kBodies ? kBodyMarks[bodyIndex] : nullptr;
+    return IsBodyIndex(bodyIndex) ? kBodyMarks[bodyIndex] : nullptr;
 }

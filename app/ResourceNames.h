@@ -35,12 +35,20 @@ enum EGuiNameUse
     GUINAME_LABEL_FONT, // a STRING whose font draws the moon labels; never shown itself
 };
 
+// The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).
+namespace guibody {
+
+constexpr int kEveryPlanet = -1; // a panel of every planet's view, not of the Sun's
+constexpr int kNone = -2;        // of no body: buttons, texts, the about box
+
+} // namespace guibody
+
 struct CGuiName
 {
     const char* name;
     int type; // EG3DResourceType the resource must have; 0 (ANY) for any type
     EGuiNameUse use;
-    int body; // panels and marks: the body index it belongs to, -1 every planet, -2 none (about box)
+    int body; // panels and marks: the body index it belongs to, or a guibody constant
 };
 
 // The whole table, in a fixed order.

@@ -5,6 +5,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
+#include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/Graflib.h"
 
@@ -134,8 +135,10 @@ void CSolarSystem::InitScene()
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
     ReadSettings();
-    SetButtonState(guiname::kRotation, true);
-    SetButtonState(guiname::kOrbits, true);
+    std::size_t startCount = 0;
+    const char* const* startOn = StartButtonsOn(startCount);
+    for (std::size_t i = 0; i < startCount; ++i)
+        SetButtonState(startOn[i], true);
     gG3Dinterface->Update();
     SelectBody(bodyIndex);
     FindMoonLabel();
@@ -180,49 +183,28 @@ void CSolarSystem::SelectBody(int index)
         std::printf("***** SelectBody: no body %d\n", index);
         return;
     }
-    if (infoBoxName != nullptr)
-        gG3Dinterface->Hide(infoBoxName);
     if (index == kSunIndex)
-    {
         BuildSun(gSonneTable);
-        gG3Dinterface->Hide(guiname::kPlanetPanel);
-        gG3Dinterface->Show(guiname::kSunPanel);
-        infoBoxName = nullptr;
-    }
     else
-    {
-        infoBoxName = PlanetInfoBoxName(index);
         BuildPlanet(BodyTable(index));
-        gG3Dinterface->Hide(guiname::kSunPanel);
-        gG3Dinterface->Show(guiname::kPlanetPanel);
-        gG3Dinterface->Show(infoBoxName);
-    }
-    bodyIndex = index;
-    panelWanted = true;
-    ShowBodyMark();
+    infoBoxName = PlanetInfoBoxName(index);
+    ShowView(ShowBody(View(), index));
     UpdatePlanetName();
 }
 
-// Exactly one body button wears the selection ring: the one of the body shown, whether
-// or not its panel is hidden.
-void CSolarSystem::ShowBodyMark()
+CViewState CSolarSystem::View() const
 {
-    for (int index = 0; index < kBodyCount; ++index)
-        gG3Dinterface->SetShown(BodyMarkName(index), index == bodyIndex);
+    return CViewState{bodyIndex, panelWanted, aboutOpen};
 }
 
-// Shows or hides the fact panel of the body shown (for a planet the common panel and
-// its own figures, for the Sun its panel), without rebuilding the body.
-void CSolarSystem::ShowFactPanel(bool show)
+// Every panel and mark shown or hidden by name as the view says; the body object must
+// already be the view's body.
+void CSolarSystem::ShowView(const CViewState& view)
 {
-    if (bodyIndex == kSunIndex)
-        gG3Dinterface->SetShown(guiname::kSunPanel, show);
-    else
-    {
-        gG3Dinterface->SetShown(guiname::kPlanetPanel, show);
-        if (infoBoxName != nullptr)
-            gG3Dinterface->SetShown(infoBoxName, show);
-    }
+    bodyIndex = view.body;
+    panelWanted = view.panelWanted;
+    aboutOpen = view.aboutOpen;
+    ForEachShownByName(view, [this](const char* name, bool shown) { gG3Dinterface->SetShown(name, shown); });
 }
 
 void CSolarSystem::UpdatePlanetName()

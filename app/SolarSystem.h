@@ -18,6 +18,7 @@ class CPlanet;
 struct CBodyInfo;
 struct CGL_MouseState;
 struct CKeyAction;
+struct CViewState;
 
 // The one application object: owns the window, the bodies, the interface-wide
 // record and the interface object, and receives every event the window forwards.
@@ -43,6 +44,7 @@ public:
     bool orbitsOn = true;
     bool guiVisible = true;
     bool panelWanted = true;              // the user's choice: fact panel shown (clicks on the shown body's button)
+    bool aboutOpen = false;               // the about box is open
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY
@@ -60,10 +62,13 @@ public:
     void OnReshape(int width, int height) override;
     void InitScene();
 
-    // Body selection: index 0..8 (others are refused with a message).
+    // Body selection: index 0..8 (others are refused with a message). Builds the body
+    // and shows it with its fact panel; an open about box closes.
     void SelectBody(int index);
-    void ShowFactPanel(bool show);
-    void ShowBodyMark();
+    // The interface's view: body shown, panel wanted, about box open.
+    CViewState View() const;
+    // Makes view the interface's view; its body must be the one built.
+    void ShowView(const CViewState& view);
     void UpdatePlanetName();
     void SetStringText(const char* name, const char* text);
     void SetButtonState(const char* name, bool on);

@@ -6,6 +6,7 @@
 #include "app/GL_Window.h"
 #include "app/KeyAction.h"
 #include "app/ResourceNames.h"
+#include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
 
 #include <cstdlib>
@@ -140,14 +141,11 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     }
     else if (std::strcmp(name, guiname::kAbout) == 0)
     {
-        // The about box stands alone: the fact panel steps aside while it is open.
-        gG3Dinterface->Show(guiname::kAboutBox);
-        ShowFactPanel(false);
+        ShowView(OpenAbout(View()));
     }
     else if (std::strcmp(name, guiname::kAboutOk) == 0)
     {
-        gG3Dinterface->Hide(guiname::kAboutBox);
-        ShowFactPanel(panelWanted);
+        ShowView(CloseAbout(View()));
     }
     else if (std::strcmp(name, guiname::kAnaglyph) == 0)
     {
@@ -164,13 +162,13 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
             if (std::strcmp(name, BodyButtonName(index)) != 0)
                 continue;
             // The button of the body already shown hides or shows its fact panel, so a
-            // small window can give the whole view to the planet; another body comes
-            // with its panel shown.
-            if (index == bodyIndex)
-                panelWanted = !panelWanted;
-            else
+            // small window can give the whole view to the planet; only another body
+            // is built.
+            const CViewState next = PressBodyButton(View(), index);
+            if (next.body != bodyIndex)
                 SelectBody(index);
-            ShowFactPanel(panelWanted);
+            else
+                ShowView(next);
             break;
         }
     }

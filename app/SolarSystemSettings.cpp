@@ -1,5 +1,6 @@
 #include "app/SolarSystemSettings.h"
 
+#include "app/BodyInfo.h"
 #include "app/SolarSystem.h"
 
 #include <fstream>
@@ -8,7 +9,6 @@ namespace {
 
 const char* const kSettingsDirectory = "./";
 const char* const kSettingsFile = "settings.txt";
-const int kBodyCount = 9;
 
 void ApplyLanguage(const std::string& value, CSettings& settings)
 {
@@ -22,7 +22,7 @@ void ApplyLanguage(const std::string& value, CSettings& settings)
 void ApplyBody(const std::string& value, CSettings& settings)
 {
     int index = 0;
-    if (TryParseInt(value, index) && index >= 0 && index < kBodyCount)
+    if (TryParseInt(value, index) && IsBodyIndex(index))
         settings.bodyIndex = index;
 }
 

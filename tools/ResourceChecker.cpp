@@ -2,17 +2,19 @@
 //   Output capture and locations ... CStdoutCapture, CLocations
 //   Window-free load ............... CWindowFreeLoad
 //   Object checks .................. CheckNames, CheckString, CheckImage, CheckRefs, CheckIncludes
-//   Layout checks .................. CView, CLayoutWalk, CheckLayout, Dump
-//   Entry points ................... ParseCheckArguments, CheckResourceFiles, DescribeTree
+//   Layout checks .................. CView, CLayoutWalk, CheckLayout, DumpLines
+//   Entry points ................... DumpView, ParseCheckArguments, CheckResourceFiles, DescribeTree
 #include "tools/ResourceChecker.h"
 
 #include "app/BodyInfo.h"
 #include "app/ResourceNames.h"
+#include "app/ViewState.h"
 #include "g3d/ErrorMessage.h"
 #include "g3d/G3DGlobals.h"
 #include "g3d/G3DResourceList.h"
 #include "g3d/G3DResourceLoader.h"
 #include "g3d/TokenLine.h"
+#include "g3d/resources/G3DDrawWalk.h"
 #include "g3d/resources/G3DResChild.h"
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceButton.h"
@@ -429,60 +431,52 @@ void CheckObjects(const CG3DResourceList& list, const CLocations& where, CReport
 
 // ---- Layout checks ----
 
-// What the viewer shows at once: one body with its panel, or the about box (over the
-// Earth view), in one language.
+// What the viewer shows at once, in one language: a view reached by the viewer's own
+// rules (one body with its panel, or the about box over the Earth view).
 struct CView
 {
-    int body;
-    bool about;
+    CViewState state;
     int language;
 
     std::string Describe() const
     {
-        const std::string what = about ? std::string("about box") : BodyDisplayName(body, 1);
+        const std::string what = state.aboutOpen ? std::string("about box") : BodyDisplayName(state.body, 1);
         return std::string(kLanguageNames[language]) + ", " + what;
     }
 };
 
 const int kEarth = 2;
 
-// Shows and hides the panels by name as the viewer does for a view, writes the body's
-// name and lays the tree out again.
+// Shows and hides the panels and marks by name as the viewer does for a view, writes
+// the body's name and lays the tree out again.
 void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CView& view)
 {
-    std::size_t count = 0;
-    const CGuiName* names = GuiNames(count);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const CGuiName& n = names[i];
-        const bool shownByName = n.use == GUINAME_PANEL || n.use == GUINAME_MARK;
-        CG3DResChild* link = shownByName ? list.SearchChild(n.name) : nullptr;
+    ForEachShownByName(view.state, [&list](const char* name, bool shown) {
+        CG3DResChild* link = list.SearchChild(name);
         if (link == nullptr)
-            continue;
-        // The mark of the body shown stays beside the about box; the panels step aside.
-        const bool shown = n.use == GUINAME_MARK ? n.body == view.body
-                           : view.about ? n.body == -2
-                                        : n.body == view.body || (n.body == -1 && view.body != kSunIndex);
+            return;
         if (shown)
             link->status |= CG3DResChild::ACTIVE;
         else
             link->status &= ~CG3DResChild::ACTIVE;
-    }
+    });
     CG3DResChild* planetName = list.SearchChild(guiname::kPlanetName);
     if (planetName != nullptr && planetName->child->type == ERES_STRING)
-        static_cast<CG3DResourceString*>(planetName->child)->text[0] = BodyDisplayName(view.body, view.language);
+        static_cast<CG3DResourceString*>(planetName->child)->text[0] = BodyDisplayName(view.state.body, view.language);
     globals.language = view.language;
     list.Update();
 }
 
-// The viewer starts with motion and orbit lines switched on.
+// The buttons the viewer switches on at start, selected as the viewer selects them.
 void ApplyStart(CG3DResourceList& list)
 {
-    for (const char* name : {guiname::kRotation, guiname::kOrbits})
+    std::size_t count = 0;
+    const char* const* on = StartButtonsOn(count);
+    for (std::size_t i = 0; i < count; ++i)
     {
-        CG3DResChild* link = list.SearchChild(name);
+        CG3DResChild* link = list.SearchChild(on[i]);
         if (link != nullptr && link->child->type == ERES_BUTTON)
-            static_cast<CG3DResourceButton*>(link->child)->SetVisualState(2);
+            static_cast<CG3DResourceButton*>(link->child)->SetVisualState(BUTTON_SELECTED);
     }
 }
 
@@ -518,9 +512,14 @@ struct CPlaced
     std::string labelOf;
 };
 
-// Walks the visible tree in drawing order and places every link with the layout's
-// own CalcAlignPosition, as the draw pass does: buttons draw their open children, then
-// themselves, then their label.
+bool HoldsPanel(const CG3DResource& r)
+{
+    return r.type == ERES_FRAME || r.type == ERES_CLIPFRAME || r.type == ERES_BOX || r.type == ERES_DIALOG;
+}
+
+// Every link the draw pass draws, in its order and at its place (the interface's own
+// draw-order walk), with the nearest frame, box or dialog around it; tooltips, which
+// show only under the pointer, are left out.
 class CLayoutWalk
 {
 public:
@@ -528,42 +527,41 @@ public:
 
     explicit CLayoutWalk(CG3DResourceRoot& root)
     {
-        CG3DPos pos = root.pos;
-        Walk(root, pos, 0, std::string(), RectOf(pos));
+        const CG3DPos pos = root.pos;
+        const CRect window = RectOf(pos);
+        WalkDrawOrder(root, pos, [&](const CG3DDrawStep& step) {
+            if (step.link.child->type == ERES_TOOLTIPP)
+                return;
+            // A label lies in its button; anything else in its parent's container.
+            const CG3DResChild* in = step.labelOf != nullptr ? step.labelOf : step.drawnIn;
+            const auto around = containers.find(in);
+            const CContainer container = step.labelOf != nullptr      ? CContainer{in->name, RectOf(in->pos)}
+                                         : around != containers.end() ? around->second
+                                                                      : CContainer{std::string(), window};
+            containers[&step.link] =
+                HoldsPanel(*step.link.child) ? CContainer{step.link.name, RectOf(step.link.pos)} : container;
+            Place(step, container);
+        });
     }
 
 private:
-    void Walk(CG3DResource& r, const CG3DPos& pos, int depth, const std::string& container, const CRect& inside)
+    struct CContainer
     {
-        for (CG3DResChild& link : r.children)
-        {
-            if ((link.status & CG3DResChild::ACTIVE) == 0 || link.child == nullptr || link.child->type == ERES_TOOLTIPP)
-                continue;
-            Place(link, pos, depth + 1, container, inside, std::string());
-            CG3DResource& child = *link.child;
-            const bool holds = child.type == ERES_FRAME || child.type == ERES_CLIPFRAME || child.type == ERES_BOX ||
-                               child.type == ERES_DIALOG;
-            const CRect here = RectOf(link.pos);
-            Walk(child, link.pos, depth + 1, holds ? link.name : container, holds ? here : inside);
-            if (IsButtonResource(&child))
-            {
-                CG3DResChild* content = static_cast<CG3DResourceButton&>(child).content;
-                if (content != nullptr && content->child != nullptr)
-                    Place(*content, link.pos, depth + 2, link.name, here, link.name);
-            }
-        }
-    }
+        std::string name;
+        CRect rect;
+    };
+    std::map<const CG3DResChild*, CContainer> containers; // what each placed link's children lie in
 
-    void Place(CG3DResChild& link, const CG3DPos& parent, int depth, const std::string& container, const CRect& inside,
-               const std::string& labelOf)
+    void Place(const CG3DDrawStep& step, const CContainer& container)
     {
-        link.CalcAlignPosition(parent);
+        const CG3DResChild& link = step.link;
         const CG3DResource& child = *link.child;
         bool checked = IsButtonResource(&child) || child.type == ERES_TEXTFIELD;
         if (child.type == ERES_STRING)
             checked = !static_cast<const CG3DResourceString&>(child).DisplayedText().empty();
-        placed.push_back(
-            CPlaced{depth, link.name, TypeWord(child), RectOf(link.pos), container, inside, checked, labelOf});
+        const std::string labelOf = step.labelOf != nullptr ? step.labelOf->name : std::string();
+        placed.push_back(CPlaced{step.depth, link.name, TypeWord(child), RectOf(link.pos), container.name,
+                                 container.rect, checked, labelOf});
     }
 };
 
@@ -629,8 +627,8 @@ std::vector<CView> Views()
     for (int language = 0; language < kCheckedLanguages; ++language)
     {
         for (int body = 0; body < kBodyCount; ++body)
-            views.push_back(CView{body, false, language});
-        views.push_back(CView{kEarth, true, language});
+            views.push_back(CView{ShowBody(CViewState(), body), language});
+        views.push_back(CView{OpenAbout(ShowBody(CViewState(), kEarth)), language});
     }
     return views;
 }
@@ -650,17 +648,10 @@ void CheckLayout(const std::string& path, int w, int h, const CLocations& where,
     }
 }
 
-// The viewer's first frame: German, the Earth view, motion and orbit lines on.
-std::string Dump(const std::string& path, int w, int h)
+std::string DumpLines(const CLayoutWalk& walk)
 {
-    CWindowFreeLoad load(path, w, h);
-    CG3DResourceList& list = load.List();
-    if (!load.ok || list.root == nullptr)
-        return std::string();
-    ApplyStart(list);
-    ApplyView(list, *gG3DGlobals, CView{kEarth, false, 0});
     std::ostringstream out;
-    for (const CPlaced& p : CLayoutWalk(*list.root).placed)
+    for (const CPlaced& p : walk.placed)
         out << p.depth << "\t" << p.name << "\t" << p.type << "\t" << p.rect.x << "\t" << p.rect.y << "\t" << p.rect.w
             << "\t" << p.rect.h << "\n";
     return out.str();
@@ -685,6 +676,17 @@ bool HasReport(const std::string& text)
 } // namespace
 
 // ---- Entry points ----
+
+std::string DumpView(const std::string& path, int w, int h, const CViewState& view, int language)
+{
+    CWindowFreeLoad load(path, w, h);
+    CG3DResourceList& list = load.List();
+    if (!load.ok || list.root == nullptr)
+        return std::string();
+    ApplyStart(list);
+    ApplyView(list, *gG3DGlobals, CView{view, language});
+    return DumpLines(CLayoutWalk(*list.root));
+}
 
 bool ParseCheckArguments(int argc, const char* const* argv, CCheckOptions& options, std::string& message)
 {
@@ -729,7 +731,7 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
     }
     out += report.Text();
     if (options.dump && loaded)
-        out += Dump(options.file, sizes[0].first, sizes[0].second);
+        out += DumpView(options.file, sizes[0].first, sizes[0].second, ShowBody(CViewState(), kEarth), LANGUAGE_GERMAN);
     return clean && report.count == 0 ? 0 : 1;
 }
 

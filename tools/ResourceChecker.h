@@ -6,6 +6,7 @@
 
 class CG3DResourceList;
 struct CG3DGlobals;
+struct CViewState;
 
 // The check of the interface's resource files for the people who edit them: the file
 // is loaded without a window by the program's own reader, loader, binding and layout,
@@ -32,6 +33,13 @@ bool ParseCheckArguments(int argc, const char* const* argv, CCheckOptions& optio
 // Runs the check and appends its output to out. Returns the program's exit status:
 // 0 when nothing was reported, 1 otherwise.
 int CheckResourceFiles(const CCheckOptions& options, std::string& out);
+
+// The --dump lines of one view in one language (EG3DLanguage) at window size w x h: the
+// file loaded window-free, the start's buttons and the view applied as the viewer
+// applies them, then every link the draw pass draws, in its order, one line each:
+// "depth TAB name TAB type TAB x TAB y TAB w TAB h". Empty when the file does not load.
+// --dump prints the start view: German, the Earth with its panel.
+std::string DumpView(const std::string& path, int w, int h, const CViewState& view, int language);
 
 // One window-free load of a resource file, as the viewer loads it in a window of the
 // given size. The globals stay registered while the load exists.

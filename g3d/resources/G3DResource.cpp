@@ -87,11 +87,10 @@ void CG3DResource::SetReference(CG3DResource*) {}
 
 void CG3DResource::Draw(CG3DPos& pos)
 {
-    for (CG3DResChild& link : children)
-    {
-        if (link.status & CG3DResChild::ACTIVE)
-            link.DrawChild(pos);
-    }
+    ForEachShownLink(*this, pos, [](CG3DResChild& link) {
+        if (link.child)
+            link.child->Draw(link.pos);
+    });
 }
 
 void CG3DResource::Show()
@@ -146,6 +145,11 @@ int CG3DResource::UnscaledHeight() const
 }
 
 bool CG3DResource::HasImage() const
+{
+    return true;
+}
+
+bool CG3DResource::DrawsChildren() const
 {
     return true;
 }

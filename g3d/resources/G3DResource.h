@@ -121,6 +121,9 @@ public:
     virtual int UnscaledWidth() const;
     virtual int UnscaledHeight() const;
     virtual bool HasImage() const;
+    // Whether Draw draws the ACTIVE children; false for the classes whose Draw draws
+    // only the resource itself. The draw-order walk follows it.
+    virtual bool DrawsChildren() const;
 
     // "ANY" ... "SLIDER" for codes 0 to 15, else "?=<code>" in a static buffer
     // valid until the next call.
@@ -138,6 +141,21 @@ public:
     // the one named like the knot stays ACTIVE. Knots of other groups keep theirs.
     void SelectKnot(const CG3DResourceKnot* knot);
 };
+
+// Places each ACTIVE link of r, in list order, from r's placement pos and hands it to
+// placed: the one step by which the draw pass (CG3DResource::Draw) and the draw-order
+// walk go from a resource to its children.
+template<class F> void ForEachShownLink(CG3DResource& r, const CG3DPos& pos, F placed)
+{
+    for (CG3DResChild& link : r.children)
+    {
+        if (link.status & CG3DResChild::ACTIVE)
+        {
+            link.CalcAlignPosition(pos);
+            placed(link);
+        }
+    }
+}
 
 // Tree passes, each started at the root with the root's placement.
 // Draws the FRONTDRAW links once more, subtree first, before the normal pass.

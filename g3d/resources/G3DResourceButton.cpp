@@ -111,8 +111,13 @@ void CG3DResourceButton::Draw(CG3DPos& pos)
 {
     CG3DResource::Draw(pos);
     DrawOwn(pos);
-    if (content != nullptr)
-        content->DrawChild(pos);
+    if (CG3DResChild* label = LabelLink())
+        label->DrawChild(pos);
+}
+
+CG3DResChild* CG3DResourceButton::LabelLink()
+{
+    return content;
 }
 
 void CG3DResourceButton::DrawOwn(const CG3DPos& pos)
@@ -352,14 +357,19 @@ void CG3DResourceOButton::Draw(CG3DPos& pos)
     if (markImage != nullptr)
         markImage->DrawRect(state, MarkPos(pos));
     CG3DResource::Draw(pos);
-    if (content != nullptr)
-    {
-        contentLink.child = content->child;
-        contentLink.status = content->status;
-        contentLink.align = content->align;
-        contentLink.stretch = content->stretch;
-        contentLink.DrawChild(pos);
-    }
+    if (CG3DResChild* label = LabelLink())
+        label->DrawChild(pos);
+}
+
+CG3DResChild* CG3DResourceOButton::LabelLink()
+{
+    if (content == nullptr)
+        return nullptr;
+    contentLink.child = content->child;
+    contentLink.status = content->status;
+    contentLink.align = content->align;
+    contentLink.stretch = content->stretch;
+    return &contentLink;
 }
 
 void CG3DResourceOButton::SetState(int mode)

@@ -74,6 +74,9 @@ public:
     // the button (closing the other members of its group).
     void Click();
     void DrawOwn(const CG3DPos& pos);
+    // The link that draws the label, last of all that the button draws; null without
+    // a label.
+    virtual CG3DResChild* LabelLink();
     // The content string gets its normal tint back.
     void ContentLeave();
     void FindGroupParent();
@@ -99,6 +102,8 @@ public:
 
     void SetReference(CG3DResource* ref) override;
     void Draw(CG3DPos& pos) override;
+    // contentLink, brought up to date with the content link (all but its offset).
+    CG3DResChild* LabelLink() override;
     // STATE_MENU claims the child buttons as options, then as a button.
     void SetState(int mode) override;
     bool IsInside(const CG3DPos& pos, int x, int y) override;

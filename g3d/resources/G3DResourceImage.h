@@ -32,6 +32,7 @@ public:
     // rectangles from its size (all 0 for a tableau without size).
     void SetReference(CG3DResource* ref) override;
     void Draw(CG3DPos& pos) override;
+    bool DrawsChildren() const override { return false; } // Draw draws itself only
     int UnscaledWidth() const override { return irect[0].Width(); }
     int UnscaledHeight() const override { return irect[0].Height(); }
 

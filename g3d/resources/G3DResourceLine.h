@@ -15,6 +15,7 @@ public:
     CG3DResourceLine() : CG3DResource(ERES_LINE) {}
 
     void Draw(CG3DPos& pos) override;
+    bool DrawsChildren() const override { return false; } // Draw draws itself only
     // |x1 - x2| by |y1 - y2|, each difference truncated to int first.
     int UnscaledWidth() const override;
     int UnscaledHeight() const override;

@@ -24,7 +24,8 @@ public:
 
     void SetReference(CG3DResource* ref) override; // keeps a FONT
     void Draw(CG3DPos& pos) override;
-    void SetState(int mode) override; // STATE_LEAVE restores strColor
+    bool DrawsChildren() const override { return false; } // Draw draws itself only
+    void SetState(int mode) override;                     // STATE_LEAVE restores strColor
     // The base rectangle test; a string without a font is never hit.
     bool IsInside(const CG3DPos& pos, int x, int y) override;
     // Width of the displayed text, line height of the font; 0 without a font.

@@ -28,6 +28,7 @@ public:
 
     void SetReference(CG3DResource* ref) override; // keeps an IMAGE and a FONT
     void Draw(CG3DPos& pos) override;
+    bool DrawsChildren() const override { return false; } // Draw draws itself only
     // Throws CInsideObject when the point lies in the background placed at pos
     // (bounds included); a field without image is never hit.
     bool IsInside(const CG3DPos& pos, int x, int y) override;

@@ -1,0 +1,207 @@
+// The views of the running viewer against the resource checker's: the real start-up
+// (interface files, rings, first body) in a 1024 x 768 window in the baked runtime tree,
+// then the user's clicks. After each, every resource the viewer's interface tree draws,
+// in drawing order and at its place, must be what the checker's dump of the same view
+// lists; and the about box never shares the screen with a fact panel.
+#include "app/BodyInfo.h"
+#include "app/GL_Window.h"
+#include "app/Planet.h"
+#include "app/ResourceNames.h"
+#include "app/SolarSystem.h"
+#include "app/ViewState.h"
+#include "common/TestGlWindow.h"
+#include "g3d/G3DInterface.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DDrawWalk.h"
+#include "g3d/resources/G3DResource.h"
+#include "g3d/resources/G3DResourceRoot.h"
+#include "tools/ResourceChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const int kWidth = 1024;
+const int kHeight = 768;
+const char* const kResourceFile = "Resource/resource0.r3d";
+
+void Abort(const char* what)
+{
+    std::fprintf(stderr, "view tests cannot run: %s\n", what);
+    std::exit(1);
+}
+
+class ViewMatch : public testing::Test
+{
+protected:
+    static CGL_Window window;
+    static CG3DGlobals globals;
+    static CG3DInterface gui;
+    static int windowId;
+
+    static void SetUpTestSuite()
+    {
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        if (runtime == nullptr || chdir(runtime) != 0)
+            Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
+        windowId = testwindow::Open("view match", kWidth, kHeight);
+        gSolarSystem.window = &window;
+        gSolarSystem.globals = &globals;
+        gSolarSystem.gG3Dinterface = &gui;
+        window.Reshape(kWidth, kHeight);
+        if (!gSolarSystem.initialised)
+            Abort("the scene was not set up");
+    }
+
+    static void TearDownTestSuite()
+    {
+        CSolarSystem& app = gSolarSystem;
+        if (app.currentBody != nullptr && app.currentBody != app.sunBody)
+        {
+            app.ClearBody(app.currentBody);
+            delete app.currentBody;
+        }
+        if (app.sunBody != nullptr)
+        {
+            app.ClearBody(app.sunBody);
+            delete app.sunBody;
+        }
+        app.currentBody = app.sunBody = nullptr;
+        app.initialised = false;
+        app.window = nullptr;
+        app.globals = nullptr;
+        app.gG3Dinterface = nullptr;
+        testwindow::Close(windowId);
+    }
+
+    // What the viewer's tree draws now (tooltips aside, as in the dump): one line of
+    // depth, name and place per link.
+    static std::string ViewerLines()
+    {
+        CG3DResourceRoot& root = *CG3DInterface::ResourceList()->root;
+        std::ostringstream out;
+        WalkDrawOrder(root, root.pos, [&out](const CG3DDrawStep& step) {
+            if (step.link.child->type == ERES_TOOLTIPP)
+                return;
+            const CG3DPos& p = step.link.pos;
+            out << step.depth << "\t" << step.link.name << "\t" << p.x << "\t" << p.y << "\t" << p.width << "\t"
+                << p.height << "\n";
+        });
+        return out.str();
+    }
+
+    // The checker's dump of view, without its type column.
+    static std::string CheckerLines(const CViewState& view)
+    {
+        std::istringstream dump(DumpView(kResourceFile, kWidth, kHeight, view, globals.language));
+        std::ostringstream out;
+        std::string depth, name, type, rest;
+        while (std::getline(dump, depth, '\t') && std::getline(dump, name, '\t') && std::getline(dump, type, '\t') &&
+               std::getline(dump, rest))
+            out << depth << "\t" << name << "\t" << rest << "\n";
+        return out.str();
+    }
+
+    static bool Shown(const char* name)
+    {
+        const CG3DResChild* link = gui.SearchChild(name);
+        return link != nullptr && (link->status & CG3DResChild::ACTIVE) != 0;
+    }
+
+    // The about box stands alone: no fact panel of any body beside it.
+    static void ExpectAboutBoxAlone(const std::string& step)
+    {
+        if (!Shown(guiname::kAboutBox))
+            return;
+        EXPECT_FALSE(Shown(guiname::kPlanetPanel)) << step;
+        EXPECT_FALSE(Shown(guiname::kSunPanel)) << step;
+        for (int body = 0; body < kSunIndex; ++body)
+            EXPECT_FALSE(Shown(PlanetPanelName(body))) << step;
+    }
+
+    static void ExpectSameView(const CViewState& view, const std::string& step)
+    {
+        const std::string viewer = ViewerLines();
+        EXPECT_NE(viewer, "") << step;
+        EXPECT_EQ(viewer, CheckerLines(view)) << step;
+        ExpectAboutBoxAlone(step);
+    }
+
+    static void Click(const char* button) { gSolarSystem.OnGuiCommand(button, false); }
+};
+
+CGL_Window ViewMatch::window;
+CG3DGlobals ViewMatch::globals;
+CG3DInterface ViewMatch::gui;
+int ViewMatch::windowId = 0;
+
+} // namespace
+
+// One run through the views, in the order a user might click them: the start, each
+// body by its button, the about box and OK, the shown body's button hiding and showing
+// its panel.
+TEST_F(ViewMatch, EveryViewShowsWhatTheCheckerDumps)
+{
+    CSolarSystem& app = gSolarSystem;
+    ExpectSameView(CViewState{app.bodyIndex, true, false}, "start");
+    for (int body = 0; body < kBodyCount; ++body)
+    {
+        if (app.bodyIndex == body)
+            Click(BodyButtonName((body + 1) % kBodyCount));
+        Click(BodyButtonName(body));
+        ASSERT_EQ(app.bodyIndex, body);
+        ExpectSameView(CViewState{body, true, false}, std::string("body ") + BodyDisplayName(body, 1));
+    }
+    const int body = app.bodyIndex;
+    Click(guiname::kAbout);
+    ExpectSameView(CViewState{body, true, true}, "about box");
+    Click(guiname::kAboutOk);
+    ExpectSameView(CViewState{body, true, false}, "about box closed");
+    Click(BodyButtonName(body));
+    ExpectSameView(CViewState{body, false, false}, "panel hidden");
+    Click(guiname::kAbout);
+    ExpectSameView(CViewState{body, false, true}, "about box over a hidden panel");
+    Click(guiname::kAboutOk);
+    ExpectSameView(CViewState{body, false, false}, "panel still hidden after OK");
+    Click(BodyButtonName(body));
+    ExpectSameView(CViewState{body, true, false}, "panel shown again");
+}
+
+// A body chosen while the about box is open closes the box first and comes with its
+// panel: by key, by its button, and by the button of the body already shown.
+TEST_F(ViewMatch, BodyChosenOverTheAboutBoxClosesIt)
+{
+    CSolarSystem& app = gSolarSystem;
+    struct CCase
+    {
+        const char* how;
+        int body;
+        void (*choose)(int body);
+    };
+    const CCase cases[] = {
+        {"key 3 (Erde)", 2, [](int) { gSolarSystem.OnKey('3'); }},
+        {"key 4 (Mars)", 3, [](int) { gSolarSystem.OnKey('4'); }},
+        {"key s", kSunIndex, [](int) { gSolarSystem.OnKey('s'); }},
+        {"Jupiter's button", 4, [](int body) { Click(BodyButtonName(body)); }},
+        {"the shown body's button", -1, [](int) { Click(BodyButtonName(gSolarSystem.bodyIndex)); }},
+    };
+    for (const CCase& c : cases)
+    {
+        Click(BodyButtonName(c.body == 2 ? 0 : 2)); // some other view first
+        Click(guiname::kAbout);
+        ASSERT_TRUE(Shown(guiname::kAboutBox)) << c.how;
+        const int body = c.body >= 0 ? c.body : app.bodyIndex;
+        c.choose(body);
+        EXPECT_FALSE(Shown(guiname::kAboutBox)) << c.how;
+        EXPECT_EQ(app.bodyIndex, body) << c.how;
+        EXPECT_TRUE(Shown(body == kSunIndex ? guiname::kSunPanel : PlanetPanelName(body))) << c.how;
+        EXPECT_TRUE(Shown(BodyMarkName(body))) << c.how;
+        ExpectSameView(CViewState{body, true, false}, c.how);
+    }
+}
