@@ -3,6 +3,8 @@
 #include "app/ResourceNames.h"
 #include "g3d/G3DGlobals.h"
 
+#include <cstring>
+
 // The values are 32-bit floats; a fraction stands for the float nearest to it.
 
 const CBodyInfo gSonneTable[] = {
@@ -97,13 +99,48 @@ const CBodyInfo* const kTables[kBodyCount] = {
     gSaturnTable, gUranusTable, gNeptunTable, gSonneTable,
 };
 
-const char* const kGermanNames[kBodyCount] = {
-    "Merkur", "Venus", "Erde", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun", "Sonne",
+// Names by language slot (EG3DLanguage order: German, English, Spanish, French), in
+// ISO-8859-1; an escape is split from a following hex digit, which would join it.
+using CNames = const char* const[LANGUAGE_COUNT];
+
+CNames kBodyNames[kBodyCount] = {
+    {"Merkur", "Mercury", "Mercurio", "Mercure"},
+    {"Venus", "Venus", "Venus", "V\xE9nus"},
+    {"Erde", "Earth", "Tierra", "Terre"},
+    {"Mars", "Mars", "Marte", "Mars"},
+    {"Jupiter", "Jupiter", "J\xFApiter", "Jupiter"},
+    {"Saturn", "Saturn", "Saturno", "Saturne"},
+    {"Uranus", "Uranus", "Urano", "Uranus"},
+    {"Neptun", "Neptune", "Neptuno", "Neptune"},
+    {"Sonne", "Sun", "Sol", "Soleil"},
 };
 
-const char* const kEnglishNames[kBodyCount] = {
-    "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Sun",
+// The moons of the tables, by their German name in the table.
+CNames kMoonNames[] = {
+    {"Mond", "Moon", "Luna", "Lune"},
+    {"Io", "Io", "\xCDo", "Io"},
+    {"Europa", "Europa", "Europa", "Europe"},
+    {"Ganymed", "Ganymede", "Ganimedes",
+     "Ganym\xE8"
+     "de"},
+    {"Kallisto", "Callisto", "Calisto", "Callisto"},
+    {"Titan", "Titan", "Tit\xE1n", "Titan"},
+    {"Rhea", "Rhea", "Rea",
+     "Rh\xE9"
+     "a"},
+    {"Dione", "Dione", "Dione", "Dion\xE9"},
+    {"Tethys", "Tethys", "Tetis", "T\xE9thys"},
+    {"Iapetus", "Iapetus", "J\xE1peto", "Japet"},
+    {"Oberon", "Oberon", "Ober\xF3n", "Ob\xE9ron"},
+    {"Triton", "Triton", "Trit\xF3n", "Triton"},
+    {"Nereid", "Nereid", "Nereida", "N\xE9r\xE9ide"},
 };
+
+// The slot of a language; English for any other.
+int NameSlot(int language)
+{
+    return language >= 0 && language < LANGUAGE_COUNT ? language : LANGUAGE_ENGLISH;
+}
 
 } // namespace
 
@@ -116,7 +153,21 @@ const char* BodyDisplayName(int index, int language)
 {
     if (!IsBodyIndex(index))
         return "";
-    return language == LANGUAGE_GERMAN ? kGermanNames[index] : kEnglishNames[index];
+    return kBodyNames[index][NameSlot(language)];
+}
+
+const char* SatelliteDisplayName(const CBodyInfo& row, int language)
+{
+    if (row.name == nullptr)
+        return "";
+    const int slot = NameSlot(language);
+    for (CNames& names : kBodyNames)
+        if (std::strcmp(row.name, names[LANGUAGE_GERMAN]) == 0)
+            return names[slot];
+    for (CNames& names : kMoonNames)
+        if (std::strcmp(row.name, names[LANGUAGE_GERMAN]) == 0)
+            return names[slot];
+    return row.name; // named alike in every language
 }
 
 const char* PlanetInfoBoxName(int index)

@@ -7,7 +7,7 @@
 struct CBodyInfo
 {
     const char* textureFile; // JPEG surface image, relative to the working directory
-    const char* name;        // German name, drawn as the satellite's label
+    const char* name;        // German name, the satellite's label in German (SatelliteDisplayName)
     float orbitRadius;       // satellite: distance from the centre, scene units before zoom
     float radius;            // size factor: sphere radius 20 x radius (20.2 x radius for the Sun)
     float spinStep;          // satellite: degrees of own rotation per drawing pass
@@ -37,8 +37,15 @@ inline bool IsBodyIndex(int index)
 // The table of a body index (0..8); null for any other index.
 const CBodyInfo* BodyTable(int index);
 
-// The body's name for the interface: German for LANGUAGE_GERMAN, English for any other.
+// The body's name for the interface in a language (EG3DLanguage: German, English,
+// Spanish, French), as ISO-8859-1 bytes like the interface's texts; English for any
+// other language, "" for an index that names no body.
 const char* BodyDisplayName(int index, int language);
+
+// The label of a satellite row in a language, as BodyDisplayName: a planet of the Sun
+// view by its body name, a moon by its usual name in that language (most moons keep
+// their German name). A row without a name gives "".
+const char* SatelliteDisplayName(const CBodyInfo& row, int language);
 
 // Information panel of a planet (0..7); null for the Sun and any other index.
 const char* PlanetInfoBoxName(int index);

@@ -84,13 +84,98 @@ TEST(BodyTables, NamesFollowTheLanguageAndPanelsExistForPlanetsOnly)
     EXPECT_STREQ(BodyDisplayName(2, LANGUAGE_GERMAN), "Erde");
     EXPECT_STREQ(BodyDisplayName(2, LANGUAGE_ENGLISH), "Earth");
     EXPECT_STREQ(BodyDisplayName(8, LANGUAGE_ENGLISH), "Sun");
-    EXPECT_STREQ(BodyDisplayName(7, LANGUAGE_FRENCH), "Neptune"); // any language but German is English
+    EXPECT_STREQ(BodyDisplayName(7, LANGUAGE_FRENCH), "Neptune");
     EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_GERMAN), "Merkur");
     EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_ENGLISH), "Mercury");
     EXPECT_STREQ(PlanetInfoBoxName(2), "EarthInfoBox");
     EXPECT_STREQ(PlanetInfoBoxName(7), "NeptunInfoBox");
     EXPECT_EQ(PlanetInfoBoxName(8), nullptr);
     EXPECT_EQ(PlanetInfoBoxName(9), nullptr);
+}
+
+// Names are ISO-8859-1 bytes, as the fonts and the resource files expect.
+TEST(BodyTables, NamesInSpanishAndFrenchAndEnglishForUnknownLanguages)
+{
+    struct Case
+    {
+        int index;
+        int language;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, LANGUAGE_SPANISH, "Mercurio"}, {1, LANGUAGE_FRENCH, "V\xE9nus"},
+        {2, LANGUAGE_SPANISH, "Tierra"},   {2, LANGUAGE_FRENCH, "Terre"},
+        {3, LANGUAGE_SPANISH, "Marte"},    {4, LANGUAGE_SPANISH, "J\xFApiter"},
+        {4, LANGUAGE_FRENCH, "Jupiter"},   {5, LANGUAGE_FRENCH, "Saturne"},
+        {6, LANGUAGE_SPANISH, "Urano"},    {7, LANGUAGE_SPANISH, "Neptuno"},
+        {8, LANGUAGE_SPANISH, "Sol"},      {8, LANGUAGE_FRENCH, "Soleil"},
+        {8, LANGUAGE_COUNT, "Sun"},        {0, -1, "Mercury"},
+        {9, LANGUAGE_GERMAN, ""},          {-1, LANGUAGE_FRENCH, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(BodyDisplayName(c.index, c.language), c.name) << c.index << " in language " << c.language;
+}
+
+TEST(SatelliteLabels, MoonsCarryTheirUsualNameInEachLanguage)
+{
+    struct Case
+    {
+        const CBodyInfo* table;
+        int row;
+        int language;
+        const char* name;
+    };
+    const Case cases[] = {
+        {gErdeTable, 1, LANGUAGE_GERMAN, "Mond"},
+        {gErdeTable, 1, LANGUAGE_ENGLISH, "Moon"},
+        {gErdeTable, 1, LANGUAGE_SPANISH, "Luna"},
+        {gErdeTable, 1, LANGUAGE_FRENCH, "Lune"},
+        {gJupiterTable, 1, LANGUAGE_SPANISH, "\xCDo"},
+        {gJupiterTable, 1, LANGUAGE_FRENCH, "Io"},
+        {gJupiterTable, 2, LANGUAGE_ENGLISH, "Europa"},
+        {gJupiterTable, 2, LANGUAGE_FRENCH, "Europe"},
+        {gJupiterTable, 3, LANGUAGE_GERMAN, "Ganymed"},
+        {gJupiterTable, 3, LANGUAGE_ENGLISH, "Ganymede"},
+        {gJupiterTable, 3, LANGUAGE_SPANISH, "Ganimedes"},
+        {gJupiterTable, 3, LANGUAGE_FRENCH,
+         "Ganym\xE8"
+         "de"},
+        {gJupiterTable, 4, LANGUAGE_ENGLISH, "Callisto"},
+        {gJupiterTable, 4, LANGUAGE_SPANISH, "Calisto"},
+        {gSaturnTable, 1, LANGUAGE_SPANISH, "Tit\xE1n"},
+        {gSaturnTable, 1, LANGUAGE_FRENCH, "Titan"},
+        {gSaturnTable, 4, LANGUAGE_FRENCH, "T\xE9thys"},
+        {gSaturnTable, 5, LANGUAGE_FRENCH, "Japet"},
+        {gUranusTable, 2, LANGUAGE_FRENCH, "Titania"}, // named alike in every language
+        {gNeptunTable, 1, LANGUAGE_SPANISH, "Trit\xF3n"},
+        {gNeptunTable, 2, LANGUAGE_FRENCH, "N\xE9r\xE9ide"},
+        {gSonneTable, 3, LANGUAGE_SPANISH, "Tierra"}, // the Sun view labels its planets
+        {gSonneTable, 8, LANGUAGE_ENGLISH, "Neptune"},
+        {gErdeTable, 1, LANGUAGE_COUNT, "Moon"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(SatelliteDisplayName(c.table[c.row], c.language), c.name)
+            << c.table[c.row].name << " in language " << c.language;
+    EXPECT_STREQ(SatelliteDisplayName(gErdeTable[2], LANGUAGE_FRENCH), ""); // the end row
+}
+
+// A label typed as UTF-8 into the source would show as two wrong glyphs: every byte
+// above 127 must stand alone, as in ISO-8859-1 text.
+TEST(SatelliteLabels, EveryLabelIsSetInEveryLanguageAsLatin1)
+{
+    for (int index = 0; index < kBodyCount; ++index)
+        for (const CBodyInfo* row = BodyTable(index) + 1; row->textureFile != nullptr; ++row)
+            for (int language = 0; language < LANGUAGE_COUNT; ++language)
+            {
+                const std::string label = SatelliteDisplayName(*row, language);
+                EXPECT_FALSE(label.empty()) << row->name << " in language " << language;
+                for (std::size_t i = 0; i + 1 < label.size(); ++i)
+                {
+                    const unsigned char lead = label[i], next = label[i + 1];
+                    EXPECT_FALSE(lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF)
+                        << row->name << " in language " << language << " looks like UTF-8";
+                }
+            }
 }
 
 // The build bakes only the listed files: a path that the program loads but the list
