@@ -52,6 +52,7 @@ protected:
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
         windowId = testwindow::Open("view match", kWidth, kHeight);
         gSolarSystem.window = &window;
+        window.events = &gSolarSystem;
         gSolarSystem.globals = &globals;
         gSolarSystem.gG3Dinterface = &gui;
         window.Reshape(kWidth, kHeight);
