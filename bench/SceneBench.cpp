@@ -22,6 +22,7 @@
 #include "graflib/GraflibTga.h"
 
 #include <GL/freeglut.h>
+#include <sys/resource.h>
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -43,13 +44,15 @@
 namespace {
 
 double gStartupMs = 0.0;
+bool gHeapSettings = true; // as the program's main; --no-heap-settings leaves glibc's defaults
 
 // Opens the window and pumps GLUT events until the first reshape has built the
 // scene and one full frame has been drawn and finished.
 void StartApplication(int argc, char** argv)
 {
     const auto begin = std::chrono::steady_clock::now();
-    KeepImageMemoryMapped(); // as the program's main does
+    if (gHeapSettings)
+        KeepImageMemoryMapped(); // as the program's main does
     CSolarSystem& app = gSolarSystem;
     app.window = new CGL_Window;
     app.window->events = &app;
@@ -253,10 +256,35 @@ void DecodeBodyImages(int body)
     }
 }
 
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Pages faulted in by one switch to body, the median of 11 after 2 warm-up runs: a
+// switch that reuses the memory the last one freed faults in none.
+long SwitchFaults(int body)
+{
+    std::vector<double> faults;
+    for (int i = 0; i < 13; ++i)
+    {
+        gSolarSystem.SelectBody(body == 4 ? 2 : 4); // away and back
+        const long before = MinorFaults();
+        gSolarSystem.SelectBody(body);
+        glFinish();
+        if (i >= 2)
+            faults.push_back(static_cast<double>(MinorFaults() - before));
+    }
+    return static_cast<long>(Median(faults));
+}
+
 void SwitchTable()
 {
-    std::printf("\nBody switch, ms CPU (median of 11 after 2 warm-up runs)\n");
-    std::printf("%-10s %12s %12s %8s\n", "body", "SelectBody", "decode", "ratio");
+    std::printf("\nBody switch, ms CPU (median of 11 after 2 warm-up runs), heap settings %s\n",
+                gHeapSettings ? "on" : "off");
+    std::printf("%-10s %12s %12s %8s %14s\n", "body", "SelectBody", "decode", "ratio", "minor faults");
     for (int body = 0; body < kBodyCount; ++body)
     {
         const double select = MedianCpuMs(
@@ -266,7 +294,8 @@ void SwitchTable()
             },
             2, 11);
         const double decode = MedianCpuMs([body]() { DecodeBodyImages(body); }, 2, 11);
-        std::printf("%-10s %12.2f %12.2f %8.2f\n", BodyDisplayName(body, 0), select, decode, select / decode);
+        std::printf("%-10s %12.2f %12.2f %8.2f %14ld\n", BodyDisplayName(body, 0), select, decode, select / decode,
+                    SwitchFaults(body));
     }
     gSolarSystem.SelectBody(2);
 }
@@ -418,6 +447,14 @@ int main(int argc, char** argv)
         return FirstFrameChild(argc, argv, false);
     if (argc == 4 && std::strcmp(argv[1], "--instructions-of") == 0)
         return InstructionsChild(1, argv, std::atoi(argv[2]), std::strcmp(argv[3], "off") != 0);
+    // Only the body switches, with or without the program's heap settings.
+    if (argc >= 2 && std::strcmp(argv[1], "--switches") == 0)
+    {
+        gHeapSettings = !(argc == 3 && std::strcmp(argv[2], "--no-heap-settings") == 0);
+        StartApplication(1, argv);
+        SwitchTable();
+        return 0;
+    }
     // The start-up processes run first, before this one holds a window.
     const bool tablesOnly = argc == 2 && std::strcmp(argv[1], "--tables") == 0;
     StartupTable("/proc/self/exe");
