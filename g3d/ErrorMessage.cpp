@@ -1,8 +1,8 @@
 #include "g3d/ErrorMessage.h"
 
 #include "g3d/TokenLine.h"
+#include "graflib/ReportSink.h"
 
-#include <iostream>
 #include <utility>
 
 CErrorMessage::CErrorMessage(int code, std::string text, std::string file, int line)
@@ -40,7 +40,14 @@ std::string CErrorMessage::Format() const
     return report;
 }
 
+// Format's lines one by one: a report with a file and a line number is two lines.
 void CErrorMessage::Print() const
 {
-    std::cout << Format();
+    const std::string report = Format();
+    std::size_t start = 0;
+    for (std::size_t end = report.find('\n'); end != std::string::npos; end = report.find('\n', start))
+    {
+        ReportLine(report.substr(start, end - start));
+        start = end + 1;
+    }
 }

@@ -32,6 +32,7 @@ public:
     // " in file " and the file with a newline when there is a file, then
     // " in line " and the number with a newline when the line is not 0, else a newline.
     std::string Format() const;
+    // Reports Format's text through the report sink, one line at a time.
     void Print() const;
 
     int code;

@@ -9,8 +9,8 @@
 #include "g3d/resources/G3DResourceKnot.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTextfield.h"
+#include "graflib/ReportSink.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -36,7 +36,7 @@ int SearchChild(CG3DCommand& record)
 {
     record.link = gResourceList->SearchChild(record.name);
     if (record.link == nullptr)
-        std::printf("***** EG3DcomSearchChild NOT found:%s\n", record.name.c_str());
+        ReportLine("***** EG3DcomSearchChild NOT found:" + record.name);
     return record.link != nullptr ? 1 : 0;
 }
 
@@ -64,7 +64,7 @@ void ShowCommand(const char* name)
     CG3DResChild* link = Search(name);
     if (link == nullptr)
     {
-        std::printf("***** Object not found! %s\n", name != nullptr ? name : "");
+        ReportLine(std::string("***** Object not found! ") + (name != nullptr ? name : ""));
         return;
     }
     link->status |= CG3DResChild::ACTIVE;

@@ -17,9 +17,8 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
+#include "graflib/ReportSink.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -71,7 +70,7 @@ void CG3DResourceList::Load(const std::string& path)
     if (!TryLoad(path, error))
     {
         error.Print();
-        EndOnFault();
+        ReportEnd();
     }
 }
 
@@ -152,27 +151,13 @@ void CG3DResourceList::ReleaseOldLoads()
     }
 }
 
-namespace {
-
-// While a check loads: program-ending faults throw CFaultStop instead of ending.
-class CFaultsThrow
-{
-public:
-    CFaultsThrow() : before(gFaultThrows) { gFaultThrows = true; }
-    ~CFaultsThrow() { gFaultThrows = before; }
-
-private:
-    bool before;
-};
-
-} // namespace
-
 // Faults end a line, the binding of one link or reference, or the reading of the
-// file; the check goes on after each. A program-ending fault has been printed where
-// it was found and arrives here as CFaultStop.
+// file; the check goes on after each. A program-ending fault has been reported where
+// it was found and arrives here as CFaultStop: while the check loads, the designed
+// ends of the program throw.
 bool CG3DResourceList::LoadListingFaults(const std::string& path, const CLoadListener& listener)
 {
-    const CFaultsThrow throwing;
+    CFaultEndThrows throwing;
     int faults = 0;
     const auto fault = [&](const CErrorMessage& error) {
         ++faults;
@@ -406,9 +391,9 @@ int CG3DResourceList::Click(CG3DCommand& record)
 
 void CG3DResourceList::Show() const
 {
-    std::printf("CG3DResourceList::Show START\n");
+    ReportLine("CG3DResourceList::Show START");
     for (CG3DResource* r : resources)
         r->Show();
-    std::printf("CG3DResourceList::Show OK\n");
-    std::fflush(stdout);
+    ReportLine("CG3DResourceList::Show OK");
+    ReportFlush();
 }

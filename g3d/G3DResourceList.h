@@ -45,8 +45,8 @@ public:
     std::string directory;                  // with its trailing "/", or empty
 
     // Loads path (Reload: fileName from the same directory). A fault in the file is
-    // printed and ends the process with status 0 (through EndOnFault, so a check that
-    // sets gFaultThrows goes on instead).
+    // reported and ends the program through the report sink (ReportEnd): by default
+    // with status 0.
     void Load(const std::string& path);
     void Reload();
     // As Load, but a fault in the file is handed back in error and the result is

@@ -26,9 +26,9 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
+#include "graflib/ReportSink.h"
 
 #include <cctype>
-#include <cstdio>
 #include <memory>
 
 int CG3DResourceLoader::lineCounter = 0;
@@ -413,7 +413,7 @@ void CG3DResourceLoader::Frect(const CTokenLine& line)
     CheckParamCount(line, 6);
     if (rectTarget == nullptr)
     {
-        std::printf("***** ERTAG_FRECT RectPtr=NULL\n");
+        ReportLine("***** ERTAG_FRECT RectPtr=NULL");
         return;
     }
     Numbers(line, 1, 4, true);

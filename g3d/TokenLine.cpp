@@ -8,13 +8,12 @@
 
 #include "g3d/TokenLine.h"
 
-#include "g3d/resources/FaultEnd.h"
+#include "graflib/ReportSink.h"
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <locale>
 #include <sstream>
 #include <system_error>
@@ -204,7 +203,7 @@ void CTokenReader::ReportCycle(const std::string& fileName) const
     std::string text = "***** include cycle: ";
     for (const COpenFile& open : chain)
         text += open.name + " -> ";
-    std::cout << text << fileName << '\n';
+    ReportLine(text + fileName);
 }
 
 void CTokenReader::Include(const std::string& fileName)
@@ -212,7 +211,7 @@ void CTokenReader::Include(const std::string& fileName)
     if (IsOpen(KeyOf(directory + fileName)))
         ReportCycle(fileName);
     else if (chain.size() >= kMaxOpenFiles)
-        std::cout << "***** includes nested deeper than " << kMaxOpenFiles << " files: " << fileName << '\n';
+        ReportLine("***** includes nested deeper than " + std::to_string(kMaxOpenFiles) + " files: " + fileName);
     else
         ReadFile(fileName);
 }
@@ -220,7 +219,7 @@ void CTokenReader::Include(const std::string& fileName)
 // The report names the file and line; with Stop no further line is read.
 void CTokenReader::BadInclude(const std::string& file, int line)
 {
-    std::cout << "***** $INCLUDE needs exactly one file name in file " << file << " in line " << line << '\n';
+    ReportLine("***** $INCLUDE needs exactly one file name in file " + file + " in line " + std::to_string(line));
     if (onBadInclude == EBadInclude::Stop)
         Stop();
 }
@@ -245,7 +244,7 @@ bool CTokenReader::ReadFile(const std::string& fileName)
         in.open(path, std::ios::binary);
     if (!in.is_open())
     {
-        std::cout << "***** cannot open " << path << '\n';
+        ReportLine("***** cannot open " + path);
         return !stopped;
     }
     return Scan(fileName, in);
@@ -285,7 +284,7 @@ int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, c
                   EBadInclude onBadInclude)
 {
     if (!ReadTokenFileChecked(list, directory, fileName, onBadInclude))
-        EndOnFault();
+        ReportEnd();
     return static_cast<int>(list.size());
 }
 

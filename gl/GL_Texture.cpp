@@ -8,7 +8,6 @@
 #include <GL/glu.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -18,6 +17,7 @@
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
 #include "graflib/ImageBuffers.h"
+#include "graflib/ReportSink.h"
 
 bool CGL_Texture::windowFree = false;
 
@@ -319,7 +319,7 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
     const CImageBuffers buffers(image);
     if (!image.Read(file))
     {
-        std::printf("***** CGL_Texture::LoadTextureTga8Bit2D Fehler: %s\n", file ? file : "");
+        ReportLine(std::string("***** CGL_Texture::LoadTextureTga8Bit2D Fehler: ") + (file ? file : ""));
         return false;
     }
     // The upload reads one byte per pixel: a deeper image would come out as stripes.
@@ -338,7 +338,7 @@ void CGL_Texture::ReportFault(const char* path, const char* reason)
     static std::set<std::string> reported;
     const std::string file = path != nullptr ? path : "";
     if (reported.insert(file + '\n' + reason).second)
-        std::printf("***** %s: %s\n", file.c_str(), reason);
+        ReportLine("***** " + file + ": " + reason);
 }
 
 std::vector<unsigned char> CGL_Texture::BoundTextureAlpha(int& width, int& height)

@@ -7,6 +7,8 @@
 
 #include "graflib/GraflibTga.h"
 
+#include "graflib/ReportSink.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -247,7 +249,8 @@ bool CGraflibTga::Decode(const unsigned char* data, size_t size, unsigned char* 
     bitsPerPixel = static_cast<int32_t>(h.depth);
     const Coding coding = CodingOf(h.depth, h.imageType);
     if (h.depth == 24 && coding == Coding::None)
-        std::printf("***** CGraflibTga::Read - Unsupported Image Type:%c\n", static_cast<char>(h.imageType));
+        ReportLine("***** CGraflibTga::Read - Unsupported Image Type:" +
+                   std::string(1, static_cast<char>(h.imageType)));
     fault = "unsupported depth or image type";
     if (coding == Coding::None)
         return false;
@@ -318,7 +321,7 @@ bool CGraflibTga::Read(const char* path, CGraflibSource* source)
 
 int64_t CGraflibTga::Write(const char* path, bool compress, CGraflibFile* target)
 {
-    std::printf("CGraflibTga::Write %s\n", path);
+    ReportLine(std::string("CGraflibTga::Write ") + (path ? path : "(null)"));
     const bool depthOk = bitsPerPixel == 8 || bitsPerPixel == 16 || bitsPerPixel == 24;
     if (!pixels || !depthOk || !SizeWritable(*this))
         return 0;

@@ -3,45 +3,22 @@
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
 #include "graflib/ImageBuffers.h"
+#include "graflib/ReportSink.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
-// Keeps standard output quiet while it lives: the TGA writer announces every file it
+// Drops the codecs' reports while it lives: the TGA writer announces every file it
 // writes, and the bake tool reports per group of files instead.
-class CQuietStdout
+class CQuietReports : public CReportRelay
 {
 public:
-    CQuietStdout()
-    {
-        std::fflush(stdout);
-        saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (saved >= 0 && null >= 0)
-            dup2(null, STDOUT_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~CQuietStdout()
-    {
-        std::fflush(stdout);
-        if (saved >= 0)
-        {
-            dup2(saved, STDOUT_FILENO);
-            close(saved);
-        }
-    }
-    CQuietStdout(const CQuietStdout&) = delete;
-    CQuietStdout& operator=(const CQuietStdout&) = delete;
-
-private:
-    int saved = -1;
+    void Line(const std::string&) override {}
+    void Flush() override {}
 };
 
 // Points a codec at an image's bytes for writing; the codec never frees pixels, and
@@ -119,7 +96,7 @@ bool WriteTgaImage(const std::string& path, const CBakeImage& image, bool runLen
     CBorrowedPixels borrowed(tga, stored);
     int64_t written = 0;
     {
-        CQuietStdout quiet;
+        const CQuietReports quiet;
         written = tga.Write(path.c_str(), runLength);
     }
     if (written == 0)

@@ -1,5 +1,5 @@
 // The resource checker.
-//   Output capture and locations ... CStdoutCapture, CLocations
+//   Report capture and locations ... CReportCapture, CQuietReports, CLocations
 //   Window-free load ............... CWindowFreeLoad
 //   Object checks .................. CheckNames, CheckString, CheckImage, CheckRefs, CheckIncludes
 //   Layout checks .................. CView, CLayoutWalk, CheckLayout, DumpLines
@@ -24,13 +24,11 @@
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTableau.h"
 #include "gl/GL_Texture.h"
-
-#include <unistd.h>
+#include "graflib/ReportSink.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -40,49 +38,27 @@ namespace {
 const char* const kLanguageNames[] = {"German", "English", "Spanish", "French"};
 const int kCheckedLanguages = 2; // the viewer switches between German and English
 
-// ---- Output capture and locations ----
+// ---- Report capture and locations ----
 
-// Collects what the program's code prints to standard output (C and C++ streams)
-// between construction and Text().
-class CStdoutCapture
+// Collects the reports of the program's code while it lives, each line with its line
+// end, as the viewer would print them.
+class CReportCapture : public CReportRelay
 {
 public:
-    CStdoutCapture()
-    {
-        std::cout.flush();
-        std::fflush(stdout);
-        file = std::tmpfile();
-        saved = dup(fileno(stdout));
-        if (file != nullptr && saved >= 0)
-            dup2(fileno(file), fileno(stdout));
-    }
-    ~CStdoutCapture() { Text(); }
-
-    // Ends the capture (once) and returns what was printed.
-    const std::string& Text()
-    {
-        if (saved < 0)
-            return text;
-        std::cout.flush();
-        std::fflush(stdout);
-        dup2(saved, fileno(stdout));
-        close(saved);
-        saved = -1;
-        if (file == nullptr)
-            return text;
-        std::rewind(file);
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, n);
-        std::fclose(file);
-        return text;
-    }
+    void Line(const std::string& line) override { text += line + "\n"; }
+    void Flush() override {}
+    const std::string& Text() const { return text; }
 
 private:
-    std::FILE* file = nullptr;
-    int saved = -1;
     std::string text;
+};
+
+// Drops the reports of the program's code while it lives.
+class CQuietReports : public CReportRelay
+{
+public:
+    void Line(const std::string&) override {}
+    void Flush() override {}
 };
 
 struct CLocation
@@ -102,7 +78,7 @@ public:
     explicit CLocations(const CG3DResourceList& list) : topFile(list.fileName)
     {
         std::vector<CTokenLine> lines;
-        CStdoutCapture quiet;
+        const CQuietReports quiet;
         ReadTokenFileChecked(lines, list.directory, list.fileName);
         for (const CTokenLine& line : lines)
         {
@@ -185,11 +161,11 @@ CWindowFreeLoad::CWindowFreeLoad(const std::string& path, int width, int height)
     CG3DResourceLoader::lineCounter = 0;
     const bool windowFree = CGL_Texture::windowFree;
     CGL_Texture::windowFree = true;
-    CStdoutCapture capture;
+    CReportCapture capture;
     CLoadListener listener;
     listener.fault = [](const CErrorMessage& error) { error.Print(); };
     listener.notice = [](const CTokenLine& line, const std::string& text) {
-        std::cout << "***** " << line.file << " line " << line.line << ": " << text << "\n";
+        ReportLine("***** " + line.file + " line " + std::to_string(line.line) + ": " + text);
     };
     ok = list->LoadListingFaults(path, listener);
     output = capture.Text();

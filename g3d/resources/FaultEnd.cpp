@@ -1,14 +1,8 @@
 #include "g3d/resources/FaultEnd.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-bool gFaultThrows = false;
-
-void EndOnFault()
+void CFaultEndThrows::End()
 {
-    std::fflush(stdout);
-    if (gFaultThrows)
-        throw CFaultStop();
-    std::exit(0);
+    // What was reported before the end reaches its destination, as at a real end.
+    Previous().Flush();
+    throw CFaultStop();
 }

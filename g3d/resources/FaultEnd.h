@@ -1,16 +1,22 @@
 #pragma once
 
+#include "graflib/ReportSink.h"
+
 // A fault in the interface's files that the program cannot go on from (a missing font
 // metrics file, an anchor with nothing placed before it, a malformed $INCLUDE line)
-// is printed where it is found and then ends the program with status 0.
+// is reported where it is found and then ends the program through the report sink's
+// End (ReportEnd): by default with status 0.
 //
-// A check of the files needs to go on instead: while gFaultThrows is set, EndOnFault
-// throws CFaultStop, which the check catches after the message has been printed.
+// A check of the files needs to go on instead: while a CFaultEndThrows lives, such an
+// end throws CFaultStop, which the check catches after the report has been made.
 struct CFaultStop
 {
 };
 
-extern bool gFaultThrows;
-
-// Flushes standard output, then ends the program with status 0 or throws CFaultStop.
-[[noreturn]] void EndOnFault();
+// A report sink that throws CFaultStop at a designed end; its lines go on to the sink
+// that was in place.
+class CFaultEndThrows : public CReportRelay
+{
+public:
+    void End() override;
+};

@@ -6,10 +6,9 @@
 
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/G3DResourceButton.h"
-#include "g3d/resources/FaultEnd.h"
+#include "graflib/ReportSink.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 CG3DResChild* CG3DResChild::LastObject = nullptr;
 CG3DResChild* CG3DResChild::LastReference = nullptr;
@@ -18,8 +17,8 @@ namespace {
 
 void EndProgram(const char* message)
 {
-    std::printf("%s\n", message);
-    EndOnFault();
+    ReportLine(message);
+    ReportEnd();
 }
 
 // Offset and relative scale of a link under placement q, without anchors or
@@ -84,8 +83,8 @@ void CG3DResChild::CalcAlignPosition(const CG3DPos& parent)
     pos.scaleY = local.scaleY;
     if (!child)
     {
-        std::printf("***** NULL Error in CG3DResChild::CalcAlignPosition\n");
-        std::fflush(stdout);
+        ReportLine("***** NULL Error in CG3DResChild::CalcAlignPosition");
+        ReportFlush();
         return;
     }
     const int w = child->UnscaledWidth();
@@ -131,8 +130,8 @@ void CG3DResChild::AlignToEarlierLinks()
         const CG3DResource* previous = LastObject->child;
         if (child->name == "BigBox2")
         {
-            std::printf("LastObject=%s\n", previous ? previous->name.c_str() : "");
-            std::fflush(stdout);
+            ReportLine("LastObject=" + (previous ? previous->name : std::string()));
+            ReportFlush();
         }
         const float previousWidth = previous ? previous->ScaledWidth(LastObject->pos) : 0.0f;
         pos.x += LastObject->pos.x + previousWidth;

@@ -6,6 +6,7 @@
 #include "g3d/resources/G3DResource.h"
 
 #include "g3d/G3DGlobals.h"
+#include "graflib/ReportSink.h"
 
 #include <cstdio>
 
@@ -56,10 +57,10 @@ const char* ShowTypeWord(int type)
 
 void ReportNoSize(const CG3DResource& r, const char* operation)
 {
-    std::printf("***** Error no implementation of CG3DResource::%s for resources of type %s\n", operation,
-                r.TypeName());
-    std::printf("***** Resource name=%s\n", r.name.c_str());
-    std::fflush(stdout);
+    ReportLine(std::string("***** Error no implementation of CG3DResource::") + operation + " for resources of type " +
+               r.TypeName());
+    ReportLine("***** Resource name=" + r.name);
+    ReportFlush();
 }
 
 } // namespace
@@ -69,8 +70,8 @@ bool ParseColor(const char* text, float out[4])
     const std::string digits = text ? text : "";
     if (digits.size() != 8)
     {
-        std::printf("***** Colorlen must be 8 digits: %s\n", digits.c_str());
-        std::fflush(stdout);
+        ReportLine("***** Colorlen must be 8 digits: " + digits);
+        ReportFlush();
         return false;
     }
     for (int channel = 0; channel < 4; ++channel)
@@ -95,22 +96,22 @@ void CG3DResource::Draw(CG3DPos& pos)
 
 void CG3DResource::Show()
 {
-    std::printf("Name=%s\n", name.c_str());
-    std::fflush(stdout);
-    std::printf("  Type=%s\n", ShowTypeWord(type));
-    std::fflush(stdout);
+    ReportLine("Name=" + name);
+    ReportFlush();
+    ReportLine(std::string("  Type=") + ShowTypeWord(type));
+    ReportFlush();
     for (const CG3DResChild& link : children)
     {
-        std::printf("  Child=%s\n", link.name.c_str());
-        std::fflush(stdout);
+        ReportLine("  Child=" + link.name);
+        ReportFlush();
     }
     for (const CG3DResRef& ref : refs)
     {
-        std::printf("  Ref=%s\n", ref.name.c_str());
-        std::fflush(stdout);
+        ReportLine("  Ref=" + ref.name);
+        ReportFlush();
     }
-    std::printf("Show ok\n");
-    std::fflush(stdout);
+    ReportLine("Show ok");
+    ReportFlush();
 }
 
 void CG3DResource::CalcPositions(const CG3DPos& pos)

@@ -3,6 +3,7 @@
 
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceImage.h"
+#include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 
@@ -58,7 +59,9 @@ void CG3DResourceTextfield::Draw(CG3DPos& pos)
         return;
     }
     // Diagnostic trace of the focused field, once per frame.
-    std::printf("Name=%s %g %g %g %g\n", name.c_str(), color[0], color[1], color[2], color[3]);
+    char rgba[80];
+    std::snprintf(rgba, sizeof rgba, " %g %g %g %g", color[0], color[1], color[2], color[3]);
+    ReportLine("Name=" + name + rgba);
     DrawText(tx, ty);
     AdvanceBlink();
     if (cursorOn && image != nullptr)

@@ -1,9 +1,9 @@
 // Bitmap font: loading the three font files, measuring and drawing text.
 #include "g3d/resources/GL_FontTableau.h"
 
-#include "g3d/resources/FaultEnd.h"
 #include "g3d/resources/GlyphInk.h"
 #include "g3d/resources/PixelRange.h"
+#include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 
@@ -29,7 +29,7 @@ long FileBytes(FILE* file)
 
 void ReportMetricsFault(const char* path, const std::string& reason)
 {
-    std::printf("***** %s: %s\n", path, reason.c_str());
+    ReportLine("***** " + std::string(path) + ": " + reason);
 }
 
 int32_t ReadLittleEndian32(const unsigned char* p)
@@ -54,7 +54,7 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
 {
     if (!LoadTextureTga2D(glyphImage, alphaImage, false, false))
     {
-        std::printf("***** Font loading failed\n");
+        ReportLine("***** Font loading failed");
         return false;
     }
     screenHeight = height;
@@ -62,8 +62,8 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
     FILE* file = std::fopen(metricsFile, "rb");
     if (file == nullptr)
     {
-        std::printf("***** file error: %s\n", metricsFile);
-        EndOnFault();
+        ReportLine("***** file error: " + std::string(metricsFile));
+        ReportEnd();
     }
     unsigned char bytes[kMetricsBytes] = {};
     const size_t count = std::fread(bytes, 1, sizeof bytes, file);

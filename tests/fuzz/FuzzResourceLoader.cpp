@@ -11,9 +11,10 @@
 // files, small generated fonts under the shipped font names (fonts/sans12 ...) and a
 // small picture sheet gui/bodies.tga; a file an input changes is restored after it.
 //
-// The loader ends the program after reporting a fault in its files (EndOnFault): here
-// gFaultThrows makes it throw instead, so the input ends at its report and the fuzzer
-// goes on. Every other exit, abort or sanitizer report ends the fuzzer as a finding.
+// The loader ends the program after reporting a fault in its files (through the report
+// sink's End): here each input runs under a sink whose End throws instead, so the input
+// ends at its report and the fuzzer goes on. Every other exit, abort or sanitizer
+// report ends the fuzzer as a finding.
 // Needs an X display (xvfb-run) for its GL context; GL textures an input made are
 // deleted after it, as the end of the process would.
 //
@@ -380,7 +381,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     gDirectory = pattern + "/";
     std::atexit(RemoveScratch);
-    gFaultThrows = true;
     CollectBaseFiles();
     for (const auto& file : gBaseFiles)
         Check(WriteFile(file.first, file.second));
@@ -404,6 +404,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     RestoreFiles();
     WriteInputFiles(input);
+    CFaultEndThrows throwing;
     try
     {
         Drive();
