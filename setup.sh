@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages everything that building, testing and running dieastrulen needs: the
 # x86-64 program and the i386 program (Debian multiarch, architecture i386). On a kernel that refuses
-# 32-bit programs it also registers qemu-user's i386 emulator, so that i386 programs start as if native.
+# 32-bit programs it also registers qemu-user's i386 emulator, so that i386 programs start as if native
+# (only there: a probe tells first). `bash setup.sh --check-i386` only reports whether i386 programs run,
+# natively or emulated, and ends with status 1 when they do not.
 # Idempotent: packages already present are skipped, so a second run takes a moment only.
 set -euo pipefail
 
@@ -27,14 +29,34 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 
 binfmt_dir=/proc/sys/fs/binfmt_misc
+top=$(cd "$(dirname "$0")" && pwd)
+
+# The first folder where a program may be started: a copy of a native program (/bin/true) must
+# run there. /tmp and the others are often mounted noexec, and an i386 program that cannot start
+# there says nothing about the kernel.
+exec_folder=""
+find_exec_folder() {
+  local dir copy
+  for dir in "$top" "${TMPDIR:-}" /tmp /var/tmp /dev/shm; do
+    [ -n "$dir" ] && [ -d "$dir" ] && [ -w "$dir" ] || continue
+    copy=$(mktemp -p "$dir" .dieastrulen-probe.XXXXXX 2> /dev/null) || continue
+    if cp /bin/true "$copy" 2> /dev/null && chmod +x "$copy" && "$copy" 2> /dev/null; then
+      rm -f "$copy"
+      exec_folder=$dir
+      return 0
+    fi
+    rm -f "$copy"
+  done
+  return 1
+}
 
 # A complete static i386 program of 93 bytes (ELF header, one program header, then
 # "xor ebx,ebx; mov eax,1; int 0x80", that is exit(0)). It needs no i386 library, so it tells
 # before anything is installed whether this kernel starts 32-bit programs (natively, or
-# through an emulator registered earlier).
+# through an emulator registered earlier). It is written into the folder find_exec_folder found.
 i386_program_runs() {
   local probe
-  probe=$(mktemp)
+  probe=$(mktemp -p "$exec_folder" .dieastrulen-i386-probe.XXXXXX)
   printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$probe"
   # type EXEC, machine 386, version 1, entry 0x08048054, program headers at 52, header sizes
   printf '\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00' >> "$probe"
@@ -50,10 +72,38 @@ i386_program_runs() {
   return $status
 }
 
+# Emulated when qemu's handler for i386 programs is registered and on: the kernel then hands
+# them to it even where it could run them itself.
+i386_emulated() {
+  grep -qx enabled "$binfmt_dir/status" 2> /dev/null && grep -qx enabled "$binfmt_dir/qemu-i386" 2> /dev/null
+}
+
+report_i386() {
+  if i386_emulated; then
+    echo "setup: i386 programs run emulated (qemu-i386; probe run in $exec_folder)"
+  else
+    echo "setup: i386 programs run natively (probe run in $exec_folder)"
+  fi
+}
+
+if ! find_exec_folder; then
+  echo "***** setup: no folder lets programs start (tried $top, ${TMPDIR:-\$TMPDIR unset}, /tmp, /var/tmp," \
+    "/dev/shm: each mounted noexec or not writable), so whether this kernel runs i386 programs cannot be told"
+  exit 1
+fi
+
 need_emulator=0
-if ! i386_program_runs; then
+if i386_program_runs; then
+  report_i386
+else
+  echo "setup: this kernel refuses 32-bit programs (probe run in $exec_folder): the i386 emulator is needed"
   need_emulator=1
   packages+=("${emulator_packages[@]}")
+fi
+
+# --check-i386: only tell whether i386 programs run, and how; nothing is installed or registered.
+if [ "${1:-}" = "--check-i386" ]; then
+  exit $need_emulator
 fi
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -104,5 +154,5 @@ if [ $need_emulator -eq 1 ]; then
     echo "***** setup: this kernel refuses 32-bit programs and the i386 emulator could not be registered"
     exit 1
   fi
-  echo "setup: i386 programs run through qemu-i386"
+  report_i386
 fi

@@ -43,43 +43,36 @@ run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DDIEASTRULEN_SANITIZE=ON -
 
 # The i386 program. Where the kernel refuses 32-bit programs, setup.sh has registered
 # qemu-user's i386 emulator, and every i386 program of the build (the data baker, the
-# tests, the program itself) runs through it. A few tests cannot pass there, for reasons
-# that are the emulator's, not the 32-bit build's (the amd64 program fails them the same
-# way under qemu-x86_64); they are left out only while emulated.
+# tests, the program itself) runs through it. Every test runs there too, adapted:
+# - llvmpipe's generated drawing code has run wrongly under qemu (a few pixels off in
+#   colour, once a crash in the GL driver's teardown at process exit); Mesa's softpipe,
+#   which interprets, draws as natively;
+# - the emulated program draws a frame in seconds: the long loops (hundreds of body
+#   switches and reloads) run a tenth of their rounds, and the end-to-end runs and a
+#   second bake of every data file get longer limits.
+# A test that still cannot run there is printed below as skipped, with its reason.
+i386_env=(LP_NUM_THREADS=1) # llvmpipe's drawing threads would only compete with the parallel tests
 i386_ctest=()
 if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2> /dev/null; then
   echo "== i386 programs run emulated (qemu-i386)"
-  emulated_out=(
-    # llvmpipe's generated drawing code runs wrongly under qemu: a few pixels off in colour
-    # (both pass under qemu with Mesa's softpipe, and natively)
-    GL_RenderTest.PatchedSphereShowsEachImageHalfOnItsHemisphere
-    GL_RenderTest.DiskCarriesItsRadialProfileFromCentreToRim
-    # passes, then llvmpipe under qemu crashes in the GL driver's teardown at process exit
-    InstalledInterface.EveryViewDrawsWithoutGlErrors
-    # the same for whole frames compared pixel by pixel with the stored reference frames
-    app_scene_pixels
-    # the emulated program draws a frame in seconds: these end-to-end runs (several views,
-    # drags, 200 reloads, a screenshot compared with the layout) take longer than the time
-    # limit of one test
-    app_scene
-    app_keys
-    app_reload
-    packaging_install
-    resource_checker_dump_matches_screen
-    # hundreds of body switches and reloads in-process, and a second bake of every data
-    # file through the emulator: the same
-    LongRun.BodySwitchesHoldNoMoreMemoryTexturesOrLists
-    LongRun.ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld
-    BakedData.ASecondBakeGivesTheSameBytes
-  )
-  if [ ${#emulated_out[@]} -gt 0 ]; then
-    i386_ctest=(-E "^($(IFS='|'; echo "${emulated_out[*]}"))\$")
+  i386_env+=(GALLIUM_DRIVER=softpipe DIEASTRULEN_LONG_RUN_DIVISOR=10 PROGRAM_WAIT_SECONDS=600)
+  i386_ctest=(--timeout 3600)
+  # "NAME|reason" for each test left out under the emulator.
+  emulated_skipped=()
+  for skipped in ${emulated_skipped[@]+"${emulated_skipped[@]}"}; do
+    echo "== skipped under the emulator: ${skipped%%|*}: ${skipped#*|}"
+  done
+  if [ ${#emulated_skipped[@]} -gt 0 ]; then
+    i386_ctest+=(-E "^($(printf '%s\n' "${emulated_skipped[@]}" | cut -d'|' -f1 | paste -sd'|'))\$")
   fi
+else
+  echo "== i386 programs run natively"
 fi
-# Mesa's llvmpipe starts one drawing thread per core; under the emulator those threads
-# only compete with the parallel tests.
-LP_NUM_THREADS=1 run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
+(
+  export "${i386_env[@]}"
+  run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
+)
 # The fuzz targets, briefly each on its seed corpus: a crash, leak or sanitizer report fails the run.
 fuzz_start=$SECONDS
 bash "$top/tests/fuzz/run_fuzzers.sh" "$top/build-fuzz" 45

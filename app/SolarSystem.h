@@ -114,7 +114,7 @@ public:
 
     // Language and body from "./settings.txt"; defaults Erde and German.
     void ReadSettings();
-    // Writes "./settings.txt"; an unwritable file is passed over silently.
+    // Replaces "./settings.txt" whole or not at all; a failure prints one "*****" line with the reason.
     void WriteSettings() const;
 };
 

@@ -54,6 +54,15 @@ CG3DGlobals gGlobals;
 CG3DInterface gGui;
 std::string gRuntime;
 
+// The count of a long loop: DIEASTRULEN_LONG_RUN_DIVISOR (set where the programs run
+// emulated and each step takes many times as long) divides it, down to at least minimum.
+int Scaled(int count, int minimum)
+{
+    const char* divisor = std::getenv("DIEASTRULEN_LONG_RUN_DIVISOR");
+    const int by = divisor != nullptr ? std::atoi(divisor) : 1;
+    return by > 1 ? std::max(minimum, count / by) : count;
+}
+
 // Frees the bodies the application keeps, so that a new start-up begins empty.
 void DropBodies(CSolarSystem& app)
 {
@@ -214,7 +223,7 @@ const CBodyButtonName kBodies[] = {
 // 56 rounds of the nine bodies: 504 switches, every second round in red/cyan.
 TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
 {
-    const int kRounds = 56;
+    const int kRounds = Scaled(56, 4);
     int textures = 0, lists = 0;
     long firstRoundKb = 0, mostKb = 0, firstResidentKb = 0, mostResidentKb = 0;
     for (int round = 0; round < kRounds; ++round)
@@ -316,15 +325,16 @@ TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
     const int textures = LiveTextures();
     const long firstKb = HeldKb();
     const long firstResidentKb = ResidentKb();
-    for (int i = 1; i < 200; ++i)
+    const int reloads = Scaled(200, 10);
+    for (int i = 1; i < reloads; ++i)
     {
         gSolarSystem.OnKey('r');
         HoverOverTheScene();
     }
     EXPECT_EQ(LiveTextures(), textures);
     const long lastKb = HeldKb();
-    std::printf("heap held after the first reload: %ld kB, after 200: %ld kB (resident: %ld kB, then %ld kB)\n",
-                firstKb, lastKb, firstResidentKb, ResidentKb());
+    std::printf("heap held after the first reload: %ld kB, after %d: %ld kB (resident: %ld kB, then %ld kB)\n", firstKb,
+                reloads, lastKb, firstResidentKb, ResidentKb());
     EXPECT_LT(lastKb - firstKb, 10 * 1024);
 
     EXPECT_EQ(gSolarSystem.moonNameLink, Find("MondName")); // the label record follows the new tree

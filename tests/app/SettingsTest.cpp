@@ -157,6 +157,7 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
     solarSystem.bodyIndex = 0;
     globals.language = LANGUAGE_GERMAN;
     ExpectRead("", 5, LANGUAGE_ENGLISH);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a temporary file is left";
 }
 
 // q and Escape stand for the Quit button: the settings are written, then the
@@ -175,13 +176,22 @@ TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
     }
 }
 
-TEST_F(SettingsFile, UnwritableFileIsPassedOverSilently)
+// A settings.txt that cannot be replaced (a folder of that name: the tests run as root, whom a
+// read-only folder does not stop) is reported in one line, stays as it was, and no temporary
+// file is left beside it.
+TEST_F(SettingsFile, UnreplaceableFileIsReportedAndKept)
 {
-    fs::create_directory("settings.txt");
+    scratch.Write("settings.txt/kept", "earlier bytes");
+    solarSystem.bodyIndex = 5;
     testing::internal::CaptureStdout();
     solarSystem.WriteSettings();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(fs::is_directory("settings.txt"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** cannot write settings.txt: Is a directory\n");
+    std::ifstream kept("settings.txt/kept", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "earlier bytes");
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.txt"});
 }
 
 } // namespace

@@ -55,17 +55,10 @@ centre_shows() {
   esac
 }
 
-ended() {
-  ! kill -0 "$pid" 2>/dev/null
-}
-
 # Waits for the program to end by itself and checks its status and settings file.
 expect_end_with_settings() {
   local how=$1 dir=$2 expected=$3
-  wait_until ended || fail "$how: the program did not end within $wait_seconds s"
-  wait "$pid"
-  local status=$?
-  pid=""
+  wait_for_end || fail "$how: the program did not end within $wait_seconds s"
   [ "$status" -eq 0 ] || fail "$how: status $status"
   [ -f "$dir/settings.txt" ] || fail "$how: no settings.txt written"
   [ "$(cat "$dir/settings.txt")" = "$(printf "$expected")" ] \
@@ -98,7 +91,7 @@ for box in "panel 700 95 305 245" "bar 180 0 670 70"; do
   echo "ok: key 6: $name as in the Saturn view ($near), not as in the Earth view ($far)"
 done
 
-# 2. + (also the keypad's) enlarges, - makes smaller again: Saturn's rim lies at
+# 2. + enlarges, - makes smaller again, on the main row and on the keypad: Saturn's rim lies at
 #    20 x zoom scene units from the centre, 162 px at zoom 0.7 and 255 px after 40
 #    wheel steps. Then the arrows tilt the ring into view left of the planet
 #    (the panel covers its right side).
@@ -113,13 +106,17 @@ brightness_is() {
 disc_reaches() {
   brightness_is "$1" 510 $((384 - 210)) 4 "$2" 60
 }
-disc_reaches before_plus -lt || fail "Saturn's disc already reaches 210 px above the centre"
-for _ in $(seq 1 20); do xdotool key --window "$id" plus KP_Add; done
-wait_until disc_reaches after_plus -gt || fail "+ does not enlarge the view"
-echo "ok: + and the keypad's + zoom in"
-for _ in $(seq 1 20); do xdotool key --window "$id" minus KP_Subtract; done
-wait_until disc_reaches after_minus -lt || fail "- does not make the view smaller"
-echo "ok: - and the keypad's - zoom out"
+# Each key alone: a keypad key that does nothing must not hide behind the main row's.
+for pair in "plus minus main row" "KP_Add KP_Subtract keypad"; do
+  read -r in out where <<<"$pair"
+  disc_reaches "before_$in" -lt || fail "Saturn's disc already reaches 210 px above the centre before $in"
+  xdotool key --window "$id" --repeat 40 "$in"
+  wait_until disc_reaches "after_$in" -gt || fail "$in ($where) does not enlarge the view"
+  echo "ok: $in ($where) zooms in"
+  xdotool key --window "$id" --repeat 40 "$out"
+  wait_until disc_reaches "after_$out" -lt || fail "$out ($where) does not make the view smaller"
+  echo "ok: $out ($where) zooms out"
+done
 
 ring_lit() {
   brightness_is "$1" 252 380 8 "$2" 150

@@ -91,6 +91,44 @@ frame_or_end() {
   frame_drawn || ! kill -0 "$pid" 2>/dev/null
 }
 
+ended() {
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+# Waits for the program to end by itself; its exit status is then in status.
+wait_for_end() {
+  wait_until ended || return 1
+  wait "$pid"
+  status=$?
+  pid=""
+}
+
+# A checksum of the window's pixels as shown now.
+window_pixels() {
+  import -window "$id" rgb:- 2>/dev/null | md5sum
+}
+
+last_pixels=""
+# True when the window shows other pixels than at the last look.
+pixels_changed() {
+  local now
+  now=$(window_pixels)
+  [ "$now" != "$last_pixels" ] || return 1
+  last_pixels=$now
+}
+
+# Waits until the window has shown N new frames (N changes of its pixels) after the call: in
+# a view that changes every frame (the Sun's surface), two new frames mean that the program
+# has drawn one after taking in everything sent before the call, such as a pointer move.
+# Returns 1 when they do not come within wait_seconds each.
+wait_for_new_frames() {
+  local i
+  last_pixels=$(window_pixels)
+  for ((i = 0; i < $1; i++)); do
+    wait_until pixels_changed || return 1
+  done
+}
+
 stop() {
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null

@@ -39,15 +39,29 @@ centre_rgb() {
     '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
 }
 
-# Waits up to 20 s for the first drawn scene (a lit centre) and prints its centre colour.
-wait_for_scene() {
+scene_rgb=""
+# True when the window shows a drawn scene (a lit centre); screenshot $1, its centre colour in
+# scene_rgb.
+scene_lit() {
   local r g b
-  for _ in $(seq 1 40); do
-    read -r r g b <<<"$(centre_rgb "$1")"
-    [ $((r + g + b)) -gt 60 ] && break
-    sleep 0.5
-  done
-  echo "$r $g $b"
+  read -r r g b <<<"$(centre_rgb "$1")"
+  scene_rgb="$r $g $b"
+  [ $((r + g + b)) -gt 60 ]
+}
+
+# True when the window shows the Sun view (a bright red centre); screenshot $1.
+sun_shown() {
+  scene_lit "$1" || return 1
+  local r g b
+  read -r r g b <<<"$scene_rgb"
+  [ "$r" -gt 120 ] && [ "$r" -gt "$b" ]
+}
+
+# Waits for the first drawn scene and prints its centre colour (that of the last look when
+# none comes).
+wait_for_scene() {
+  wait_until scene_lit "$1" || true
+  echo "$scene_rgb"
 }
 
 # Error lines of the last start, except the first start's missing settings file.
@@ -65,15 +79,6 @@ own_files() {
   (cd "$user" && find . -mindepth 1 ! -type l -printf '%p %y %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
 }
 
-# Waits up to 5 s for the program to end by itself.
-wait_for_end() {
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; pid=""; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # 1. First start: the user's folder appears with links to the installed data; the
 #    Earth view; the only error line is the missing settings file.
 start "$scratch/elsewhere" || fail "program ended at its first start"
@@ -88,17 +93,15 @@ echo "ok: first start shows the Earth, user folder prepared"
 
 # 2. 's' shows the Sun; Quit (the tool bar's last button, at 678..778 x 728..758 in
 #    the 1024 x 768 window) writes the settings into the user's folder.
-# The click acts on the button found under the pointer in a frame drawn after the move;
-# a slow machine may need a second try.
+# The click acts on the button found under the pointer in a frame drawn after the move: one
+# click, once the Sun view has come and two frames more after the move.
 xdotool key --window "$id" s
-ended=""
-for _ in 1 2 3; do
-  xdotool mousemove --window "$id" 728 743
-  sleep 1
-  xdotool click --window "$id" 1
-  wait_for_end && { ended=yes; break; }
-done
-[ -n "$ended" ] || fail "Quit did not end the program"
+wait_until sun_shown sun || fail "s does not show the Sun ($scene_rgb)"
+xdotool mousemove --window "$id" 728 743
+wait_for_new_frames 2 || fail "no frames drawn after the pointer moved onto Quit"
+xdotool click --window "$id" 1
+wait_for_end || fail "Quit did not end the program within $wait_seconds s"
+[ "$status" -eq 0 ] || fail "Quit: status $status"
 [ "$(cat "$user/settings.txt" 2>/dev/null)" = "$(printf 'LANG\tDE\nPLNT\t8')" ] || fail "settings.txt after Quit is not LANG DE, PLNT 8"
 [ ! -e "$scratch/elsewhere/settings.txt" ] || fail "settings.txt written into the start folder"
 echo "ok: Quit wrote settings.txt into the user's folder"
