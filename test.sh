@@ -44,27 +44,31 @@ run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DDIEASTRULEN_SANITIZE=ON -
 # The i386 program. Where the kernel refuses 32-bit programs, setup.sh has registered
 # qemu-user's i386 emulator, and every i386 program of the build (the data baker, the
 # tests, the program itself) runs through it. Every test runs there too, adapted:
-# - llvmpipe's generated drawing code has run wrongly under qemu (a few pixels off in
-#   colour, once a crash in the GL driver's teardown at process exit); Mesa's softpipe,
-#   which interprets, draws as natively;
+# - llvmpipe's generated drawing code has drawn a few pixels off in colour under qemu in
+#   the two close-up render tests; they run on Mesa's softpipe, which interprets and
+#   draws as natively (on softpipe the whole-frame tests would take far too long);
 # - the emulated program draws a frame in seconds: the long loops (hundreds of body
 #   switches and reloads) run a tenth of their rounds, and the end-to-end runs and a
 #   second bake of every data file get longer limits.
 # A test that still cannot run there is printed below as skipped, with its reason.
 i386_env=(LP_NUM_THREADS=1) # llvmpipe's drawing threads would only compete with the parallel tests
 i386_ctest=()
+emulated=0
+softpipe_tests='^GL_RenderTest\.'
 if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2> /dev/null; then
+  emulated=1
   echo "== i386 programs run emulated (qemu-i386)"
-  i386_env+=(GALLIUM_DRIVER=softpipe DIEASTRULEN_LONG_RUN_DIVISOR=10 PROGRAM_WAIT_SECONDS=600)
-  i386_ctest=(--timeout 3600)
+  i386_env+=(DIEASTRULEN_LONG_RUN_DIVISOR=10 PROGRAM_WAIT_SECONDS=600)
   # "NAME|reason" for each test left out under the emulator.
   emulated_skipped=()
   for skipped in ${emulated_skipped[@]+"${emulated_skipped[@]}"}; do
     echo "== skipped under the emulator: ${skipped%%|*}: ${skipped#*|}"
   done
+  excluded=$softpipe_tests
   if [ ${#emulated_skipped[@]} -gt 0 ]; then
-    i386_ctest+=(-E "^($(printf '%s\n' "${emulated_skipped[@]}" | cut -d'|' -f1 | paste -sd'|'))\$")
+    excluded="$excluded|^($(printf '%s\n' "${emulated_skipped[@]}" | cut -d'|' -f1 | paste -sd'|'))\$"
   fi
+  i386_ctest=(--timeout 3600 -E "$excluded")
 else
   echo "== i386 programs run natively"
 fi
@@ -72,6 +76,11 @@ fi
   export "${i386_env[@]}"
   run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
+  if [ $emulated -eq 1 ]; then
+    echo "== test $top/build-i386: the close-up render tests on softpipe"
+    GALLIUM_DRIVER=softpipe xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+      ctest --test-dir "$top/build-i386" --output-on-failure --timeout 3600 -R "$softpipe_tests"
+  fi
 )
 # The fuzz targets, briefly each on its seed corpus: a crash, leak or sanitizer report fails the run.
 fuzz_start=$SECONDS
