@@ -123,6 +123,7 @@ static void LoadDisk(CGL_Disk& disk, const CDiskFiles& files, float radius, bool
 
 void CSolarSystem::InitScene()
 {
+    const CGL_TextureLoad load; // its faults reported once, and again on the next load
     if (!gG3Dinterface->Init(kResourceFile, globals))
     {
         std::printf("***** gG3Dinterface->Init failed\n");
@@ -153,6 +154,7 @@ void CSolarSystem::FindMoonLabel()
 // link must not be kept across a reload.
 void CSolarSystem::ReloadInterface()
 {
+    const CGL_TextureLoad load;
     gG3Dinterface->Reload();
     FindMoonLabel();
 }
@@ -167,16 +169,19 @@ static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)
 
 void CSolarSystem::ReloadSaturnRing()
 {
+    const CGL_TextureLoad load;
     ReloadRing(saturnRing, gSaturnRingFiles, window->anaglyph);
 }
 
 void CSolarSystem::ReloadUranusRing()
 {
+    const CGL_TextureLoad load;
     ReloadRing(uranusRing, gUranusRingFiles, window->anaglyph);
 }
 
 void CSolarSystem::SelectBody(int index)
 {
+    const CGL_TextureLoad load;
     // Only a damaged settings file can ask for another index; nothing is built then.
     if (!IsBodyIndex(index))
     {

@@ -149,6 +149,7 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     }
     else if (std::strcmp(name, guiname::kAnaglyph) == 0)
     {
+        const CGL_TextureLoad load; // the body and both rings: one load
         // Bodies and rings are loaded again, grey while anaglyph is on.
         window->anaglyph = on;
         SelectBody(bodyIndex);

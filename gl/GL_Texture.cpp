@@ -333,11 +333,31 @@ bool CGL_Texture::LoadTextureTga8Bit2D(const char* file)
     return true;
 }
 
+namespace {
+
+// The faults reported in the load now open; null while none is.
+std::set<std::string>* gLoadReports = nullptr;
+
+} // namespace
+
+CGL_TextureLoad::CGL_TextureLoad() : outermost(gLoadReports == nullptr)
+{
+    if (outermost)
+        gLoadReports = new std::set<std::string>;
+}
+
+CGL_TextureLoad::~CGL_TextureLoad()
+{
+    if (!outermost)
+        return;
+    delete gLoadReports;
+    gLoadReports = nullptr;
+}
+
 void CGL_Texture::ReportFault(const char* path, const char* reason)
 {
-    static std::set<std::string> reported;
     const std::string file = path != nullptr ? path : "";
-    if (reported.insert(file + '\n' + reason).second)
+    if (gLoadReports == nullptr || gLoadReports->insert(file + '\n' + reason).second)
         ReportLine("***** " + file + ": " + reason);
 }
 

@@ -64,10 +64,27 @@ public:
     // level's size. Empty for a texture without size.
     static std::vector<unsigned char> BoundTextureAlpha(int& width, int& height);
 
-    // Tells the user why an image file cannot serve (fully) as a texture: prints
-    // "***** <path>: <reason>" on standard output, once per path and reason in a
-    // run, so that a view built again does not repeat it. The loaders above call
-    // it for every texture they cannot make and for damaged pictures they still
-    // show; callers use it for faults they find themselves.
+    // Tells the user why an image file cannot serve (fully) as a texture: reports
+    // "***** <path>: <reason>", once per path and reason within one load (see
+    // CGL_TextureLoad) and anew on every load, so that an author who breaks a file
+    // again after mending it hears of it again. The loaders above call it for
+    // every texture they cannot make and for damaged pictures they still show;
+    // callers use it for faults they find themselves.
     static void ReportFault(const char* path, const char* reason);
+};
+
+// One load of the program's textures: the start, a body switch, a reload of the
+// interface. While one is open, a file's fault is reported once however often the
+// load reads the file; loads opened inside it belong to it. Without an open load
+// every fault is reported.
+class CGL_TextureLoad
+{
+public:
+    CGL_TextureLoad();
+    ~CGL_TextureLoad();
+    CGL_TextureLoad(const CGL_TextureLoad&) = delete;
+    CGL_TextureLoad& operator=(const CGL_TextureLoad&) = delete;
+
+private:
+    bool outermost;
 };

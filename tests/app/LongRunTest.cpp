@@ -440,6 +440,7 @@ struct CDamage
     const char* settings;                                  // settings.txt of the run, or null
     std::function<std::string(const std::string&)> damage; // original bytes -> damaged bytes
     const char* expected;                                  // the report line
+    bool readOnSwitch;                                     // a body switch loads the file again
 };
 
 // Test names and failure messages show the case by its description.
@@ -457,26 +458,26 @@ const char* const kToolFont = "Resource/fonts/R_sans14.bin"; // font of the tool
 
 const CDamage kDamages[] = {
     {"truncated Sun frame", "sonne/noise5.tga", "PLNT\t8\n", [](const std::string& b) { return Cut(b, 1000); },
-     "***** sonne/noise5.tga: truncated: the pixel data ends before the image is complete\n"},
+     "***** sonne/noise5.tga: truncated: the pixel data ends before the image is complete\n", true},
     {"ring alpha of the wrong size", "astrulen/A_saturnring.tga", nullptr,
      [](const std::string&) { return GreyTga(16, 16, 200); },
-     "***** astrulen/A_saturnring.tga: alpha image of another size than its colour image\n"},
+     "***** astrulen/A_saturnring.tga: alpha image of another size than its colour image\n", false},
     {"ring alpha of the wrong depth", "astrulen/A_uranusring.tga", nullptr,
      [](const std::string&) { return CDamagedTree::Read(fs::path(gRuntime) / "astrulen/uranusring.tga"); },
-     "***** astrulen/A_uranusring.tga: not an 8-bit image\n"},
+     "***** astrulen/A_uranusring.tga: not an 8-bit image\n", false},
     {"truncated ring colour file", "astrulen/uranusring.tga", nullptr,
      [](const std::string& b) { return Cut(b, b.size() / 2); },
-     "***** astrulen/uranusring.tga: truncated: the pixel data ends before the image is complete\n"},
+     "***** astrulen/uranusring.tga: truncated: the pixel data ends before the image is complete\n", false},
     {"truncated halo colour file", "astrulen/sonnehalo2.tga", nullptr, [](const std::string& b) { return Cut(b, 10); },
-     "***** astrulen/sonnehalo2.tga: file shorter than a TGA header\n"},
+     "***** astrulen/sonnehalo2.tga: file shorter than a TGA header\n", false},
     {"short font metrics", kToolFont, nullptr, [](const std::string& b) { return Cut(b, 100); },
-     "***** Resource/fonts/R_sans14.bin: metrics file of 100 bytes, not 4096\n"},
+     "***** Resource/fonts/R_sans14.bin: metrics file of 100 bytes, not 4096\n", false},
     {"oversized font metrics", kToolFont, nullptr, [](const std::string& b) { return b + std::string(904, 'x'); },
-     "***** Resource/fonts/R_sans14.bin: metrics file of 5000 bytes, not 4096\n"},
+     "***** Resource/fonts/R_sans14.bin: metrics file of 5000 bytes, not 4096\n", false},
     {"huge glyph rectangles", kToolFont, nullptr, [](const std::string&) { return HugeGlyphs(); },
-     "***** Resource/fonts/R_sans14.bin: 256 glyphs lie outside the glyph image; they are left empty\n"},
+     "***** Resource/fonts/R_sans14.bin: 256 glyphs lie outside the glyph image; they are left empty\n", false},
     {"truncated JPEG", "astrulen/erde.jpg", nullptr, [](const std::string& b) { return Cut(b, b.size() / 3); },
-     "***** astrulen/erde.jpg: damaged or truncated JPEG data; the missing part is grey\n"},
+     "***** astrulen/erde.jpg: damaged or truncated JPEG data; the missing part is grey\n", true},
 };
 
 // "truncated Sun frame" -> "truncated_Sun_frame": a test and folder name.
@@ -492,9 +493,18 @@ class DamagedFile : public testing::TestWithParam<CDamage>
 {
 };
 
-// Each damaged file gives its line once; the viewer starts, draws, switches body and
-// still quits through its button.
-TEST_P(DamagedFile, IsReportedOnceAndTheViewerGoesOn)
+int Occurrences(const std::string& text, const std::string& line)
+{
+    int n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
+
+// Each damaged file gives its line once per load: at the start, and again when a
+// body switch reads it again; the viewer starts, draws, switches body and still
+// quits through its button.
+TEST_P(DamagedFile, IsReportedOncePerLoadAndTheViewerGoesOn)
 {
     const CDamage& c = GetParam();
     CDamagedTree tree(Identifier(c.what));
@@ -505,13 +515,14 @@ TEST_P(DamagedFile, IsReportedOnceAndTheViewerGoesOn)
     testing::internal::CaptureStdout();
     StartIn(tree.dir.string());
     gWindow.RenderFrame();
-    gSolarSystem.SelectBody(gSolarSystem.bodyIndex); // built again: no second report
+    const std::string atStart = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    gSolarSystem.SelectBody(gSolarSystem.bodyIndex); // built again
     gWindow.RenderFrame();
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string onSwitch = testing::internal::GetCapturedStdout();
 
-    const size_t at = out.find(c.expected);
-    EXPECT_NE(at, std::string::npos) << "output:\n" << out;
-    EXPECT_EQ(out.find(c.expected, at + 1), std::string::npos) << "reported twice:\n" << out;
+    EXPECT_EQ(Occurrences(atStart, c.expected), 1) << "output at the start:\n" << atStart;
+    EXPECT_EQ(Occurrences(onSwitch, c.expected), c.readOnSwitch ? 1 : 0) << "output of the switch:\n" << onSwitch;
 
     const CG3DResChild* quit = Find("QuitButton");
     ASSERT_NE(quit, nullptr);
@@ -523,5 +534,29 @@ TEST_P(DamagedFile, IsReportedOnceAndTheViewerGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFile, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<CDamage>& info) { return Identifier(info.param.what); });
+
+// An author breaks an interface file, reloads, mends it, reloads, breaks it again and
+// reloads: each reload of the broken file tells of it, the mended one says nothing.
+TEST(LongRun, ABrokenFileIsReportedOnEveryReloadThatReadsIt)
+{
+    CDamagedTree tree("break_mend_break");
+    testing::internal::CaptureStdout();
+    StartIn(tree.dir.string());
+    const char* const sheetAlpha = "Resource/gui/A_bodies.tga"; // the body bar's pictures
+    const std::string good = tree.Original(sheetAlpha);
+    const std::string broken = GreyTga(16, 16, 200);
+    tree.Replace(sheetAlpha, broken);
+    gSolarSystem.OnKey('r');
+    tree.Replace(sheetAlpha, good);
+    gSolarSystem.OnKey('r');
+    tree.Replace(sheetAlpha, broken);
+    gSolarSystem.OnKey('r');
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Occurrences(out, "***** Resource/gui/A_bodies.tga: alpha image of another size than its colour image\n"),
+              2)
+        << "output:\n"
+        << out;
+    StartIn(gRuntime);
+}
 
 } // namespace

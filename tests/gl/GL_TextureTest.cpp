@@ -417,17 +417,27 @@ TEST_F(GL_TextureTest, RgbaTextureRefusesPairsThatDoNotMatch)
     EXPECT_EQ(rgb.textureName, 0u);
 }
 
-// A view built again loads the same broken file again; the user is told once.
-TEST_F(GL_TextureTest, EachFaultIsReportedOncePerFile)
+// Within one load a broken file is reported once however often it is read; the
+// next load (a view built again, a reload) reports it again, and outside any load
+// every read does.
+TEST_F(GL_TextureTest, EachFaultIsReportedOncePerLoad)
 {
     tgatest::WriteRgb("once.tga", 3, 2, Position);
     testing::internal::CaptureStdout();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(CGL_Texture().LoadTextureTga2D("once.tga", "once_missing.tga", false, false));
-    CGL_Texture().LoadTextureTga8Bit2D("once.tga"); // another fault of the same file is news
+    for (int load = 0; load < 2; ++load)
+    {
+        const CGL_TextureLoad outer;
+        const CGL_TextureLoad inner; // part of the same load
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(CGL_Texture().LoadTextureTga2D("once.tga", "once_missing.tga", false, false));
+        CGL_Texture().LoadTextureTga8Bit2D("once.tga"); // another fault of the same file is news
+    }
+    CGL_Texture().LoadTextureTga8Bit2D("once.tga");
+    CGL_Texture().LoadTextureTga8Bit2D("once.tga");
     std::fflush(stdout);
+    const std::string load = "***** once_missing.tga: cannot open the file\n***** once.tga: not an 8-bit image\n";
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "***** once_missing.tga: cannot open the file\n***** once.tga: not an 8-bit image\n");
+              load + load + "***** once.tga: not an 8-bit image\n***** once.tga: not an 8-bit image\n");
 }
 
 TEST_F(GL_TextureTest, LuminanceTexture)
