@@ -158,6 +158,7 @@ void CGL_Window::SetPerspectiveMode()
     gluPerspective(45.0, aspect, 0.1, 2000.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    glLineWidth(1.0f);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     // The bodies are closed spheres: their back faces never show. Culling them
@@ -166,16 +167,18 @@ void CGL_Window::SetPerspectiveMode()
     glEnable(GL_CULL_FACE);
 }
 
-// One unit per pixel, origin at the bottom-left corner. The overlay draws flat
+// One unit per logical pixel of the overlay (overlayScale window pixels), origin at
+// the bottom-left corner; lines as wide as one logical pixel. The overlay draws flat
 // shapes in whatever winding, so nothing is culled.
 void CGL_Window::SetOrthoMode()
 {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, width, 0, height);
+    gluOrtho2D(0, width / overlayScale, 0, height / overlayScale);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    glLineWidth(overlayScale);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);

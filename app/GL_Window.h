@@ -33,6 +33,7 @@ public:
     CGL_Camera camera;
     CGL_SceneLighting lighting; // the light and front material this window's frames set
     bool anaglyph = false;
+    float overlayScale = 1.0f; // window pixels per logical pixel of the overlay, set by the application
     int windowId = 0;
     int width = 0;
     int height = 0;

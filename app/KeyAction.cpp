@@ -71,6 +71,8 @@ CKeyAction SpecialKeyAction(int key)
     case GLUT_KEY_RIGHT: return Turn(0.0f, kKeyTurnDegrees);
     case GLUT_KEY_LEFT: return Turn(0.0f, -kKeyTurnDegrees);
     case GLUT_KEY_F11: return Simple(EKeyAction::ToggleFullScreen);
+    case GLUT_KEY_PAGE_UP: return Simple(EKeyAction::LargerInterface);
+    case GLUT_KEY_PAGE_DOWN: return Simple(EKeyAction::SmallerInterface);
     default: return CKeyAction();
     }
 }

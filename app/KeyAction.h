@@ -15,6 +15,8 @@ enum class EKeyAction
     ZoomIn,           // one wheel step up
     ZoomOut,          // one wheel step down
     ToggleFullScreen, // full screen on, or back to the earlier window
+    LargerInterface,  // the interface scale one step up, as far as the window allows
+    SmallerInterface, // the interface scale one step down, to 1 at least
 };
 
 struct CKeyAction

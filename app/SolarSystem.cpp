@@ -98,10 +98,21 @@ void CSolarSystem::Run(int argc, char** argv)
     window->Run(kFramePeriodMs);
 }
 
+void CSolarSystem::ApplyInterfaceScale(int width, int height)
+{
+    const int halves = interfaceScale.Current(width, height);
+    const bool changed = halves != globals->scaleHalves;
+    globals->scaleHalves = halves;
+    globals->screenWidth = width * 2 / halves;
+    globals->screenHeight = height * 2 / halves;
+    window->overlayScale = CInterfaceScale::Factor(halves);
+    if (changed && initialised)
+        gG3Dinterface->Rescale();
+}
+
 void CSolarSystem::OnReshape(int width, int height)
 {
-    globals->screenWidth = width;
-    globals->screenHeight = height;
+    ApplyInterfaceScale(width, height);
     if (initialised)
     {
         gG3Dinterface->Update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GL_WindowEvents.h"
+#include "app/InterfaceScale.h"
 #include "app/LabelPlacement.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
@@ -46,6 +47,7 @@ public:
     bool panelWanted = true;              // the user's choice: fact panel shown (clicks on the shown body's button)
     bool aboutOpen = false;               // the about box is open
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
+    CInterfaceScale interfaceScale;       // how much larger than its layout the interface is drawn
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY
     // about y, and scaled by zoom. The planet turns by planetSpin.
@@ -60,6 +62,10 @@ public:
     void Run(int argc, char** argv);
     // Called by the window on every size change, after its own viewport and projection.
     void OnReshape(int width, int height) override;
+    // Takes the interface scale that the window of width x height pixels gets: the
+    // overlay's logical size in the globals, the window's overlay scale, and, once
+    // the interface is loaded, its fonts and pictures for a changed scale.
+    void ApplyInterfaceScale(int width, int height);
     void InitScene();
 
     // Body selection: index 0..8 (others are refused with a message). Builds the body

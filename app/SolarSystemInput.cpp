@@ -107,6 +107,14 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     case EKeyAction::ZoomIn: ZoomStep(false); break;
     case EKeyAction::ZoomOut: ZoomStep(true); break;
     case EKeyAction::ToggleFullScreen: window->ToggleFullScreen(); break;
+    case EKeyAction::LargerInterface:
+    case EKeyAction::SmallerInterface:
+        if (interfaceScale.Step(action.action == EKeyAction::LargerInterface ? 1 : -1, window->width, window->height))
+        {
+            ApplyInterfaceScale(window->width, window->height);
+            gG3Dinterface->Update();
+        }
+        break;
     }
 }
 

@@ -155,7 +155,9 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     if (!initialised || !guiVisible)
         return;
     DrawSatelliteNames();
-    gG3Dinterface->Mouse(mouse.x, mouse.y);
+    // The interface is laid out in logical pixels: the pointer is mapped back the
+    // way the overlay is drawn.
+    gG3Dinterface->Mouse(mouse.x * 2 / globals->scaleHalves, mouse.y * 2 / globals->scaleHalves);
     gG3Dinterface->Draw();
 }
 
@@ -176,8 +178,9 @@ std::vector<std::pair<std::size_t, CLabelBox>> CSolarSystem::PlaceSatelliteNames
         if (!moon.LabelVisible())
             continue;
         CLabelBox box;
-        box.x = static_cast<float>(PixelsFromFloat(moon.winX));
-        box.y = static_cast<float>(PixelsFromFloat(moon.winY));
+        // The moon's window pixel, in the overlay's logical pixels.
+        box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale;
+        box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale;
         box.width = static_cast<float>(font->TextWidth(moon.info->name));
         box.height = static_cast<float>(TallestGlyph(*font, moon.info->name));
         box.depth = moon.winZ;

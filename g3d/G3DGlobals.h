@@ -22,4 +22,9 @@ struct CG3DGlobals
     float ttFrameColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float ttBoxColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float ttFontColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The interface scale in halves (2: drawn at 1x; see ScaleVariant.h), set by the
+    // application. screenWidth and screenHeight are then the window's size in the
+    // logical pixels the layout uses, and fonts and pictures load the files made
+    // for the scale.
+    int scaleHalves = 2;
 };

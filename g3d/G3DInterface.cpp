@@ -193,3 +193,9 @@ CG3DResourceList* CG3DInterface::ResourceList()
 {
     return gResourceList;
 }
+
+void CG3DInterface::Rescale()
+{
+    if (gResourceList != nullptr && gG3DGlobals != nullptr)
+        gResourceList->Rescale(gG3DGlobals->scaleHalves);
+}

@@ -27,6 +27,9 @@ public:
     // Lays the tree out again: after a window resize or a language change.
     void Update() { Command(EG3DcomUpdate, nullptr); }
     void Reload() { Command(EG3DcomReload, nullptr); }
+    // Fonts and pictures loaded again for the globals' interface scale, the tree
+    // laid out again; nothing before the first load.
+    void Rescale();
     // True when a focused text field took the character.
     bool Key(char c) { return Command(EG3DcomKey, &c) != 0; }
     // One hover step at the GUI point (window pixels, origin top-left), given as

@@ -4,6 +4,7 @@
 //   Binding and layout . ResolveChildren, ResolveReferences, Update
 //   Interface state .... Draw, MouseMove, Click, Show
 #include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DResourceImage.h"
 
 #include "g3d/ErrorMessage.h"
 #include "g3d/G3DCommand.h"
@@ -72,6 +73,28 @@ void CG3DResourceList::Load(const std::string& path)
         error.Print();
         ReportEnd();
     }
+}
+
+void CG3DResourceList::Rescale(int halves)
+{
+    for (CG3DResource* r : resources)
+    {
+        if (r->type == ERES_FONT)
+            static_cast<CG3DResourceFont*>(r)->Rescale(halves);
+        else if (r->type == ERES_TABLEAU)
+            static_cast<CG3DResourceTableau*>(r)->Rescale(halves);
+    }
+    // Pictures cut from a sheet take their texture coordinates from its new files.
+    for (CG3DResource* r : resources)
+    {
+        if (r->type == ERES_IMAGE)
+        {
+            CG3DResourceImage* image = static_cast<CG3DResourceImage*>(r);
+            if (image->tableau != nullptr)
+                image->SetReference(image->tableau);
+        }
+    }
+    Update();
 }
 
 void CG3DResourceList::Reload()

@@ -70,6 +70,10 @@ public:
     void ResolveReferences(const std::function<void(const CErrorMessage&)>& onFault = nullptr);
     // Fonts take the screen height, the root the window size; the tree is laid out.
     void Update();
+    // Loads every font and picture of the current load again for the interface
+    // scale halves (fonts and pictures made for it, ScaleVariant.h), then lays the
+    // tree out; the tree and its state stay as they are.
+    void Rescale(int halves);
 
     // Draws the tree: FRONTDRAW links, the whole tree, BACKDRAW links (tooltips).
     void Draw();

@@ -458,16 +458,17 @@ void CG3DResourceLoader::Files(const CTokenLine& line)
     {
         CG3DResourceTableau& tableau = static_cast<CG3DResourceTableau&>(owner);
         if (Count(line) == 2)
-            tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr);
+            tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr, Globals().scaleHalves);
         else if (Count(line) == 3)
-            tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str());
+            tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str(), Globals().scaleHalves);
         else
             Notice(line, "FILES of a TABL names one or two files: the line is ignored");
     }
     else if (owner.type == ERES_FONT)
     {
         Reads(line, 3);
-        static_cast<CG3DResourceFont&>(owner).LoadFont(dir + line.tokens[1], line.tokens[2], Globals().screenHeight);
+        static_cast<CG3DResourceFont&>(owner).LoadFiles(dir + line.tokens[1], line.tokens[2], Globals().screenHeight,
+                                                        Globals().scaleHalves);
     }
     else
     {

@@ -2,6 +2,21 @@
 
 #include "g3d/G3DGlobals.h"
 
+bool CG3DResourceFont::LoadFiles(const std::string& directory, const std::string& name, int height, int halves)
+{
+    fontDirectory = directory;
+    fontName = name;
+    return LoadFont(directory, name, height, halves);
+}
+
+void CG3DResourceFont::Rescale(int halves)
+{
+    if (fontName.empty())
+        return;
+    DeleteTexture();
+    LoadFont(fontDirectory, fontName, screenHeight, halves);
+}
+
 void CG3DResourceFont::CalcPositions(const CG3DPos&)
 {
     if (gG3DGlobals != nullptr)

@@ -3,6 +3,8 @@
 #include "g3d/resources/G3DResource.h"
 #include "g3d/resources/GL_FontTableau.h"
 
+#include <string>
+
 // A FONT definition: holds one bitmap font (loaded by its FILES line) for the
 // STRING and TEXTFIELD resources that refer to it. It has no size of its own
 // and no children to place.
@@ -13,4 +15,14 @@ public:
 
     // Follows the window: takes the current screen height of the globals.
     void CalcPositions(const CG3DPos& pos) override;
+
+    // Loads the font's files (its FILES line: directory, name) for the scale, and
+    // keeps where they are for a later change of scale.
+    bool LoadFiles(const std::string& directory, const std::string& name, int screenHeight, int halves);
+    // Loads the font again for another scale, when it was loaded from files.
+    void Rescale(int halves);
+
+private:
+    std::string fontDirectory;
+    std::string fontName;
 };

@@ -1,4 +1,5 @@
 #include "g3d/resources/G3DResourceFrame.h"
+#include "g3d/resources/ScaleVariant.h"
 
 #include "g3d/G3DGlobals.h"
 
@@ -17,8 +18,11 @@ CG3DResourceFrame::CG3DResourceFrame(int typeCode) : CG3DResource(typeCode)
 
 void CG3DResourceClipframe::Draw(CG3DPos& pos)
 {
+    // The scissor box is in window pixels; the frame's rectangle in logical ones.
+    const int halves = gG3DGlobals != nullptr ? gG3DGlobals->scaleHalves : kScaleOneHalves;
+    const auto pixels = [halves](int logical) { return logical * halves / kScaleOneHalves; };
     glEnable(GL_SCISSOR_TEST);
-    glScissor(frect.x1, frect.y1, frect.Width(), frect.Height());
+    glScissor(pixels(frect.x1), pixels(frect.y1), pixels(frect.Width()), pixels(frect.Height()));
     CG3DResource::Draw(pos);
     glDisable(GL_SCISSOR_TEST);
 }

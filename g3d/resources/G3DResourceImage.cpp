@@ -1,6 +1,7 @@
 #include "g3d/resources/G3DResourceImage.h"
 
 #include "g3d/resources/G3DResourceTableau.h"
+#include "g3d/resources/ScaleVariant.h"
 
 #include <GL/gl.h>
 
@@ -11,6 +12,9 @@ void CG3DResourceImage::SetReference(CG3DResource* ref)
     tableau = static_cast<CG3DResourceTableau*>(ref);
     const float w = static_cast<float>(tableau->textureWidth);
     const float h = static_cast<float>(tableau->textureHeight);
+    // The rectangles are given in pixels of the 1x picture; a picture made for a
+    // scale holds k texels per such pixel.
+    const float k = ScaleFactor(tableau->scaleHalves);
     if (w <= 0.0f || h <= 0.0f)
         return;
     for (int i = 0; i < kRectCount; ++i)
@@ -18,10 +22,10 @@ void CG3DResourceImage::SetReference(CG3DResource* ref)
         const CG3DRect& r = irect[i];
         if (r.Width() <= 0)
             continue;
-        texRect[i].s1 = static_cast<float>(r.x1) / w;
-        texRect[i].s2 = static_cast<float>(r.x2) / w;
-        texRect[i].t1 = static_cast<float>(r.y2) / h;
-        texRect[i].t2 = static_cast<float>(r.y1) / h;
+        texRect[i].s1 = static_cast<float>(r.x1) * k / w;
+        texRect[i].s2 = static_cast<float>(r.x2) * k / w;
+        texRect[i].t1 = static_cast<float>(r.y2) * k / h;
+        texRect[i].t2 = static_cast<float>(r.y1) * k / h;
     }
 }
 

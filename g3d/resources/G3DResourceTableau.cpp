@@ -1,10 +1,59 @@
 #include "g3d/resources/G3DResourceTableau.h"
 
-bool CG3DResourceTableau::LoadFiles(const std::string& directory, const char* imageFile, const char* alphaFile)
+#include "g3d/resources/ScaleVariant.h"
+#include "graflib/ReportSink.h"
+
+#include <cstdio>
+
+namespace {
+
+bool Opens(const std::string& path)
 {
-    const std::string image = directory + (imageFile ? imageFile : "");
-    if (!alphaFile)
-        return LoadTextureTgaRgb2D(image.c_str(), false);
-    const std::string alpha = directory + alphaFile;
-    return LoadTextureTga2D(image.c_str(), alpha.c_str(), false, false);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr)
+        std::fclose(file);
+    return file != nullptr;
+}
+
+} // namespace
+
+bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFile, const char* alphaFile, int halves)
+{
+    directory = dir;
+    imageName = imageFile ? imageFile : "";
+    alphaName = alphaFile ? alphaFile : "";
+    scaleHalves = kScaleOneHalves;
+    if (halves != kScaleOneHalves)
+    {
+        const std::string image = ScaledFileName(imageName, halves);
+        const std::string alpha = alphaName.empty() ? std::string() : ScaledFileName(alphaName, halves);
+        for (const std::string& file : {image, alpha})
+        {
+            if (!file.empty() && !Opens(directory + file))
+            {
+                ReportLine("***** " + directory + file + ": missing; the picture " + imageName + " is drawn magnified");
+                return LoadScaled(imageName, alphaName);
+            }
+        }
+        scaleHalves = halves;
+        return LoadScaled(image, alpha);
+    }
+    return LoadScaled(imageName, alphaName);
+}
+
+bool CG3DResourceTableau::LoadScaled(const std::string& image, const std::string& alpha)
+{
+    const std::string imagePath = directory + image;
+    if (alpha.empty())
+        return LoadTextureTgaRgb2D(imagePath.c_str(), false);
+    const std::string alphaPath = directory + alpha;
+    return LoadTextureTga2D(imagePath.c_str(), alphaPath.c_str(), false, false);
+}
+
+void CG3DResourceTableau::Rescale(int halves)
+{
+    if (imageName.empty())
+        return;
+    DeleteTexture();
+    LoadFiles(directory, imageName.c_str(), alphaName.empty() ? nullptr : alphaName.c_str(), halves);
 }

@@ -14,6 +14,21 @@ public:
 
     // Loads the texture from directory + imageFile (24-bit TGA), with the 8-bit
     // alpha TGA directory + alphaFile when alphaFile is not null; no mipmaps.
-    // A failure keeps texture name 0 and size 0 (the loader reports it).
-    bool LoadFiles(const std::string& directory, const char* imageFile, const char* alphaFile);
+    // A failure keeps texture name 0 and size 0 (the loader reports it). For a
+    // scale other than 1 (halves) the files made for it are loaded (ScaleVariant.h),
+    // which hold the same pictures at that many texels per logical pixel; where one
+    // is missing, one "*****" line names it and the 1x files are loaded, to be drawn
+    // magnified. Keeps the names for a later change of scale.
+    bool LoadFiles(const std::string& dir, const char* imageFile, const char* alphaFile, int halves = 2);
+    // Loads the picture again for another scale, when it was loaded from files.
+    void Rescale(int halves);
+
+    int scaleHalves = 2; // texels per logical pixel in halves, of the files loaded
+
+private:
+    bool LoadScaled(const std::string& image, const std::string& alpha);
+
+    std::string directory;
+    std::string imageName;
+    std::string alphaName; // empty: the image has no alpha file
 };

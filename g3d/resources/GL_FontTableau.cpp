@@ -3,10 +3,12 @@
 
 #include "g3d/resources/GlyphInk.h"
 #include "g3d/resources/PixelRange.h"
+#include "g3d/resources/ScaleVariant.h"
 #include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -41,12 +43,46 @@ int32_t ReadLittleEndian32(const unsigned char* p)
 
 } // namespace
 
-bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight)
+namespace {
+
+bool Opens(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr)
+        std::fclose(file);
+    return file != nullptr;
+}
+
+} // namespace
+
+bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves)
 {
     const std::string base = directory + "/";
-    const std::string glyphs = base + name + ".tga";
-    const std::string alpha = base + "A_" + name + ".tga";
-    const std::string metrics = base + "R_" + name + ".bin";
+    std::string file = name;
+    scaleHalves = kScaleOneHalves;
+    if (halves != kScaleOneHalves)
+    {
+        const std::string scaled = name + ScaleSuffix(halves);
+        for (const std::string& part : {scaled + ".tga", "A_" + scaled + ".tga", "R_" + scaled + ".bin"})
+        {
+            if (!Opens(base + part))
+            {
+                ReportLine("***** " + base + part + ": missing; the font " + name + " is drawn magnified");
+                file.clear();
+                break;
+            }
+        }
+        if (!file.empty())
+        {
+            file = scaled;
+            scaleHalves = halves;
+        }
+        else
+            file = name;
+    }
+    const std::string glyphs = base + file + ".tga";
+    const std::string alpha = base + "A_" + file + ".tga";
+    const std::string metrics = base + "R_" + file + ".bin";
     return LoadFontFiles(glyphs.c_str(), alpha.c_str(), metrics.c_str(), screenHeight);
 }
 
@@ -152,12 +188,12 @@ int CGL_FontTableau::TextWidth(const char* text) const
     int64_t width = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
         width += Extent(glyphRect[*p][0], glyphRect[*p][2]);
-    return ClampPixels(width);
+    return ClampPixels(LogicalPixels(ClampPixels(width), scaleHalves));
 }
 
 int CGL_FontTableau::LineHeight() const
 {
-    return ClampPixels(Extent(glyphRect[' '][1], glyphRect[' '][3]));
+    return ClampPixels(LogicalPixels(ClampPixels(Extent(glyphRect[' '][1], glyphRect[' '][3])), scaleHalves));
 }
 
 void CGL_FontTableau::DrawText(const char* text, int x, int y) const
@@ -188,6 +224,13 @@ float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
 {
     if (text == nullptr || *text == 0)
         return x;
+    // Logical pixels per texel; 1 for a font drawn one texel per pixel.
+    const float k = 2.0f / static_cast<float>(scaleHalves);
+    if (scaleHalves != kScaleOneHalves)
+    {
+        x = std::round(x / k) * k;
+        glY = std::round(glY / k) * k;
+    }
     glyphQuads.clear();
     const float* last = nullptr;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
@@ -198,10 +241,10 @@ float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
         last = glyphTex[*p];
         if (ink[0] < ink[2])
         {
-            const float x1 = x + static_cast<float>(ink[0] - r[0]);
-            const float x2 = x + static_cast<float>(ink[2] - r[0]);
-            const float y1 = glY + static_cast<float>(r[3] - ink[3]);
-            const float y2 = glY + static_cast<float>(r[3] - ink[1]);
+            const float x1 = x + static_cast<float>(ink[0] - r[0]) * k;
+            const float x2 = x + static_cast<float>(ink[2] - r[0]) * k;
+            const float y1 = glY + static_cast<float>(r[3] - ink[3]) * k;
+            const float y2 = glY + static_cast<float>(r[3] - ink[1]) * k;
             AppendVertex(glyphQuads, x1, y1, t[0], t[1]);
             AppendVertex(glyphQuads, x2, y1, t[2], t[1]);
             AppendVertex(glyphQuads, x1, y2, t[0], t[3]);
@@ -209,7 +252,7 @@ float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
             AppendVertex(glyphQuads, x2, y1, t[2], t[1]);
             AppendVertex(glyphQuads, x2, y2, t[2], t[3]);
         }
-        x += static_cast<float>(ClampPixels(Extent(r[0], r[2])));
+        x += static_cast<float>(ClampPixels(Extent(r[0], r[2]))) * k;
     }
     glBindTexture(GL_TEXTURE_2D, textureName);
     if (!glyphQuads.empty())

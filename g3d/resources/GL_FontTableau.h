@@ -24,7 +24,10 @@ public:
     static const int kGlyphCount = 256;
     static const size_t kMetricsBytes = 16 * kGlyphCount;
 
-    int screenHeight = 0;                   // window height turning GUI y into GL y
+    int screenHeight = 0; // window height turning GUI y into GL y
+    // Texels per logical pixel in halves: 2 for a font drawn one texel per pixel,
+    // 3 for glyphs rasterised for scale 1.5, ... Metrics divide by it.
+    int scaleHalves = 2;
     int32_t glyphRect[kGlyphCount][4] = {}; // x1, y1, x2, y2 in glyph-image pixels
     float glyphTex[kGlyphCount][4] = {};    // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
     // The part of each glyph's rectangle that drawing it can change (GlyphInk.h),
@@ -32,8 +35,10 @@ public:
     int32_t inkRect[kGlyphCount][4] = {};
     float inkTex[kGlyphCount][4] = {};
 
-    // Loads D/N.tga, D/A_N.tga and D/R_N.bin.
-    bool LoadFont(const std::string& directory, const std::string& name, int screenHeight);
+    // Loads D/N.tga, D/A_N.tga and D/R_N.bin; for a scale other than 1 (halves)
+    // the font's files made for it (ScaleVariant.h). Where one of those is missing,
+    // one "*****" line names it and the 1x font is loaded, to be drawn magnified.
+    bool LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves = 2);
     // False with "***** Font loading failed" when the images give no texture (the
     // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
     // metrics file prints "***** file error: <path>" and ends the program with
@@ -51,15 +56,17 @@ public:
     // image (or is turned inside out); returns how many there were.
     int EmptyGlyphsOutside(int width, int height);
 
-    // Sizes are held to the pixel range (PixelRange.h).
-    int TextWidth(const char* text) const; // sum of glyph widths, pixels
-    int LineHeight() const;                // height of the space glyph, pixels
+    // Sizes are held to the pixel range (PixelRange.h), in logical pixels: texels
+    // divided by the font's scale, rounded up.
+    int TextWidth(const char* text) const; // sum of glyph widths
+    int LineHeight() const;                // height of the space glyph
 
     // Draws text with its top-left corner at GUI (x, y) (y downwards from the
     // window's top). Enables and disables texturing and blending itself.
     void DrawText(const char* text, int x, int y) const;
     // Draws the glyph quads standing on GL height glY from GL x on; returns the x
-    // after the last glyph. Texturing and blending are the caller's. Each glyph
+    // after the last glyph. A font made for a scale puts each glyph's texels on
+    // whole window pixels: the start moves to the nearest pixel of the scale. Texturing and blending are the caller's. Each glyph
     // advances by its whole width, but only its ink is drawn, all glyphs of the
     // text in one call; the font's texture is left bound and the texture
     // coordinate of the last glyph's top-right corner current.
