@@ -1,7 +1,10 @@
 #include "app/ResourceNames.h"
 
 #include "app/BodyInfo.h"
+#include "g3d/G3DGlobals.h"
 #include "g3d/resources/G3DResource.h"
+
+#include <cstring>
 
 namespace {
 
@@ -20,6 +23,14 @@ const char* const kBodyMarks[kBodyCount] = {
     "SaturnMarke", "UranusMarke", "NeptunMarke", "SonneMarke",
 };
 
+// Indexed by EG3DLanguage.
+const char* const kLanguageButtons[LANGUAGE_COUNT] = {
+    guiname::kGerman,
+    guiname::kEnglish,
+    guiname::kSpanish,
+    guiname::kFrench,
+};
+
 const int kNone = guibody::kNone;
 const int kEveryPlanet = guibody::kEveryPlanet;
 const int kSun = kSunIndex;
@@ -30,6 +41,8 @@ const CGuiName kNames[] = {
     {guiname::kAnaglyph, ERES_BUTTON, GUINAME_TOGGLE, kNone},
     {guiname::kGerman, ERES_BUTTON, GUINAME_BUTTON, kNone},
     {guiname::kEnglish, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kFrench, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kSpanish, ERES_BUTTON, GUINAME_BUTTON, kNone},
     {kBodyButtons[8], ERES_BUTTON, GUINAME_BUTTON, kNone},
     {kBodyButtons[0], ERES_BUTTON, GUINAME_BUTTON, kNone},
     {kBodyButtons[1], ERES_BUTTON, GUINAME_BUTTON, kNone},
@@ -87,4 +100,19 @@ const char* PlanetPanelName(int bodyIndex)
 const char* BodyMarkName(int bodyIndex)
 {
     return IsBodyIndex(bodyIndex) ? kBodyMarks[bodyIndex] : nullptr;
+}
+
+int LanguageOfButton(const char* name)
+{
+    for (int language = 0; language < LANGUAGE_COUNT; ++language)
+    {
+        if (std::strcmp(name, kLanguageButtons[language]) == 0)
+            return language;
+    }
+    return -1;
+}
+
+const char* LanguageButtonName(int language)
+{
+    return language >= 0 && language < LANGUAGE_COUNT ? kLanguageButtons[language] : nullptr;
 }

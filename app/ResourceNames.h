@@ -13,6 +13,8 @@ constexpr char kOrbits[] = "OrbitBt";
 constexpr char kAnaglyph[] = "AnaglyphBt";
 constexpr char kGerman[] = "GermanButton";
 constexpr char kEnglish[] = "EnglishButton";
+constexpr char kFrench[] = "FrenchButton";
+constexpr char kSpanish[] = "SpanishButton";
 constexpr char kQuit[] = "QuitButton";
 constexpr char kAbout[] = "AppInfoButton";
 constexpr char kAboutOk[] = "OkButton";
@@ -60,3 +62,8 @@ const char* BodyButtonName(int bodyIndex);
 const char* PlanetPanelName(int bodyIndex);
 // Name of the mark (selection ring) of body index 0 to 8, null otherwise.
 const char* BodyMarkName(int bodyIndex);
+// The language (EG3DLanguage) a language button switches to, or -1 when name is no
+// language button's.
+int LanguageOfButton(const char* name);
+// Name of the button that switches to language (EG3DLanguage), null for no language.
+const char* LanguageButtonName(int language);

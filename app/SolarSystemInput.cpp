@@ -137,9 +137,11 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     {
         orbitsOn = on;
     }
-    else if (std::strcmp(name, guiname::kGerman) == 0 || std::strcmp(name, guiname::kEnglish) == 0)
+    else if (LanguageOfButton(name) >= 0)
     {
-        globals->language = std::strcmp(name, guiname::kGerman) == 0 ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+        // Every text follows at once: the layout pass measures the strings in the new
+        // language, and the body's name is written anew.
+        globals->language = LanguageOfButton(name);
         gG3Dinterface->Update();
         UpdatePlanetName();
     }

@@ -181,8 +181,10 @@ std::vector<std::pair<std::size_t, CLabelBox>> CSolarSystem::PlaceSatelliteNames
         // The moon's window pixel, in the overlay's logical pixels.
         box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale;
         box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale;
-        box.width = static_cast<float>(font->TextWidth(moon.info->name));
-        box.height = static_cast<float>(TallestGlyph(*font, moon.info->name));
+        // Measured as drawn: the moon's name in the current language.
+        const char* name = SatelliteDisplayName(*moon.info, globals->language);
+        box.width = static_cast<float>(font->TextWidth(name));
+        box.height = static_cast<float>(TallestGlyph(*font, name));
         box.depth = moon.winZ;
         boxes.push_back(box);
         placed.emplace_back(i, box);
@@ -210,7 +212,7 @@ void CSolarSystem::DrawSatelliteNames()
         const CMond& moon = currentBody->satellites[i];
         const float* colour = gSatelliteColours[i % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
-        gG3Dinterface->DrawString(moonNameLink, moon.info->name, box.x, box.y);
+        gG3Dinterface->DrawString(moonNameLink, SatelliteDisplayName(*moon.info, globals->language), box.x, box.y);
     }
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);

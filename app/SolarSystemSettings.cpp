@@ -14,12 +14,17 @@ namespace {
 const char* const kSettingsDirectory = "./";
 const char* const kSettingsFile = "settings.txt";
 
+// The word of each language in the file, indexed by EG3DLanguage: the language words
+// of the resource files.
+const char* const kLanguageWords[LANGUAGE_COUNT] = {"DE", "EN", "ES", "FR"};
+
 void ApplyLanguage(const std::string& value, CSettings& settings)
 {
-    if (value == "DE")
-        settings.language = LANGUAGE_GERMAN;
-    else if (value == "EN")
-        settings.language = LANGUAGE_ENGLISH;
+    for (int language = 0; language < LANGUAGE_COUNT; ++language)
+    {
+        if (value == kLanguageWords[language])
+            settings.language = language;
+    }
 }
 
 // An index without a body behind it would leave the scene with nothing to build.
@@ -97,7 +102,8 @@ void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& setting
 std::string FormatSettings(const CSettings& settings)
 {
     std::string text = "LANG\t";
-    text += settings.language == LANGUAGE_ENGLISH ? "EN" : "DE";
+    const bool known = settings.language >= 0 && settings.language < LANGUAGE_COUNT;
+    text += kLanguageWords[known ? settings.language : LANGUAGE_GERMAN];
     text += "\nPLNT\t" + std::to_string(settings.bodyIndex) + "\n";
     return text;
 }

@@ -9,16 +9,16 @@
 // The two choices kept between runs in "./settings.txt".
 struct CSettings
 {
-    int language = LANGUAGE_GERMAN; // LANGUAGE_GERMAN or LANGUAGE_ENGLISH
+    int language = LANGUAGE_GERMAN; // EG3DLanguage
     int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
 };
 
 // Applies the lines of a settings file in file order. Only lines of exactly two
-// tokens count: LANG with DE or EN, PLNT with a decimal body index 0 to 8 (leading
+// tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading
 // blanks and a sign allowed, the number ends at the first non-digit). Other keys,
 // values and counts are passed over, so the default or the last valid value stays.
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
 
-// The whole file as written: "LANG", TAB, "DE" or "EN", LF, "PLNT", TAB, the index
-// in decimal, LF. Any language other than English is written as German.
+// The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
+// the index in decimal, LF. A language outside these four is written as German.
 std::string FormatSettings(const CSettings& settings);

@@ -36,7 +36,7 @@
 namespace {
 
 const char* const kLanguageNames[] = {"German", "English", "Spanish", "French"};
-const int kCheckedLanguages = 2; // the viewer switches between German and English
+const int kCheckedLanguages = 4; // the viewer shows every language of the files
 
 // ---- Report capture and locations ----
 
@@ -255,6 +255,35 @@ std::string ByteText(int c)
     return buffer;
 }
 
+// The texts the viewer writes with a string's font instead of the file's: the body
+// names into the planet's title, the moon names as labels, in every language.
+std::vector<std::string> WrittenTexts(const std::string& name, int language)
+{
+    std::vector<std::string> texts;
+    for (int body = 0; body < kBodyCount; ++body)
+    {
+        if (name == guiname::kPlanetName)
+            texts.push_back(BodyDisplayName(body, language));
+        else if (name == guiname::kMoonLabel)
+            for (const CBodyInfo* row = BodyTable(body) + 1; row->textureFile != nullptr; ++row)
+                texts.push_back(SatelliteDisplayName(*row, language));
+    }
+    return texts;
+}
+
+void CheckWrittenTexts(const CG3DResourceString& s, const std::string& at, CReport& report)
+{
+    for (int language = 0; language < kCheckedLanguages; ++language)
+        for (const std::string& text : WrittenTexts(s.name, language))
+        {
+            const int missing = MissingGlyph(text, *s.font);
+            if (missing >= 0)
+                report.Line(at, "the " + std::string(kLanguageNames[language]) + " name " + text +
+                                    " that the viewer writes with " + s.name + " has a character that font " +
+                                    s.font->name + " has no glyph for: " + ByteText(missing));
+        }
+}
+
 void CheckString(const CG3DResourceString& s, const CLocations& where, CReport& report)
 {
     const std::string at = where.Of(s.name);
@@ -281,6 +310,8 @@ void CheckString(const CG3DResourceString& s, const CLocations& where, CReport& 
             report.Line(at, "the " + language + " text of " + s.name + " has a character that font " + s.font->name +
                                 " has no glyph for: " + ByteText(missing));
     }
+    if (WrittenByViewer(s.name))
+        CheckWrittenTexts(s, at, report);
 }
 
 void CheckImage(const CG3DResourceImage& image, const CLocations& where, CReport& report)

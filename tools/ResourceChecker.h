@@ -14,12 +14,13 @@ struct CViewState;
 // are reported one line each ("***** " file, line, text):
 //   - a name the viewer looks up that is missing, has another type, cannot be found
 //     from the root, or (a panel) is shown at start;
-//   - a STRING without a German or English text, a text with a character its font has
-//     no glyph for, a STRING without a font, a REF its resource makes no use of;
+//   - a STRING without a German, English, Spanish or French text, a text with a
+//     character its font has no glyph for, a STRING without a font, a REF its resource
+//     makes no use of;
 //   - an image rectangle outside its picture, a resource file that no $INCLUDE reads;
 //   - for each window size, a text or button that lies outside the window, outside its
 //     panel (a label outside its button) or over another, in every view of the viewer
-//     (each body, the about box) in German and in English.
+//     (each body, the about box) in German, English, Spanish and French.
 struct CCheckOptions
 {
     std::string file;                       // path of the top resource file

@@ -52,6 +52,11 @@ TEST(Settings, LinesSetLanguageAndBody)
         {"one token is skipped", "LANG\n", de, 2},
         {"comment lines are skipped", "# LANG\tEN\nPLNT\t1\n", de, 1},
         {"text before # joins the next line", "LANG\tEN#x\nPLNT\t8\n", de, 2},
+        {"French", "LANG\tFR\n", LANGUAGE_FRENCH, 2},
+        {"Spanish and Saturn", "PLNT\t5\nLANG\tES\n", LANGUAGE_SPANISH, 5},
+        {"lower-case fr is ignored", "LANG\tES\nLANG\tfr\n", LANGUAGE_SPANISH, 2},
+        {"a language word of no file", "LANG\tFR\nLANG\tIT\n", LANGUAGE_FRENCH, 2},
+        {"French after English, last wins", "LANG\tEN\nLANG\tFR\n", LANGUAGE_FRENCH, 2},
     };
     for (const auto& c : cases)
     {
@@ -62,6 +67,40 @@ TEST(Settings, LinesSetLanguageAndBody)
         ApplySettingsLines(lines, settings);
         EXPECT_EQ(settings.language, c.language);
         EXPECT_EQ(settings.bodyIndex, c.bodyIndex);
+    }
+}
+
+// Each language and body the program can show comes back as it was written, and
+// the written word is the one a resource file uses for the language.
+TEST(Settings, EveryLanguageSurvivesTheRoundTrip)
+{
+    const struct
+    {
+        int language;
+        const char* word;
+        int bodyIndex;
+    } cases[] = {
+        {LANGUAGE_GERMAN, "DE", 0},
+        {LANGUAGE_ENGLISH, "EN", 8},
+        {LANGUAGE_SPANISH, "ES", 5},
+        {LANGUAGE_FRENCH, "FR", 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.word);
+        CSettings written;
+        written.language = c.language;
+        written.bodyIndex = c.bodyIndex;
+        const std::string text = FormatSettings(written);
+        EXPECT_EQ(text.substr(0, 8), std::string("LANG\t") + c.word + "\n");
+        std::vector<CTokenLine> lines;
+        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
+        CSettings read;
+        read.language = c.language == LANGUAGE_GERMAN ? LANGUAGE_ENGLISH : LANGUAGE_GERMAN; // not the default by chance
+        read.bodyIndex = 2;
+        ApplySettingsLines(lines, read);
+        EXPECT_EQ(read.language, c.language);
+        EXPECT_EQ(read.bodyIndex, c.bodyIndex);
     }
 }
 
@@ -76,7 +115,10 @@ TEST(Settings, FileTextIsExact)
         {LANGUAGE_GERMAN, 2, "LANG\tDE\nPLNT\t2\n"},
         {LANGUAGE_ENGLISH, 8, "LANG\tEN\nPLNT\t8\n"},
         {LANGUAGE_GERMAN, 0, "LANG\tDE\nPLNT\t0\n"},
-        {LANGUAGE_FRENCH, 5, "LANG\tDE\nPLNT\t5\n"}, // languages the program cannot show fall back to German
+        {LANGUAGE_FRENCH, 5, "LANG\tFR\nPLNT\t5\n"},
+        {LANGUAGE_SPANISH, 4, "LANG\tES\nPLNT\t4\n"},
+        {LANGUAGE_COUNT, 5, "LANG\tDE\nPLNT\t5\n"}, // a language the program has no texts for falls back to German
+        {-1, 3, "LANG\tDE\nPLNT\t3\n"},
     };
     for (const auto& c : cases)
     {
@@ -173,6 +215,21 @@ TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
         std::remove("settings.txt");
         EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(0), "") << "key " << int(key);
         EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n") << "key " << int(key);
+    }
+}
+
+// A file from a French session starts the next one in French, and quitting keeps it.
+TEST_F(SettingsFile, FrenchAndSpanishFilesAreReadAndWrittenBack)
+{
+    for (const char* word : {"FR", "ES"})
+    {
+        SCOPED_TRACE(word);
+        const std::string text = std::string("LANG\t") + word + "\nPLNT\t6\n";
+        WriteFile(text);
+        ExpectRead("", 6, word == std::string("FR") ? LANGUAGE_FRENCH : LANGUAGE_SPANISH);
+        std::remove("settings.txt");
+        solarSystem.WriteSettings();
+        EXPECT_EQ(ReadFile(), text);
     }
 }
 

@@ -2,7 +2,8 @@
 // (interface files, rings, first body) in a 1024 x 768 window in the baked runtime tree,
 // then the user's clicks. After each, every resource the viewer's interface tree draws,
 // in drawing order and at its place, must be what the checker's dump of the same view
-// lists; and the about box never shares the screen with a fact panel.
+// lists; and the about box never shares the screen with a fact panel. A click on a
+// language button changes every text at once, the tooltip under the pointer too.
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/Planet.h"
@@ -14,7 +15,10 @@
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DDrawWalk.h"
 #include "g3d/resources/G3DResource.h"
+#include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceRoot.h"
+#include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTooltipp.h"
 #include "tools/ResourceChecker.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +209,95 @@ TEST_F(ViewMatch, BodyChosenOverTheAboutBoxClosesIt)
         EXPECT_TRUE(Shown(BodyMarkName(body))) << c.how;
         ExpectSameView(CViewState{body, true, false}, c.how);
     }
+}
+
+namespace {
+
+// The text a STRING shows now.
+std::string Displayed(const char* name)
+{
+    const CG3DResChild* link = CG3DInterface::ResourceList()->SearchChild(name);
+    if (link == nullptr || link->child == nullptr || link->child->type != ERES_STRING)
+        return "(no string " + std::string(name) + ")";
+    return static_cast<const CG3DResourceString*>(link->child)->DisplayedText();
+}
+
+// The tooltip link of a button, null when it has none.
+const CG3DResChild* TooltipOf(const char* button)
+{
+    const CG3DResChild* link = CG3DInterface::ResourceList()->SearchChild(button);
+    if (link == nullptr || link->child == nullptr)
+        return nullptr;
+    for (const CG3DResChild& child : link->child->children)
+        if (child.child != nullptr && child.child->type == ERES_TOOLTIPP)
+            return &child;
+    return nullptr;
+}
+
+} // namespace
+
+// Each language button, clicked as a user clicks it (the pointer rests on it until its
+// tooltip shows, then a press): the body's title, the panel's rows, the buttons'
+// marks and the tooltip still under the pointer are in that language at once, and the
+// layout is the checker's for that language. Strings in ISO-8859-1.
+TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
+{
+    CSolarSystem& app = gSolarSystem;
+    const struct
+    {
+        const char* button;
+        int language;
+        const char* planet;
+        const char* row;
+        const char* value;
+        const char* mark;
+        const char* tooltip;
+    } cases[] = {
+        {guiname::kFrench, LANGUAGE_FRENCH, "Terre", "Diam\xE8tre", "12 756 km", "\xAB FR \xBB",
+         "Textes en fran\xE7"
+         "ais"},
+        {guiname::kSpanish, LANGUAGE_SPANISH, "Tierra", "Di\xE1metro", "12 756 km", "\xAB ES \xBB",
+         "Textos en espa\xF1ol"},
+        {guiname::kEnglish, LANGUAGE_ENGLISH, "Earth", "Diameter", "12,756 km", "\xAB EN \xBB", "English texts"},
+        {guiname::kGerman, LANGUAGE_GERMAN, "Erde", "Durchmesser", "12.756 km", "\xAB DE \xBB", "Deutsche Texte"},
+    };
+    if (app.bodyIndex != 2)
+        Click(BodyButtonName(2));
+    ASSERT_TRUE(Shown(PlanetPanelName(2)));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        const CG3DResChild* button = gui.SearchChild(c.button);
+        const CG3DResChild* tooltip = TooltipOf(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(tooltip, nullptr);
+        const int x = static_cast<int>(button->pos.x + button->pos.width / 2);
+        const int y = static_cast<int>(button->pos.y + button->pos.height / 2);
+        for (int step = 0; step < 1000 && (tooltip->status & CG3DResChild::ACTIVE) == 0; ++step)
+            gui.Mouse(x, y);
+        ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip never showed";
+        app.OnGuiClick();
+        EXPECT_EQ(globals.language, c.language);
+        EXPECT_EQ(Displayed(guiname::kPlanetName), c.planet);
+        EXPECT_EQ(Displayed("TafelZeile0"), c.row);
+        EXPECT_EQ(Displayed("EarthWert0"), c.value);
+        EXPECT_EQ(Displayed((std::string("Text") + c.button).c_str()), c.mark);
+        for (const char* other : {guiname::kGerman, guiname::kEnglish, guiname::kFrench, guiname::kSpanish})
+            if (std::string(other) != c.button)
+                EXPECT_EQ(Displayed((std::string("Text") + other).c_str()).find('\xAB'), std::string::npos) << other;
+
+        // The pointer stays: the tooltip shows the new language's text in a box that
+        // fits it when it is next drawn.
+        gui.Mouse(x, y);
+        gui.Mouse(x, y);
+        ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip went away";
+        const auto* tip = static_cast<const CG3DResourceTooltipp*>(tooltip->child);
+        ASSERT_NE(tip->text, nullptr);
+        EXPECT_EQ(tip->text->DisplayedText(), c.tooltip);
+        gui.Draw();
+        EXPECT_EQ(tip->frect.Width(), tip->text->font->TextWidth(c.tooltip) + 16);
+        ExpectSameView(CViewState{2, true, false}, std::string("after ") + c.button);
+    }
+    gui.Mouse(-1, -1); // the pointer leaves the interface
+    EXPECT_EQ(globals.language, LANGUAGE_GERMAN);
 }

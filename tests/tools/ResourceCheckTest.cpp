@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -136,13 +138,11 @@ struct CFaultCase
 
 std::string Expand(std::string text, int h, int r, const std::string& dir)
 {
-    const std::pair<std::string, std::string> marks[] = {{"{H}", std::to_string(h)},
-                                                         {"{H1}", std::to_string(h + 1)},
-                                                         {"{H2}", std::to_string(h + 2)},
-                                                         {"{H3}", std::to_string(h + 3)},
-                                                         {"{H4}", std::to_string(h + 4)},
-                                                         {"{R}", std::to_string(r)},
-                                                         {"{D}", dir}};
+    const std::pair<std::string, std::string> marks[] = {
+        {"{H}", std::to_string(h)},      {"{H1}", std::to_string(h + 1)},
+        {"{H2}", std::to_string(h + 2)}, {"{H3}", std::to_string(h + 3)},
+        {"{H4}", std::to_string(h + 4)}, {"{H6}", std::to_string(h + 6)},
+        {"{R}", std::to_string(r)},      {"{D}", dir}};
     for (const auto& [mark, value] : marks)
     {
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
@@ -161,8 +161,9 @@ const CFaultCase kFaults[] = {
      "***** reference not found: from: K to: Missing\n"},
     {"wrong token count", "NAME\tSTRING\n", "",
      "***** wrong parameter count. expected 3, got 2 in file test.r3d\n in line {H}\n"},
-    {"language word", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHello\nTEXT\tIT\tCiao\n", "",
-     "***** unsupported language: IT in file test.r3d\n in line {H4}\n"},
+    {"language word",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHello\nTEXT\tES\tHola\nTEXT\tFR\tSalut\nTEXT\tIT\tCiao\n", "",
+     "***** unsupported language: IT in file test.r3d\n in line {H6}\n"},
     {"colour never defined", "NAME\tBOX\tB2\nCOLORREF\tBOXCOLOR\tBlau\t0\n", "",
      "***** unknown color name: Blau in file test.r3d\n in line {H1}\n"},
     {"name given twice", "NAME\tFONT\tF\n", "", "***** double name tag: F in file test.r3d\n in line {H}\n"},
@@ -192,23 +193,40 @@ const CFaultCase kFaults[] = {
      "***** test.r3d line {H}: COLOR takes 6 tokens, the line has 5: it is ignored\n"},
     {"fraction in a whole number", "NAME\tKNOT\tK\nCHILD\tPlanetNameStr\t10.5\t0\tLEFT_TOP\n", "",
      "***** test.r3d line {H1}: '10.5' is not a whole number: read as 10\n"},
-    {"tokens a keyword ignores", "NAME\tSTRING\tS\nREF\tF\tG\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
+    {"tokens a keyword ignores", "NAME\tSTRING\tS\nREF\tF\tG\nTEXT\tDE\tA\nTEXT\tEN\tB\nTEXT\tES\tC\nTEXT\tFR\tD\n", "",
      "***** test.r3d line {H1}: REF reads 2 tokens, the line has 3: the rest is ignored\n"},
-    {"second text of a language", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\nTEXT\tDE\tC\n", "",
+    {"second text of a language",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\nTEXT\tDE\tC\nTEXT\tES\tD\nTEXT\tFR\tE\n", "",
      "***** test.r3d line {H4}: a second DE text for S replaces the first\n"},
     // Texts, fonts and pictures.
-    {"string without an English text", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\n", "",
-     "***** test.r3d line {H}: STRING S has no English text\n"},
-    {"character without a glyph", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\x01\n", "",
+    {"string without an English text", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tES\tHola\nTEXT\tFR\tSalut\n",
+     "", "***** test.r3d line {H}: STRING S has no English text\n"},
+    {"string without a Spanish text", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\nTEXT\tFR\tSalut\n", "",
+     "***** test.r3d line {H}: STRING S has no Spanish text\n"},
+    {"string without a French text", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\nTEXT\tES\tHola\n", "",
+     "***** test.r3d line {H}: STRING S has no French text\n"},
+    {"string with German only", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\n", "",
+     "***** test.r3d line {H}: STRING S has no English text\n"
+     "***** test.r3d line {H}: STRING S has no Spanish text\n"
+     "***** test.r3d line {H}: STRING S has no French text\n"},
+    {"character without a glyph",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\x01\nTEXT\tES\tHola\nTEXT\tFR\tSalut\n", "",
      "***** test.r3d line {H}: the English text of S has a character that font F has no glyph for: byte 1\n"},
-    {"text in UTF-8", "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tM\xc3\xa4rz\nTEXT\tEN\tMarch\n", "",
+    {"character without a glyph in French only",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tHallo\nTEXT\tEN\tHi\nTEXT\tES\tHola\nTEXT\tFR\tSalut\x02\n", "",
+     "***** test.r3d line {H}: the French text of S has a character that font F has no glyph for: byte 2\n"},
+    {"text in UTF-8",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tM\xc3\xa4rz\nTEXT\tEN\tMarch\nTEXT\tES\tMarzo\nTEXT\tFR\tMars\n", "",
      "***** test.r3d line {H}: the German text of S is written in UTF-8; the files are ISO-8859-1\n"},
+    {"Spanish text in UTF-8",
+     "NAME\tSTRING\tS\nREF\tF\nTEXT\tDE\tJa\nTEXT\tEN\tYes\nTEXT\tES\ts\xc3\xad\nTEXT\tFR\tOui\n", "",
+     "***** test.r3d line {H}: the Spanish text of S is written in UTF-8; the files are ISO-8859-1\n"},
     {"string without a font", "NAME\tSTRING\tS\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
      "***** test.r3d line {H}: STRING S has no font (a REF to a FONT)\n"},
     {"image rectangle outside its picture", "NAME\tIMAGE\tI2\nREF\tT\nIRECT\t1\t4\t0\t12\t4\n", "",
      "***** test.r3d line {H}: rectangle 1 of IMAGE I2 (4 0 12 4) lies outside its picture T (8 x 4)\n"},
-    {"string with two fonts", "NAME\tSTRING\tS\nREF\tF\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\n", "",
-     "***** test.r3d line {H}: STRING S refers to 2 FONT resources; only the last one is used\n"},
+    {"string with two fonts", "NAME\tSTRING\tS\nREF\tF\nREF\tF\nTEXT\tDE\tA\nTEXT\tEN\tB\nTEXT\tES\tC\nTEXT\tFR\tD\n",
+     "", "***** test.r3d line {H}: STRING S refers to 2 FONT resources; only the last one is used\n"},
     {"reference a resource makes no use of", "NAME\tBUTTON\tX\nREF\tB\nREF\tF\n", "",
      "***** test.r3d line {H}: BUTTON X refers to F, a FONT, which it makes no use of\n"},
     {"image without a picture", "NAME\tIMAGE\tI2\nIRECT\t0\t0\t0\t4\t4\n", "",
@@ -360,5 +378,61 @@ TEST_F(ResourceCheck, ThreeIndependentFaultsGiveThreeReportsInOneRun)
     EXPECT_EQ(run.out, "***** unknown keyword: FOO in file test.r3d\n in line " + std::to_string(first) +
                            "\n***** not defined: BLINK in file test.r3d\n in line " + std::to_string(first + 1) +
                            "\n***** reference not found: from: K to: Missing\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// The layout is checked in every language: a label too long for its button in one
+// language only is reported with that language, and only once.
+TEST_F(ResourceCheck, TextTooLongForItsButtonInOneLanguageIsReportedInThatLanguage)
+{
+    const struct
+    {
+        const char* word;
+        const char* language;
+    } cases[] = {{"DE", "German"}, {"EN", "English"}, {"ES", "Spanish"}, {"FR", "French"}};
+    const CBaseFile base;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        std::string label = "NAME\tSTRING\tL\nREF\tF\n";
+        for (const char* word : {"DE", "EN", "ES", "FR"})
+            label += std::string("TEXT\t") + word + "\t" +
+                     (word == std::string(c.word) ? "far too long a text" : "ok") + "\n";
+        const std::string head = base.head + "NAME\tBUTTON\tX\nREF\tB\nCHILD\tL\t0\t0\tCENTER_CENTER\n" + label;
+        const CCheckRun run = Check(head + base.root + "CHILD\tX\t300\t300\tLEFT_TOP\n", {{800, 600}});
+        const std::string start = "***** test.r3d line " + std::to_string(Lines(base.head) + 4) + ": at 800x600 (" +
+                                  c.language + ", Mercury): STRING L (";
+        const std::string end = ") lies outside its button X (300, 300, 20 x 20)\n";
+        EXPECT_EQ(run.out.substr(0, start.size()), start) << run.out;
+        ASSERT_GE(run.out.size(), end.size());
+        EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end) << run.out;
+        EXPECT_EQ(Lines(run.out), 1) << run.out;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+// The names the viewer writes itself (body titles, moon labels) are drawn with the
+// font of their string: each of their characters needs a glyph there, in every
+// language. A font without "é" cannot draw the French "Vénus".
+TEST_F(ResourceCheck, NameTheViewerWritesWithoutAGlyphIsReported)
+{
+    fs::create_directory(dir.File("thin"));
+    for (const char* file : {"sans12.tga", "A_sans12.tga", "R_sans12.bin"})
+        fs::copy_file(RuntimePath("Resource/fonts/") + file, dir.File(std::string("thin/") + file));
+    std::ifstream in(dir.File("thin/R_sans12.bin"), std::ios::binary);
+    std::string metrics((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(metrics.size(), 256u * 16u);
+    metrics.replace(0xE9 * 16, 16, std::string(16, '\0')); // no glyph for é
+    dir.Write("thin/R_sans12.bin", metrics);
+
+    const CBaseFile base;
+    std::string text = base.head + base.root;
+    const std::string from = "NAME\tSTRING\tPlanetNameStr\nREF\tF\n";
+    text.replace(text.find(from), from.size(),
+                 "NAME\tFONT\tG\nFILES\tthin\tsans12\n" + from.substr(0, from.size() - 2) + "G\n");
+    const CCheckRun run = Check(text, {{800, 600}});
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tSTRING\tPlanetNameStr") + 2) +
+                           ": the French name V\xE9nus that the viewer writes with PlanetNameStr has a character that "
+                           "font G has no glyph for: byte 233\n");
     EXPECT_EQ(run.status, 1);
 }

@@ -289,7 +289,7 @@ TEST(ContrastRatio, MatchesPublishedFigures)
     EXPECT_DOUBLE_EQ(blended[2], 0.5);
 }
 
-TEST_F(InterfaceContrast, EveryViewIsLegibleInBothLanguages)
+TEST_F(InterfaceContrast, EveryViewIsLegibleInEveryLanguage)
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
         {"Sun view", {"InfoboxS"}},
@@ -298,7 +298,7 @@ TEST_F(InterfaceContrast, EveryViewIsLegibleInBothLanguages)
     for (const char* planet : {"Merkur", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"})
         scenes.push_back({std::string(planet) + " view", {"Infobox", std::string(planet) + "InfoBox"}});
     for (const auto& [scene, shown] : scenes)
-        for (int language : {0, 1})
+        for (int language = 0; language < LANGUAGE_COUNT; ++language)
         {
             globals.language = language;
             ShowOnly(shown);

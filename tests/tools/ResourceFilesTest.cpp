@@ -1,8 +1,9 @@
 // The interface's resource files as installed in the runtime folder, checked by the
 // resource checker: the program's own reader, loader, binding and layout, without a
 // window. The check covers the grammar (also lines the loader would ignore), links
-// and references, the names the application looks up, both languages with a glyph
-// for every character, pictures, and the layout of every view in both languages.
+// and references, the names the application looks up, all four languages with a
+// glyph for every character (the names the viewer writes too), pictures, and the
+// layout of every view in every language.
 
 #include "tools/ResourceChecker.h"
 
