@@ -283,8 +283,10 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
         EXPECT_EQ(Displayed("EarthWert0"), c.value);
         EXPECT_EQ(Displayed((std::string("Text") + c.button).c_str()), c.mark);
         for (const char* other : {guiname::kGerman, guiname::kEnglish, guiname::kFrench, guiname::kSpanish})
+        {
             if (std::string(other) != c.button)
                 EXPECT_EQ(Displayed((std::string("Text") + other).c_str()).find('\xAB'), std::string::npos) << other;
+        }
 
         // The pointer stays: the tooltip shows the new language's text in a box that
         // fits it when it is next drawn.
