@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian package made from a build tree on this machine the way a user
 # does (apt-get install ./dieastrulen_*.deb), runs the installed launcher, and removes
 # the package again: its files go, the user's folder stays. Needs root (or sudo);
