@@ -78,6 +78,8 @@ fi
 # only compete with the parallel tests.
 LP_NUM_THREADS=1 run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
+echo "== Debian package of $top/build-i386: install beside the data package, run, remove"
+bash "$top/tests/packaging/deb_install_check.sh" "$top/build-i386" "$top/build"
 # The fuzz targets, briefly each on its seed corpus: a crash, leak or sanitizer report fails the run.
 fuzz_start=$SECONDS
 bash "$top/tests/fuzz/run_fuzzers.sh" "$top/build-fuzz" 45
