@@ -12,7 +12,8 @@ program=$(command -v dieastrulen)
 start / || fail "the installed program ended before its window appeared"
 wait_until frame_or_end || fail "no frame drawn within $wait_seconds s"
 kill -0 "$pid" 2>/dev/null || fail "the installed program ended after its window appeared"
-xdotool key --window "$id" q
+# The window is gone while the key is still being sent: xdotool may complain.
+xdotool key --window "$id" q 2>/dev/null || true
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_until program_ended || fail "q did not end the program within $wait_seconds s"
 wait "$pid"

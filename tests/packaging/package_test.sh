@@ -62,6 +62,8 @@ done
 [ "$(field "$deb" Architecture)" = "$arch" ] || fail "Architecture is '$(field "$deb" Architecture)'"
 [ "$(field "$data_deb" Package)" = dieastrulen-data ] || fail "data Package is '$(field "$data_deb" Package)'"
 [ "$(field "$data_deb" Architecture)" = all ] || fail "data Architecture is '$(field "$data_deb" Architecture)'"
+# The program of another architecture (i386 on amd64) can depend on it only so.
+[ "$(field "$data_deb" Multi-Arch)" = foreign ] || fail "data Multi-Arch is '$(field "$data_deb" Multi-Arch)'"
 depends=$(field "$deb" Depends)
 # Dependencies one a line, alternatives split, and their names alone.
 depends_lines=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
