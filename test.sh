@@ -82,6 +82,8 @@ fi
       ctest --test-dir "$top/build-i386" --output-on-failure --timeout 3600 -R "$softpipe_tests"
   fi
 )
+echo "== Debian package of $top/build-i386: install beside the data package, run, remove"
+bash "$top/tests/packaging/deb_install_check.sh" "$top/build-i386" "$top/build"
 # The fuzz targets, briefly each on its seed corpus: a crash, leak or sanitizer report fails the run.
 fuzz_start=$SECONDS
 bash "$top/tests/fuzz/run_fuzzers.sh" "$top/build-fuzz" 45

@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "app/Version.h"
+
 #include <cstring>
 
-const char* const kVersionLine = "dieastrulen: Version 1.1";
+const char* const kVersionLine = "dieastrulen: Version " DIEASTRULEN_VERSION;
 const char* const kUsageLine = "usage: dieastrulen <-version> <-fullscreen>";
 
 ECommandLineAction ScanCommandLine(int argc, const char* const* argv, bool& fullScreen)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Toolchain file for the i386 program, built on an x86-64 Debian machine against the i386 libraries
 # of Debian's multiarch (setup.sh installs them):
 #   cmake -S . -B build-i386 -DCMAKE_TOOLCHAIN_FILE=cmake/i386.cmake

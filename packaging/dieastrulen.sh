@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts Die Astrulen for the current user.
 #
 # The program reads its data and keeps settings.txt relative to its working folder, so

@@ -33,13 +33,22 @@ void SampleMap(const CBakeImage& map, float x, float y, float rgb[3])
     }
 }
 
+// A map coordinate rounded to 1/1024 pixel. atan2 and asin of the C library differ in
+// their last bit between the x86-64 and the i386 library; rounded, the two builds sample
+// the maps at the same places and bake the same bytes.
+float OnMapGrid(double coordinate)
+{
+    return static_cast<float>(std::nearbyint(coordinate * 1024.0) / 1024.0);
+}
+
 // Colour of the sphere at the unit-disc point (u, v), v upwards, u*u + v*v <= 1.
 void SphereColour(const CBakeImage& map, float u, float v, bool lit, float rgb[3])
 {
     const float z = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
-    const float longitude = std::atan2(u, z); // -pi..pi, 0 facing the viewer
-    const float latitude = std::asin(std::min(1.0f, std::max(-1.0f, v)));
-    SampleMap(map, (longitude / (2 * kPi) + 0.5f) * map.width, (0.5f - latitude / kPi) * map.height, rgb);
+    const double longitude = std::atan2(double(u), double(z)); // -pi..pi, 0 facing the viewer
+    const double latitude = std::asin(std::min(1.0, std::max(-1.0, double(v))));
+    SampleMap(map, OnMapGrid((longitude / (2 * kPi) + 0.5) * map.width), OnMapGrid((0.5 - latitude / kPi) * map.height),
+              rgb);
     float shade;
     if (lit)
     {

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian package made from a build tree on this machine the way a user
-# does (apt-get install ./dieastrulen_*.deb), runs the installed launcher, and removes
-# the package again: its files go, the user's folder stays. Needs root (or sudo);
-# skipped when the package is already installed here, so that a real installation
-# is never removed by a test.
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Installs the Debian packages made from a build tree on this machine the way a user
+# does (apt-get install ./dieastrulen_*.deb ./dieastrulen-data_*.deb), runs the installed
+# launcher (-version, then a short windowed start in a private Xvfb display that quits
+# with q), and removes the packages again: their files go, the user's folder stays.
+# Works for the build's own architecture, so the i386 build's package is installed and
+# started the same way (beside the same data package; the program packages of two
+# architectures are never installed together).
+# With a second build tree, the data package made from it must be byte for byte the one
+# made from the first: both builds bake the same data and make reproducible packages.
+# Needs root (or sudo); skipped when a package of this name is already installed here,
+# so that a real installation is never removed by a test.
+# Usage: deb_install_check.sh BUILD [OTHER-BUILD]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+other=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,31 +29,59 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "skipped: installing the package needs root or sudo"; exit 0; }
   SUDO="sudo"
 fi
-if dpkg-query -W -f='${Status}' dieastrulen 2>/dev/null | grep -q 'install ok installed'; then
-  echo "skipped: dieastrulen is installed on this machine already"
-  exit 0
-fi
+for p in dieastrulen dieastrulen-data; do
+  if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    echo "skipped: $p is installed on this machine already"
+    exit 0
+  fi
+done
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.txt" 2>&1) || { cat "$scratch/cpack.txt"; fail "cpack failed"; }
+make_packages() {
+  (cd "$1" && cpack -G DEB -B "$2" >"$scratch/cpack.txt" 2>&1) || { cat "$scratch/cpack.txt"; fail "cpack in $1 failed"; }
+}
+make_packages "$build" "$scratch/out"
+data_deb=$(ls "$scratch"/out/dieastrulen-data_*_all.deb)
 deb=$(ls "$scratch"/out/dieastrulen_*.deb)
+arch=$(dpkg-deb --field "$deb" Architecture)
+version=$(dpkg-deb --field "$deb" Version)
+if [ -n "$other" ]; then
+  make_packages "$other" "$scratch/other"
+  cmp "$data_deb" "$scratch/other/$(basename "$data_deb")" ||
+    fail "$(basename "$data_deb") of $build differs from the one of $other"
+  echo "ok: $(basename "$data_deb") is byte for byte the same from $build and $other"
+fi
 chmod -R a+rX "$scratch"
 # apt may be busy with another job on a shared machine: wait for its lock.
 apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
 
-apt_get install "$deb" >"$scratch/apt.txt" 2>&1 || { cat "$scratch/apt.txt"; fail "apt-get install $(basename "$deb")"; }
-files=$(dpkg -L dieastrulen | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
-echo "ok: installed $(basename "$deb") ($(wc -l <<<"$files") files)"
+apt_get install "$deb" "$data_deb" >"$scratch/apt.txt" 2>&1 ||
+  { cat "$scratch/apt.txt"; fail "apt-get install $(basename "$deb") $(basename "$data_deb")"; }
+files=$( (dpkg -L "dieastrulen:$arch"; dpkg -L dieastrulen-data) | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
+echo "ok: installed $(basename "$deb") and $(basename "$data_deb") ($(wc -l <<<"$files") files)"
+case $(file -b /usr/lib/dieastrulen/dieastrulen) in
+*"ELF 64-bit"*x86-64*) [ "$arch" = amd64 ] ;;
+*"ELF 32-bit"*80386*) [ "$arch" = i386 ] ;;
+*) true ;;
+esac || fail "the installed program is not an $arch program: $(file -b /usr/lib/dieastrulen/dieastrulen)"
 
 home=$scratch/home
 mkdir -p "$home"
 out=$(cd / && env -u XDG_DATA_HOME HOME="$home" dieastrulen -version)
-[ "$out" = "dieastrulen: Version 1.1" ] || fail "dieastrulen -version printed '$out'"
+[ "$out" = "dieastrulen: Version $version" ] || fail "dieastrulen -version printed '$out'"
 [ "$(readlink "$home/.local/share/dieastrulen/Resource")" = /usr/share/dieastrulen/Resource ] \
   || fail "the launcher did not link the installed Resource folder"
-printf 'LANG\tEN\nPLNT\t5\n' >"$home/.local/share/dieastrulen/settings.txt"
 echo "ok: dieastrulen -version: $out"
 
-apt_get remove dieastrulen >"$scratch/apt.txt" 2>&1 || { cat "$scratch/apt.txt"; fail "apt-get remove dieastrulen"; }
+# A short start in a window: the installed program draws the Earth and quits with q,
+# writing the user's settings.
+HOME=$home xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$here/installed_window_check.sh" ||
+  fail "the installed $arch program did not start and quit in its window"
+[ "$(cat "$home/.local/share/dieastrulen/settings.txt" 2>/dev/null)" = "$(printf 'LANG\tDE\nPLNT\t2')" ] ||
+  fail "quitting the installed program did not write the settings"
+printf 'LANG\tEN\nPLNT\t5\n' >"$home/.local/share/dieastrulen/settings.txt"
+
+apt_get remove "dieastrulen:$arch" dieastrulen-data >"$scratch/apt.txt" 2>&1 ||
+  { cat "$scratch/apt.txt"; fail "apt-get remove dieastrulen:$arch dieastrulen-data"; }
 left=$(while read -r f; do if [ -e "$f" ]; then echo "$f"; fi; done <<<"$files")
 [ -z "$left" ] || fail "left after removal: $left"
 [ ! -e /usr/share/dieastrulen ] || fail "/usr/share/dieastrulen left after removal"

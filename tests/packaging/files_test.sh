@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The menu entry, the software centre description and the man page pass the
 # checkers that desktops, software centres and man use.
+# Usage: files_test.sh DESKTOP METAINFO MANPAGE...
 set -u
 desktop=$1
 metainfo=$2
-manpage=$3
+shift 2
 status=0
 
 # Passes when the checker succeeds and says nothing but success lines and hints
@@ -24,5 +26,7 @@ check() {
 check "desktop-file-validate $(basename "$desktop")" desktop-file-validate "$desktop"
 check "appstreamcli validate $(basename "$metainfo")" appstreamcli validate --no-net --pedantic "$metainfo"
 # man prints its warnings on standard error; the page itself goes to /dev/null.
-check "man --warnings $(basename "$manpage")" sh -c 'man --warnings -l "$1" 2>&1 >/dev/null' man "$manpage"
+for manpage in "$@"; do
+  check "man --warnings $(basename "$manpage")" sh -c 'man --warnings -l "$1" 2>&1 >/dev/null' man "$manpage"
+done
 exit $status

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build into a scratch prefix and uses it as a user would: the launcher,
 # started from an unrelated folder with an empty home folder, prepares the per-user
 # folder, the window shows the Earth, Quit writes settings.txt there and the next start
@@ -6,6 +7,7 @@
 # installation leave the user's files as they were.
 set -u
 build=$1
+version=$2
 scratch=$(mktemp -d)
 shots=${INSTALL_TEST_SHOTS:-$scratch}
 prefix=$scratch/prefix
@@ -16,7 +18,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.txt" || fail "cma
 for f in bin/dieastrulen bin/dieastrulen-check lib/dieastrulen/dieastrulen share/dieastrulen/CREDITS.txt \
          share/dieastrulen/Resource/resource0.r3d share/dieastrulen/astrulen/erde.jpg \
          share/dieastrulen/sonne/noise31.tga share/applications/dieastrulen.desktop \
-         share/metainfo/dieastrulen.metainfo.xml share/man/man1/dieastrulen.1.gz \
+         share/metainfo/dieastrulen.metainfo.xml share/man/man1/dieastrulen.1.gz share/man/man1/dieastrulen-check.1.gz \
          share/doc/dieastrulen/copyright share/icons/hicolor/48x48/apps/dieastrulen.png \
          share/icons/hicolor/128x128/apps/dieastrulen.png share/icons/hicolor/256x256/apps/dieastrulen.png; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
@@ -146,7 +148,7 @@ echo "ok: moved installation found, the user's own files stay"
 
 # 6. XDG_DATA_HOME chooses the folder; the arguments reach the program.
 out=$(XDG_DATA_HOME=$scratch/xdg "$program" -version)
-[ "$out" = "dieastrulen: Version 1.1" ] || fail "-version through the launcher printed '$out'"
+[ "$out" = "dieastrulen: Version $version" ] || fail "-version through the launcher printed '$out'"
 [ -L "$scratch/xdg/dieastrulen/Resource" ] || fail "XDG_DATA_HOME not used"
 echo "ok: XDG_DATA_HOME and arguments"
 exit 0
