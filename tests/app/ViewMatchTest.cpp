@@ -285,7 +285,9 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
         for (const char* other : {guiname::kGerman, guiname::kEnglish, guiname::kFrench, guiname::kSpanish})
         {
             if (std::string(other) != c.button)
+            {
                 EXPECT_EQ(Displayed((std::string("Text") + other).c_str()).find('\xAB'), std::string::npos) << other;
+            }
         }
 
         // The pointer stays: the tooltip shows the new language's text in a box that
