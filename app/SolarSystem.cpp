@@ -106,8 +106,8 @@ void CSolarSystem::ApplyInterfaceScale(int width, int height)
     globals->screenWidth = width * 2 / halves;
     globals->screenHeight = height * 2 / halves;
     window->overlayScale = CInterfaceScale::Factor(halves);
-    if (changed && initialised)
-        gG3Dinterface->Rescale();
+    if (changed)
+        gG3Dinterface->Rescale(); // nothing before the interface is first loaded
 }
 
 void CSolarSystem::OnReshape(int width, int height)
@@ -147,6 +147,8 @@ void CSolarSystem::InitScene()
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
     ReadSettings();
+    if (interfaceScale.chosen != 0)
+        ApplyInterfaceScale(window->width, window->height); // the scale the user picked last time
     std::size_t startCount = 0;
     const char* const* startOn = StartButtonsOn(startCount);
     for (std::size_t i = 0; i < startCount; ++i)

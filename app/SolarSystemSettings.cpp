@@ -27,6 +27,19 @@ void ApplyLanguage(const std::string& value, CSettings& settings)
     }
 }
 
+// The interface scales as the file writes them, from scale 1 (2 halves) on.
+const char* const kScaleWords[] = {"1", "1.5", "2", "2.5", "3"};
+const int kScaleWordCount = 5;
+
+void ApplyScale(const std::string& value, CSettings& settings)
+{
+    for (int i = 0; i < kScaleWordCount; ++i)
+    {
+        if (value == kScaleWords[i])
+            settings.scaleHalves = i + 2;
+    }
+}
+
 // An index without a body behind it would leave the scene with nothing to build.
 void ApplyBody(const std::string& value, CSettings& settings)
 {
@@ -96,6 +109,8 @@ void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& setting
             ApplyLanguage(line.tokens[1], settings);
         else if (line.tokens[0] == "PLNT")
             ApplyBody(line.tokens[1], settings);
+        else if (line.tokens[0] == "SCAL")
+            ApplyScale(line.tokens[1], settings);
     }
 }
 
@@ -105,6 +120,8 @@ std::string FormatSettings(const CSettings& settings)
     const bool known = settings.language >= 0 && settings.language < LANGUAGE_COUNT;
     text += kLanguageWords[known ? settings.language : LANGUAGE_GERMAN];
     text += "\nPLNT\t" + std::to_string(settings.bodyIndex) + "\n";
+    if (settings.scaleHalves >= 2 && settings.scaleHalves < 2 + kScaleWordCount)
+        text += std::string("SCAL\t") + kScaleWords[settings.scaleHalves - 2] + "\n";
     return text;
 }
 
@@ -118,6 +135,7 @@ void CSolarSystem::ReadSettings()
     ApplySettingsLines(lines, settings);
     bodyIndex = settings.bodyIndex;
     globals->language = settings.language;
+    interfaceScale.chosen = settings.scaleHalves;
 }
 
 // Called just before the program ends. The new file replaces the old one only once it is
@@ -127,6 +145,7 @@ void CSolarSystem::WriteSettings() const
     CSettings settings;
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
+    settings.scaleHalves = interfaceScale.chosen;
     const std::string failure = ReplaceFile(kSettingsDirectory, kSettingsFile, FormatSettings(settings));
     if (!failure.empty())
         std::printf("***** cannot write %s: %s\n", kSettingsFile, failure.c_str());

@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
-// The two choices kept between runs in "./settings.txt".
+// The choices kept between runs in "./settings.txt".
 struct CSettings
 {
     int language = LANGUAGE_GERMAN; // EG3DLanguage
     int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
+    int scaleHalves = 0;            // the interface scale the user picked, in halves; 0: none (automatic)
 };
 
 // Applies the lines of a settings file in file order. Only lines of exactly two
 // tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading
-// blanks and a sign allowed, the number ends at the first non-digit). Other keys,
-// values and counts are passed over, so the default or the last valid value stays.
+// blanks and a sign allowed, the number ends at the first non-digit), SCAL with an
+// interface scale 1, 1.5, 2, 2.5 or 3. Other keys, values and counts are passed over,
+// so the default or the last valid value stays.
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
 
 // The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
-// the index in decimal, LF. A language outside these four is written as German.
+// the index in decimal, LF; then, only when the user picked an interface scale,
+// "SCAL", TAB, the scale ("1", "1.5", ... "3"), LF. A language outside these four is
+// written as German.
 std::string FormatSettings(const CSettings& settings);

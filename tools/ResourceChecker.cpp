@@ -2,11 +2,13 @@
 //   Report capture and locations ... CReportCapture, CQuietReports, CLocations
 //   Window-free load ............... CWindowFreeLoad
 //   Object checks .................. CheckNames, CheckString, CheckImage, CheckRefs, CheckIncludes
+//   Scale variants ................. CheckFontVariant, CheckTableauVariant, CheckScaleVariants
 //   Layout checks .................. CView, CLayoutWalk, CheckLayout, DumpLines
 //   Entry points ................... DumpView, ParseCheckArguments, CheckResourceFiles, DescribeTree
 #include "tools/ResourceChecker.h"
 
 #include "app/BodyInfo.h"
+#include "app/InterfaceScale.h"
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/ErrorMessage.h"
@@ -23,12 +25,16 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTableau.h"
+#include "g3d/resources/ScaleVariant.h"
 #include "gl/GL_Texture.h"
 #include "graflib/ReportSink.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -147,12 +153,13 @@ CG3DResource* FindListed(const CG3DResourceList& list, const std::string& name)
 
 // ---- Window-free load ----
 
-CWindowFreeLoad::CWindowFreeLoad(const std::string& path, int width, int height)
+CWindowFreeLoad::CWindowFreeLoad(const std::string& path, int width, int height, int halves)
     : globals(new CG3DGlobals), previousGlobals(gG3DGlobals), previousLineCount(CG3DResourceLoader::lineCounter),
       list(new CG3DResourceList)
 {
     globals->screenWidth = width;
     globals->screenHeight = height;
+    globals->scaleHalves = halves;
     gG3DGlobals = globals.get();
     // Placements of an earlier load must not take part in this one.
     CG3DResChild::LastObject = nullptr;
@@ -577,11 +584,143 @@ std::string SizeText(int w, int h)
     return std::to_string(w) + "x" + std::to_string(h);
 }
 
+// "1.5" for 3 halves.
+std::string ScaleText(int halves)
+{
+    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
+// ---- Scale variants ----
+
+std::string ReadBytes(const std::string& path, std::size_t most)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(most, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(most));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+bool FileOpens(const std::string& path)
+{
+    return std::ifstream(path, std::ios::binary).good();
+}
+
+// Width and height from a TGA header; false for a file shorter than one.
+bool TgaSize(const std::string& path, int& w, int& h)
+{
+    const std::string header = ReadBytes(path, 18);
+    if (header.size() < 18)
+        return false;
+    const auto byte = [&header](int i) { return static_cast<int>(static_cast<unsigned char>(header[i])); };
+    w = byte(12) | byte(13) << 8;
+    h = byte(14) | byte(15) << 8;
+    return true;
+}
+
+// Glyph rectangles of a metrics file (codes it does not reach are zero).
+void ReadGlyphRects(const std::string& path, int32_t rects[256][4])
+{
+    const std::string bytes = ReadBytes(path, 4096);
+    for (int c = 0; c < 256; ++c)
+        for (int k = 0; k < 4; ++k)
+        {
+            const std::size_t at = 16 * static_cast<std::size_t>(c) + 4 * static_cast<std::size_t>(k);
+            uint32_t v = 0;
+            for (int b = 3; b >= 0 && at + 4 <= bytes.size(); --b)
+                v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(b)]);
+            rects[c][k] = static_cast<int32_t>(v);
+        }
+}
+
+// A font made for a scale must measure every text as its 1x font does, to a logical
+// pixel per glyph: else a text that fits its box at 1x may not at that scale.
+void CheckFontVariant(const CG3DResourceFont& font, int halves, const CLocations& where, CReport& report)
+{
+    const std::string base = font.FontDirectory() + "/";
+    const std::string scaled = font.FontName() + ScaleSuffix(halves);
+    for (const std::string& part : {scaled + ".tga", "A_" + scaled + ".tga", "R_" + scaled + ".bin"})
+    {
+        if (!FileOpens(base + part))
+        {
+            report.Line(where.Of(font.name), "FONT " + font.name + " has no file " + base + part + " for scale " +
+                                                 ScaleText(halves) + ": the viewer draws the 1x font magnified");
+            return;
+        }
+    }
+    static int32_t scaledRects[256][4];
+    ReadGlyphRects(base + "R_" + scaled + ".bin", scaledRects);
+    const auto width = [](const int32_t* r) { return static_cast<long long>(r[2]) - r[0]; };
+    const auto height = [](const int32_t* r) { return static_cast<long long>(r[3]) - r[1]; };
+    int differing = 0;
+    for (int c = 32; c < 256; ++c)
+    {
+        const long long one = width(font.glyphRect[c]);
+        if (one <= 0)
+            continue;
+        // Twice the logical difference, in halves of a pixel: |variant * 2 / halves - one| <= 1.
+        if (std::llabs(2 * width(scaledRects[c]) - halves * one) > halves)
+            ++differing;
+    }
+    const long long line = height(font.glyphRect[' ']);
+    if (std::llabs(2 * height(scaledRects[' ']) - halves * line) > halves)
+        report.Line(where.Of(font.name), "FONT " + font.name + " at scale " + ScaleText(halves) +
+                                             ": its line height differs from the 1x font's by more than a pixel");
+    if (differing > 0)
+        report.Line(where.Of(font.name), "FONT " + font.name + " at scale " + ScaleText(halves) + ": " +
+                                             std::to_string(differing) +
+                                             " glyphs differ in width from the 1x font's by more than a pixel");
+}
+
+// A picture made for a scale holds the 1x picture's rectangles at that many texels per
+// pixel: exactly the scale times its size.
+void CheckTableauVariant(const CG3DResourceTableau& tableau, int halves, const CLocations& where, CReport& report)
+{
+    int w1 = 0, h1 = 0;
+    if (!TgaSize(tableau.Directory() + tableau.ImageFile(), w1, h1))
+        return; // the 1x picture's own fault is reported where it loads
+    for (const std::string& file : {tableau.ImageFile(), tableau.AlphaFile()})
+    {
+        if (file.empty())
+            continue;
+        const std::string scaled = tableau.Directory() + ScaledFileName(file, halves);
+        int w = 0, h = 0;
+        if (!TgaSize(scaled, w, h))
+        {
+            report.Line(where.Of(tableau.name), "TABL " + tableau.name + " has no file " + scaled + " for scale " +
+                                                    ScaleText(halves) + ": the viewer draws the 1x picture magnified");
+            continue;
+        }
+        if (2 * w != halves * w1 || 2 * h != halves * h1)
+            report.Line(where.Of(tableau.name), "TABL " + tableau.name + ": " + scaled + " is " + SizeText(w, h) +
+                                                    ", not " + ScaleText(halves) + " times " + SizeText(w1, h1));
+    }
+}
+
+// Every font and picture has its files for every scale above 1, agreeing with 1x.
+void CheckScaleVariants(const CG3DResourceList& list, const CLocations& where, CReport& report)
+{
+    for (const CG3DResource* r : list.resources)
+    {
+        for (int halves = kScaleOneHalves + 1; halves <= CInterfaceScale::kMost; ++halves)
+        {
+            if (r->type == ERES_FONT && !static_cast<const CG3DResourceFont*>(r)->FontName().empty())
+                CheckFontVariant(*static_cast<const CG3DResourceFont*>(r), halves, where, report);
+            else if (r->type == ERES_TABLEAU && !static_cast<const CG3DResourceTableau*>(r)->ImageFile().empty())
+                CheckTableauVariant(*static_cast<const CG3DResourceTableau*>(r), halves, where, report);
+        }
+    }
+}
+
 // Reports each fault of a size once, with the first view that shows it.
 class CLayoutFaults
 {
 public:
-    CLayoutFaults(const CLocations& where, CReport& report, int w, int h) : where(where), report(report), w(w), h(h) {}
+    // w x h: the window in logical pixels; size: how a finding names the window.
+    CLayoutFaults(const CLocations& where, CReport& report, int w, int h, const std::string& size)
+        : where(where), report(report), w(w), h(h), size(size)
+    {
+    }
 
     void Check(const CLayoutWalk& walk, const CView& view)
     {
@@ -616,6 +755,7 @@ private:
     const CLocations& where;
     CReport& report;
     int w, h;
+    std::string size;
     std::set<std::string> seen;
 
     void Fault(const CPlaced& p, const std::string& other, const std::string& text, const CView& view)
@@ -623,8 +763,8 @@ private:
         const std::string key = p.name + "\n" + other + "\n" + text.substr(0, 12);
         if (!seen.insert(key).second)
             return;
-        report.Line(where.Of(p.name), "at " + SizeText(w, h) + " (" + view.Describe() + "): " + p.type + " " + p.name +
-                                          " " + p.rect.Text() + " " + text);
+        report.Line(where.Of(p.name), "at " + size + " (" + view.Describe() + "): " + p.type + " " + p.name + " " +
+                                          p.rect.Text() + " " + text);
     }
 };
 
@@ -640,14 +780,21 @@ std::vector<CView> Views()
     return views;
 }
 
-void CheckLayout(const std::string& path, int w, int h, const CLocations& where, CReport& report)
+// A window of w x h pixels at the interface scale halves: the layout in its logical
+// pixels, with the fonts and pictures made for the scale.
+void CheckLayout(const std::string& path, int w, int h, int halves, const CLocations& where, CReport& report)
 {
-    CWindowFreeLoad load(path, w, h);
+    const int logicalW = w * 2 / halves;
+    const int logicalH = h * 2 / halves;
+    CWindowFreeLoad load(path, logicalW, logicalH, halves);
     CG3DResourceList& list = load.List();
     if (!load.ok || list.root == nullptr)
         return;
     ApplyStart(list);
-    CLayoutFaults faults(where, report, w, h);
+    const std::string size = halves == kScaleOneHalves ? SizeText(w, h)
+                                                       : SizeText(w, h) + " at scale " + ScaleText(halves) + " (" +
+                                                             SizeText(logicalW, logicalH) + " logical pixels)";
+    CLayoutFaults faults(where, report, logicalW, logicalH, size);
     for (const CView& view : Views())
     {
         ApplyView(list, *gG3DGlobals, view);
@@ -718,7 +865,7 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
 {
     std::vector<std::pair<int, int>> sizes = options.sizes;
     if (sizes.empty())
-        sizes = {{800, 600}, {1024, 768}, {1920, 1080}};
+        sizes = {{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
     CReport report;
     bool loaded = false, clean = false;
     {
@@ -730,10 +877,15 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
         clean = load.ok && !HasReport(load.output);
         const CLocations where(load.List());
         CheckObjects(load.List(), where, report);
+        CheckScaleVariants(load.List(), where, report);
         if (loaded)
         {
+            // Every scale the window allows, as the viewer may show it.
             for (const auto& [w, h] : sizes)
-                CheckLayout(options.file, w, h, where, report);
+            {
+                for (int halves = kScaleOneHalves; halves <= CInterfaceScale::Largest(w, h); ++halves)
+                    CheckLayout(options.file, w, h, halves, where, report);
+            }
         }
     }
     out += report.Text();

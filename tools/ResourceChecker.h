@@ -47,7 +47,9 @@ std::string DumpView(const std::string& path, int w, int h, const CViewState& vi
 class CWindowFreeLoad
 {
 public:
-    CWindowFreeLoad(const std::string& path, int width, int height);
+    // width x height: the window in logical pixels; halves: the interface scale
+    // (2: 1x), for which fonts and pictures are loaded.
+    CWindowFreeLoad(const std::string& path, int width, int height, int halves = 2);
     ~CWindowFreeLoad();
     CWindowFreeLoad(const CWindowFreeLoad&) = delete;
     CWindowFreeLoad& operator=(const CWindowFreeLoad&) = delete;

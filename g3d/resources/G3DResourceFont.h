@@ -21,6 +21,10 @@ public:
     bool LoadFiles(const std::string& directory, const std::string& name, int screenHeight, int halves);
     // Loads the font again for another scale, when it was loaded from files.
     void Rescale(int halves);
+    // The FILES line's folder (with the resource directory) and font name; empty
+    // for a font not loaded from files.
+    const std::string& FontDirectory() const { return fontDirectory; }
+    const std::string& FontName() const { return fontName; }
 
 private:
     std::string fontDirectory;

@@ -24,6 +24,11 @@ public:
     void Rescale(int halves);
 
     int scaleHalves = 2; // texels per logical pixel in halves, of the files loaded
+    // The FILES line: the resource directory and the picture's files (alpha empty
+    // when it has none).
+    const std::string& Directory() const { return directory; }
+    const std::string& ImageFile() const { return imageName; }
+    const std::string& AlphaFile() const { return alphaName; }
 
 private:
     bool LoadScaled(const std::string& image, const std::string& alpha);

@@ -75,11 +75,13 @@ TEST(KeyTable, ArrowsTurnFiveDegreesTheWayADragInTheirDirectionDoes)
     }
 }
 
-TEST(KeyTable, F11TogglesFullScreenAndNoOtherSpecialKeyActs)
+TEST(KeyTable, F11TogglesFullScreenPageKeysStepTheInterfaceScaleAndNoOtherSpecialKeyActs)
 {
     EXPECT_EQ(SpecialKeyAction(GLUT_KEY_F11).action, EKeyAction::ToggleFullScreen);
-    for (int key : {GLUT_KEY_F1, GLUT_KEY_F10, GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN, GLUT_KEY_HOME,
-                    GLUT_KEY_END, GLUT_KEY_INSERT, GLUT_KEY_NUM_LOCK, GLUT_KEY_BEGIN, GLUT_KEY_DELETE, GLUT_KEY_SHIFT_L,
-                    GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, 0, -1, 27})
+    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_UP).action, EKeyAction::LargerInterface);
+    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_DOWN).action, EKeyAction::SmallerInterface);
+    for (int key :
+         {GLUT_KEY_F1, GLUT_KEY_F10, GLUT_KEY_F12, GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT, GLUT_KEY_NUM_LOCK,
+          GLUT_KEY_BEGIN, GLUT_KEY_DELETE, GLUT_KEY_SHIFT_L, GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, 0, -1, 27})
         EXPECT_EQ(SpecialKeyAction(key).action, EKeyAction::None) << Describe(key);
 }

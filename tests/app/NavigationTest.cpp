@@ -127,7 +127,7 @@ TEST_F(Navigation, CapitalLettersAndOtherKeysDoNothing)
         EXPECT_EQ(app.angleY, 0.0f);
         EXPECT_EQ(app.zoom, 0.7f);
     }
-    for (int key : {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_HOME, GLUT_KEY_SHIFT_L})
+    for (int key : {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_END, GLUT_KEY_HOME, GLUT_KEY_SHIFT_L})
     {
         app.OnSpecialKey(key);
         EXPECT_EQ(app.angleX, 0.0f) << "special key " << key;

@@ -104,6 +104,39 @@ TEST(Settings, EveryLanguageSurvivesTheRoundTrip)
     }
 }
 
+// The interface scale the user picked has a line of its own; a file without it (every
+// file of earlier versions) leaves the choice automatic, and it is written only once
+// the user has picked one.
+TEST(Settings, TheInterfaceScaleLineRoundTripsAndIsOptional)
+{
+    const struct
+    {
+        const char* what;
+        const char* text;
+        int scaleHalves; // as read
+        const char* written;
+    } cases[] = {
+        {"no line: automatic", "LANG\tEN\nPLNT\t5\n", 0, "LANG\tEN\nPLNT\t5\n"},
+        {"scale 1", "LANG\tEN\nPLNT\t5\nSCAL\t1\n", 2, "LANG\tEN\nPLNT\t5\nSCAL\t1\n"},
+        {"scale 1.5", "SCAL\t1.5\nLANG\tDE\nPLNT\t2\n", 3, "LANG\tDE\nPLNT\t2\nSCAL\t1.5\n"},
+        {"scale 2.5", "LANG\tDE\nPLNT\t2\nSCAL\t2.5\n", 5, "LANG\tDE\nPLNT\t2\nSCAL\t2.5\n"},
+        {"scale 3", "LANG\tDE\nPLNT\t2\nSCAL\t3\n", 6, "LANG\tDE\nPLNT\t2\nSCAL\t3\n"},
+        {"a scale of no step", "LANG\tDE\nPLNT\t2\nSCAL\t1.25\n", 0, "LANG\tDE\nPLNT\t2\n"},
+        {"beyond 3", "LANG\tDE\nPLNT\t2\nSCAL\t4\n", 0, "LANG\tDE\nPLNT\t2\n"},
+        {"last valid line wins", "SCAL\t2\nSCAL\tx\nLANG\tDE\nPLNT\t2\n", 4, "LANG\tDE\nPLNT\t2\nSCAL\t2\n"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<CTokenLine> lines;
+        const std::string text = c.text;
+        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
+        CSettings read;
+        ApplySettingsLines(lines, read);
+        EXPECT_EQ(read.scaleHalves, c.scaleHalves) << c.what;
+        EXPECT_EQ(FormatSettings(read), c.written) << c.what;
+    }
+}
+
 TEST(Settings, FileTextIsExact)
 {
     const struct
