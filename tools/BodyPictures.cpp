@@ -140,10 +140,11 @@ namespace {
 
 void PasteCell(CPicture& sheet, const CPicture& cell, int index)
 {
-    const int left = (index % kSheetColumns) * kSheetCell;
-    const int top = (index / kSheetColumns) * kSheetCell;
-    for (int y = 0; y < kSheetCell; ++y)
-        for (int x = 0; x < kSheetCell; ++x)
+    const int size = cell.colour.width;
+    const int left = (index % kSheetColumns) * size;
+    const int top = (index / kSheetColumns) * size;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
         {
             std::copy_n(cell.colour.Pixel(x, y), 3, sheet.colour.Pixel(left + x, top + y));
             *sheet.alpha.Pixel(left + x, top + y) = *cell.alpha.Pixel(x, y);
@@ -160,23 +161,26 @@ CPicture Brighter(const CPicture& picture, float factor)
 
 } // namespace
 
-CPicture BodyBarSheet(const std::vector<CBakeImage>& maps, const std::vector<bool>& lit)
+CPicture BodyBarSheet(const std::vector<CBakeImage>& maps, const std::vector<bool>& lit, int twiceScale)
 {
     const unsigned char hoverRing[3] = {200, 215, 255};
     const unsigned char selectedRing[3] = {255, 220, 90};
-    const float radius = kSheetCell * 0.5f - 5.5f; // room for the rings outside the disc
-    const float ringInner = radius + 1.5f, thinOuter = radius + 3.0f;
-    const float wideOuter = kSheetCell * 0.5f - 0.5f;
+    // Every length below is a multiple of a quarter pixel, exact in float at each scale.
+    const int cell = kSheetCell * twiceScale / 2;
+    const float scale = twiceScale * 0.5f;
+    const float radius = (kSheetCell * 0.5f - 5.5f) * scale; // room for the rings outside the disc
+    const float ringInner = radius + 1.5f * scale, thinOuter = radius + 3.0f * scale;
+    const float wideOuter = (kSheetCell * 0.5f - 0.5f) * scale;
 
     const int cells = static_cast<int>(maps.size()) * 3 + 1;
     const int rowsNeeded = (cells + kSheetColumns - 1) / kSheetColumns;
     int rows = 1;
     while (rows < rowsNeeded)
         rows *= 2;
-    CPicture sheet(kSheetColumns * kSheetCell, rows * kSheetCell);
+    CPicture sheet(kSheetColumns * cell, rows * cell);
     for (size_t b = 0; b < maps.size(); ++b)
     {
-        const CPicture normal = RenderBodyDisc(maps[b], kSheetCell, radius, lit[b]);
+        const CPicture normal = RenderBodyDisc(maps[b], cell, radius, lit[b]);
         CPicture hover = Brighter(normal, 1.25f);
         DrawRing(hover, ringInner, thinOuter, hoverRing);
         CPicture selected = normal;
@@ -185,7 +189,7 @@ CPicture BodyBarSheet(const std::vector<CBakeImage>& maps, const std::vector<boo
         PasteCell(sheet, hover, static_cast<int>(b) * 3 + 1);
         PasteCell(sheet, selected, static_cast<int>(b) * 3 + 2);
     }
-    CPicture ring(kSheetCell, kSheetCell);
+    CPicture ring(cell, cell);
     DrawRing(ring, ringInner, wideOuter, selectedRing);
     PasteCell(sheet, ring, static_cast<int>(maps.size()) * 3);
     return sheet;

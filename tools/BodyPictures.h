@@ -37,5 +37,8 @@ const int kSheetColumns = 8;
 
 // The sheet for the given maps in bar order; lit[i] as for RenderBodyDisc. The sheet
 // is kSheetColumns cells wide and as many rows high as needed, rounded up to a power
-// of two; unused cells are transparent black.
-CPicture BodyBarSheet(const std::vector<CBakeImage>& maps, const std::vector<bool>& lit);
+// of two; unused cells are transparent black. For an interface drawn twiceScale / 2
+// times larger, cells, discs and rings are that many times larger and rendered at that
+// size, so that a rectangle given in pixels of the scale-1 sheet covers the same
+// picture at the same texture coordinates.
+CPicture BodyBarSheet(const std::vector<CBakeImage>& maps, const std::vector<bool>& lit, int twiceScale = 2);

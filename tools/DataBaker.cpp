@@ -190,7 +190,35 @@ bool CDataBaker::BakeSunFrames()
     return true;
 }
 
-// ---- fonts -----------------------------------------------------------------------------
+// ---- fonts ----------------------------------------------------------------------------
+
+namespace {
+
+// The interface scales above 1 that get text and pictures of their own, made at the
+// size shown: twice the scale (a whole number, so every size below is exact) and the
+// suffix that the files for the scale carry after their base name.
+struct CInterfaceScale
+{
+    int twice;
+    const char* suffix;
+};
+const CInterfaceScale kInterfaceScales[] = {{3, "@1.5x"}, {4, "@2x"}, {5, "@2.5x"}, {6, "@3x"}};
+
+// A font's three files for the given name in Resource/fonts/.
+bool WriteFontFiles(const CBakedFont& font, const std::string& name,
+                    const std::function<std::string(const std::string&)>& output)
+{
+    // The glyphs are white; the alpha image carries their shapes.
+    CBakeImage white(font.alpha.width, font.alpha.height, 3);
+    std::fill(white.pixels.begin(), white.pixels.end(), 255);
+    const std::string base = std::string("Resource/fonts/");
+    const std::string glyphPath = output(base + name + ".tga");
+    return MakeParentFolder(glyphPath) && WriteTgaImage(glyphPath, white, true) &&
+           WriteTgaImage(output(base + "A_" + name + ".tga"), font.alpha, true) &&
+           WriteBytes(output(base + "R_" + name + ".bin"), GlyphMetricsBytes(font.rects));
+}
+
+} // namespace
 
 bool CDataBaker::BakeFonts()
 {
@@ -206,52 +234,89 @@ bool CDataBaker::BakeFonts()
         {"DejaVuSans-Bold.ttf", 14, "sansbold14"},
         {"DejaVuSans-Bold.ttf", 18, "sansbold18"},
     };
-    std::printf("Baking fonts: sans12, sans14, sansbold14, sansbold18 in Resource/fonts/\n");
+    const auto output = [this](const std::string& r) { return Output(r); };
+    std::printf("Baking fonts: sans12, sans14, sansbold14, sansbold18 in Resource/fonts/, each also for the "
+                "interface scales 1.5, 2, 2.5 and 3\n");
     for (const CFontJob& job : jobs)
     {
+        const std::string path = fontFolder + "/" + job.file;
         CBakedFont font;
         std::string error;
-        if (!BakeFont(fontFolder + "/" + job.file, job.pixelSize, font, error))
+        if (!BakeFont(path, job.pixelSize, font, error))
         {
             std::printf("***** %s\n", error.c_str());
             return false;
         }
-        // The glyphs are white; the alpha image carries their shapes.
-        CBakeImage white(font.alpha.width, font.alpha.height, 3);
-        std::fill(white.pixels.begin(), white.pixels.end(), 255);
-        const std::string base = std::string("Resource/fonts/");
-        const std::string glyphPath = Output(base + job.name + ".tga");
-        if (!MakeParentFolder(glyphPath) || !WriteTgaImage(glyphPath, white, true) ||
-            !WriteTgaImage(Output(base + "A_" + job.name + ".tga"), font.alpha, true) ||
-            !WriteBytes(Output(base + "R_" + job.name + ".bin"), GlyphMetricsBytes(font.rects)))
+        if (!WriteFontFiles(font, job.name, output))
             return false;
+        // Each scale's glyphs are rasterised at the size shown, in the scale-1 font's
+        // cells times the scale, so that text lays out as at scale 1.
+        for (const CInterfaceScale& scale : kInterfaceScales)
+        {
+            CBakedFont scaled;
+            if (!BakeScaledFont(path, job.pixelSize, scale.twice, font, scaled, error))
+            {
+                std::printf("***** %s\n", error.c_str());
+                return false;
+            }
+            if (!WriteFontFiles(scaled, job.name + std::string(scale.suffix), output))
+                return false;
+        }
     }
     return true;
 }
 
 // ---- interface pictures ----------------------------------------------------------------
 
-bool CDataBaker::BakeGuiPictures()
+namespace {
+
+// The maps of the body bar's pictures in bar order, at width x width / 2: the Sun (drawn
+// from its own procedural map, self-luminous), then the planets outwards from their
+// surface maps (lit).
+bool BodyBarMaps(const std::string& mapFolder, int width, std::vector<CBakeImage>& maps, std::vector<bool>& lit)
 {
-    // Bar order: the Sun (drawn from its own procedural map, self-luminous), then the
-    // planets outwards from their surface maps.
     const char* const planets[] = {"mercury.jpg", "venus.jpg",  "earth.jpg",  "mars.jpg",
                                    "jupiter.jpg", "saturn.jpg", "uranus.jpg", "neptune.jpg"};
-    std::printf("Baking interface pictures: body bar sheet in Resource/gui/\n");
-    std::vector<CBakeImage> maps{MakeSunMap(512, 256)};
-    std::vector<bool> lit{false};
+    maps = {MakeSunMap(width, width / 2)};
+    lit = {false};
     for (const char* planet : planets)
     {
         CBakeImage source;
         if (!ReadJpegImage(mapFolder + "/" + planet, source))
             return false;
-        maps.push_back(ResampleMap(source, 512, 256));
+        maps.push_back(ResampleMap(source, width, width / 2));
         lit.push_back(true);
     }
-    const CPicture sheet = BodyBarSheet(maps, lit);
-    const std::string colourPath = Output("Resource/gui/bodies.tga");
+    return true;
+}
+
+bool WriteSheet(const CPicture& sheet, const std::string& name,
+                const std::function<std::string(const std::string&)>& output)
+{
+    const std::string colourPath = output("Resource/gui/" + name + ".tga");
     return MakeParentFolder(colourPath) && WriteTgaImage(colourPath, sheet.colour, true) &&
-           WriteTgaImage(Output("Resource/gui/A_bodies.tga"), sheet.alpha, true);
+           WriteTgaImage(output("Resource/gui/A_" + name + ".tga"), sheet.alpha, true);
+}
+
+} // namespace
+
+bool CDataBaker::BakeGuiPictures()
+{
+    const auto output = [this](const std::string& r) { return Output(r); };
+    std::printf("Baking interface pictures: body bar sheet in Resource/gui/, also for the interface scales 1.5, 2, "
+                "2.5 and 3\n");
+    std::vector<CBakeImage> maps;
+    std::vector<bool> lit;
+    if (!BodyBarMaps(mapFolder, 512, maps, lit) || !WriteSheet(BodyBarSheet(maps, lit), "bodies", output))
+        return false;
+    // The larger pictures are drawn from maps twice as fine, so that even at scale 3 a
+    // map pixel is no larger than a picture pixel.
+    if (!BodyBarMaps(mapFolder, 1024, maps, lit))
+        return false;
+    for (const CInterfaceScale& scale : kInterfaceScales)
+        if (!WriteSheet(BodyBarSheet(maps, lit, scale.twice), std::string("bodies") + scale.suffix, output))
+            return false;
+    return true;
 }
 
 // ---- all -------------------------------------------------------------------------------

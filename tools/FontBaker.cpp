@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 // ---- packing -------------------------------------------------------------------------
 
@@ -110,9 +111,16 @@ bool Render(FT_Face face, int code, CRendered& out)
     return true;
 }
 
-// Cell geometry shared by all glyphs: rows above and below the baseline. Taken from
-// the font's ascender and descender, widened where a glyph's ink reaches further, so
-// no glyph is cut off.
+// Where the glyphs go: each code's cell width and the x of the pen inside the cell,
+// and the rows above and below the baseline shared by all cells.
+struct CCellLayout
+{
+    std::array<int, 256> widths{}, pens{};
+    int above = 0, below = 0;
+};
+
+// Rows above and below the baseline: the font's ascender and descender, widened where
+// a glyph's ink reaches further, so no glyph is cut off.
 void LineExtent(FT_Face face, const std::vector<CRendered>& glyphs, int& above, int& below)
 {
     above = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
@@ -135,6 +143,80 @@ void CellColumns(const CRendered& g, int& width, int& pen)
     width = std::max(width, 1);
 }
 
+// The cells that the hinted advances and the font's line metrics give.
+CCellLayout NaturalLayout(FT_Face face, const std::vector<CRendered>& glyphs)
+{
+    CCellLayout layout;
+    for (int code = 0; code < 256; ++code)
+        if (HasGlyph(code))
+            CellColumns(glyphs[code], layout.widths[code], layout.pens[code]);
+    LineExtent(face, glyphs, layout.above, layout.below);
+    return layout;
+}
+
+// Moves one glyph from its natural cell into a cell of the wanted width: half the
+// difference on each side (an odd pixel on the right), then the ink pushed back inside.
+void FitColumns(const CRendered& g, int natural, int wanted, int& width, int& pen)
+{
+    const int shift = (wanted - natural) / 2;
+    width = wanted;
+    pen += shift;
+    if (g.w <= 0)
+        return;
+    width = std::max(width, g.w);
+    const int inkLeft = pen + g.left;
+    if (inkLeft < 0)
+        pen -= inkLeft;
+    else if (inkLeft + g.w > width)
+        pen -= inkLeft + g.w - width;
+}
+
+// A length times twiceScale / 2, to whole pixels; halves are rounded down, so that a
+// text measured in scaled cells is never wider than in the font's own.
+int Scaled(int length, int twiceScale)
+{
+    return length * twiceScale / 2;
+}
+
+// The cell geometry that a font must keep: each code's cell width (0 = no glyph), the
+// common cell height and the baseline's row in it.
+struct CFontCells
+{
+    std::array<int, 256> widths{};
+    int lineHeight = 0;
+    int baseline = 0;
+};
+
+CFontCells ScaledCells(const CBakedFont& font, int twiceScale)
+{
+    CFontCells cells;
+    for (int code = 0; code < 256; ++code)
+        cells.widths[code] = Scaled(font.rects[code][2] - font.rects[code][0], twiceScale);
+    cells.lineHeight = Scaled(font.lineHeight, twiceScale);
+    cells.baseline = Scaled(font.baseline, twiceScale);
+    return cells;
+}
+
+// The natural layout fitted into the given cells (see BakeScaledFont).
+CCellLayout FittedLayout(const std::vector<CRendered>& glyphs, const CCellLayout& natural, const CFontCells& cells)
+{
+    CCellLayout layout = natural;
+    for (int code = 0; code < 256; ++code)
+        if (HasGlyph(code))
+            FitColumns(glyphs[code], natural.widths[code], cells.widths[code], layout.widths[code], layout.pens[code]);
+    int inkAbove = 0, inkBelow = 0;
+    for (const CRendered& g : glyphs)
+        if (g.h > 0)
+        {
+            inkAbove = std::max(inkAbove, g.top);
+            inkBelow = std::max(inkBelow, g.h - g.top);
+        }
+    const int height = std::max(cells.lineHeight, inkAbove + inkBelow);
+    layout.above = std::min(std::max(cells.baseline, inkAbove), height - inkBelow);
+    layout.below = height - layout.above;
+    return layout;
+}
+
 bool RenderAll(FT_Face face, std::vector<CRendered>& glyphs, std::string& error)
 {
     glyphs.assign(256, CRendered());
@@ -147,13 +229,11 @@ bool RenderAll(FT_Face face, std::vector<CRendered>& glyphs, std::string& error)
     return true;
 }
 
-void Compose(const std::vector<CRendered>& glyphs, int above, int below, CBakedFont& font)
+void Compose(const std::vector<CRendered>& glyphs, const CCellLayout& layout, CBakedFont& font)
 {
-    std::vector<int> widths(256, 0), pens(256, 0);
-    for (int code = 0; code < 256; ++code)
-        if (HasGlyph(code))
-            CellColumns(glyphs[code], widths[code], pens[code]);
-    font.lineHeight = above + below;
+    const std::vector<int> widths(layout.widths.begin(), layout.widths.end());
+    font.lineHeight = layout.above + layout.below;
+    font.baseline = layout.above;
     int atlasWidth = 0, atlasHeight = 0;
     const std::vector<CGlyphRect> rects = PackGlyphCells(widths, font.lineHeight, atlasWidth, atlasHeight);
     font.alpha = CBakeImage(atlasWidth, atlasHeight, 1);
@@ -161,17 +241,18 @@ void Compose(const std::vector<CRendered>& glyphs, int above, int below, CBakedF
     {
         font.rects[code] = rects[code];
         const CRendered& g = glyphs[code];
-        const int originX = rects[code][0] + pens[code] + g.left;
-        const int originY = rects[code][1] + above - g.top;
+        const int originX = rects[code][0] + layout.pens[code] + g.left;
+        const int originY = rects[code][1] + layout.above - g.top;
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x)
                 *font.alpha.Pixel(originX + x, originY + y) = g.coverage[static_cast<size_t>(y) * g.w + x];
     }
 }
 
-} // namespace
-
-bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std::string& error)
+// Rasterises the font at size64 / 64 pixels per em and hands the glyphs with their
+// natural layout to place, which composes the font.
+bool Rasterise(const std::string& fontPath, long size64, std::string& error,
+               const std::function<void(const std::vector<CRendered>&, const CCellLayout&)>& place)
 {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library))
@@ -183,16 +264,14 @@ bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std:
     bool ok = false;
     if (FT_New_Face(library, fontPath.c_str(), 0, &face))
         error = "cannot open font " + fontPath;
-    else if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)))
+    else if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size64), 72, 72)) // 1 point = 1 pixel
         error = "cannot scale font " + fontPath;
     else
     {
         std::vector<CRendered> glyphs;
         if (RenderAll(face, glyphs, error))
         {
-            int above = 0, below = 0;
-            LineExtent(face, glyphs, above, below);
-            Compose(glyphs, above, below, font);
+            place(glyphs, NaturalLayout(face, glyphs));
             ok = true;
         }
     }
@@ -200,4 +279,23 @@ bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std:
         FT_Done_Face(face);
     FT_Done_FreeType(library);
     return ok;
+}
+
+} // namespace
+
+bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std::string& error)
+{
+    return Rasterise(
+        fontPath, 64L * pixelSize, error,
+        [&font](const std::vector<CRendered>& glyphs, const CCellLayout& natural) { Compose(glyphs, natural, font); });
+}
+
+bool BakeScaledFont(const std::string& fontPath, int pixelSize, int twiceScale, const CBakedFont& base,
+                    CBakedFont& font, std::string& error)
+{
+    const CFontCells cells = ScaledCells(base, twiceScale);
+    return Rasterise(fontPath, 32L * pixelSize * twiceScale, error,
+                     [&](const std::vector<CRendered>& glyphs, const CCellLayout& natural) {
+                         Compose(glyphs, FittedLayout(glyphs, natural, cells), font);
+                     });
 }

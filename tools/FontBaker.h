@@ -24,11 +24,24 @@ struct CBakedFont
     CBakeImage alpha;                    // coverage, 1 channel
     std::array<CGlyphRect, 256> rects{}; // indexed by character code
     int lineHeight = 0;
+    int baseline = 0; // rows from a cell's top edge down to the baseline
 };
 
 // Rasterises the codes 32-126 and 160-255 of a TrueType or OpenType font at pixelSize
 // pixels per em. On failure returns false and describes the fault in error.
 bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std::string& error);
+
+// Rasterises the same font for an interface drawn twiceScale / 2 times larger, at that
+// many times pixelSize, into the cells of base (the font baked at pixelSize) times the
+// scale: each cell width, the line height and the baseline's row times the scale,
+// rounded to whole pixels with halves down, so that text measured in the new font's
+// pixels and divided by the scale measures as in base, within half a pixel per glyph.
+// Each glyph's ink keeps its place in the middle of its hinted advance, the difference
+// split between both sides of the cell; a cell is never trimmed into ink (one too
+// narrow for its ink grows to it, by a pixel at most in the shipped fonts), and the
+// baseline moves only as far as the ink needs.
+bool BakeScaledFont(const std::string& fontPath, int pixelSize, int twiceScale, const CBakedFont& base,
+                    CBakedFont& font, std::string& error);
 
 // The 4096-byte metrics file: for each code 0..255 the four values x1, y1, x2, y2 as
 // 32-bit signed little-endian integers.

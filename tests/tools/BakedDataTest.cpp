@@ -1,9 +1,10 @@
 // The data tree baked into the runtime folder, read back with the program's own image
 // readers: every listed baked file (data/baked-files.txt), the ring and halo profiles,
-// the Sun frames, the fonts, and a second bake that must give the same files and bytes.
+// the Sun frames, the fonts, the fonts and pictures for the larger interface scales,
+// and a second bake that must give the same files and bytes.
 //
 // Sections: reading helpers; files and sizes; surface maps; rings and halo; Sun frames;
-// fonts; repeatability.
+// fonts; larger interface scales; repeatability.
 
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
@@ -589,6 +590,151 @@ TEST(BakedData, FontInkStaysInsideTheGlyphsAndIsWhite)
         EXPECT_EQ(ink[' '], 0);
         for (const int code : {int('A'), int('g'), 0xDF, 0xE4})
             EXPECT_GT(ink[code], 200) << "code " << code;
+    }
+}
+
+// ---- larger interface scales -----------------------------------------------------------------
+
+// The interface scales above 1 and the suffix of their files: NAME@<s>x is the file NAME
+// made for scale s.
+const struct
+{
+    double scale;
+    const char* suffix;
+} kScales[] = {{1.5, "@1.5x"}, {2.0, "@2x"}, {2.5, "@2.5x"}, {3.0, "@3x"}};
+
+bool IsScaledName(const std::string& name)
+{
+    return name.find('@') != std::string::npos;
+}
+
+// Rows of a glyph's cell that hold ink.
+int InkHeight(const CImage& alpha, const CRect& r)
+{
+    int top = r[3], bottom = r[1];
+    for (int y = r[1]; y < r[3]; ++y)
+        for (int x = r[0]; x < r[2]; ++x)
+            if (alpha.At(x, y) > 0)
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    return std::max(0, bottom - top);
+}
+
+// Pixels of the rectangle x, y, x + w, y + h that are neither empty nor fully covered:
+// the antialiased edge, about one pixel wide wherever a shape is drawn at the size
+// stored, wider where a smaller picture was magnified.
+int EdgePixels(const CImage& alpha, int x0, int y0, int w, int h)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            n += alpha.At(x, y) > 0 && alpha.At(x, y) < 255;
+    return n;
+}
+
+TEST(BakedData, EveryFontIsBakedForEachLargerScale)
+{
+    for (const std::string& name : Fonts())
+    {
+        if (IsScaledName(name))
+            continue;
+        for (const auto& s : kScales)
+            EXPECT_EQ(Listed("Resource/fonts/R_" + name + s.suffix + ".bin", "").size(), 1u) << name << s.suffix;
+    }
+}
+
+TEST(BakedData, ScaledFontsMeasureTextAsAtScaleOneFromGlyphsDrawnAtTheSizeShown)
+{
+    // Text at scale s is laid out with the larger font's widths and line height divided
+    // by s: within a texel of s times the scale-1 glyph they keep every text in its box.
+    for (const std::string& name : Fonts())
+    {
+        if (IsScaledName(name))
+            continue;
+        const auto& [glyphs1, alpha1, rects1, size1] = ReadBakedFont(name);
+        ASSERT_FALSE(alpha1.pixels.empty()) << name;
+        const auto width1 = [&](int c) { return rects1[c][2] - rects1[c][0]; };
+        const int line1 = rects1[' '][3] - rects1[' '][1];
+        for (const auto& s : kScales)
+        {
+            SCOPED_TRACE(name + s.suffix);
+            const auto& [glyphs, alpha, rects, metricsSize] = ReadBakedFont(name + s.suffix);
+            ASSERT_EQ(metricsSize, 4096u);
+            ASSERT_FALSE(alpha.pixels.empty());
+            long sum = 0, sum1 = 0;
+            for (int c = 32; c < 256; ++c)
+            {
+                const int width = rects[c][2] - rects[c][0];
+                EXPECT_EQ(Empty(rects[c]), Empty(rects1[c])) << "code " << c;
+                EXPECT_LE(std::abs(width - s.scale * width1(c)), 1.0) << "code " << c << ": " << width;
+                sum += width;
+                sum1 += width1(c);
+            }
+            // Over a line of text the texels left over in each glyph must not add up
+            // to a text wider than at scale 1, which its box was made for.
+            EXPECT_LE(sum, s.scale * sum1 + 2);
+            EXPECT_LE(std::abs(rects[' '][3] - rects[' '][1] - s.scale * line1), 1.0);
+            // The ink of capitals and x-height letters, which stand on the baseline, is
+            // s times as high: the glyphs are rasterised at the larger size, not the
+            // scale-1 glyphs set in larger cells; and their edges are as sharp, not a
+            // magnified scale-1 bitmap.
+            for (const int c : {int('H'), int('x')})
+            {
+                const int ink = InkHeight(alpha, rects[c]), ink1 = InkHeight(alpha1, rects1[c]);
+                EXPECT_LE(std::abs(ink - s.scale * ink1), 0.5 + 0.5 * s.scale) << "code " << c << ": " << ink;
+            }
+            int edge = 0, edge1 = 0;
+            for (int c = 33; c < 127; ++c)
+            {
+                edge +=
+                    EdgePixels(alpha, rects[c][0], rects[c][1], rects[c][2] - rects[c][0], rects[c][3] - rects[c][1]);
+                edge1 += EdgePixels(alpha1, rects1[c][0], rects1[c][1], width1(c), line1);
+            }
+            EXPECT_LT(edge, 0.5 * (s.scale + s.scale * s.scale) * edge1);
+        }
+    }
+}
+
+TEST(BakedData, ScaledBodySheetsHoldTheSamePicturesDrawnAtTheSizeShown)
+{
+    const CImage colour1 = ReadTga(RuntimePath("Resource/gui/bodies.tga"));
+    const CImage alpha1 = ReadTga(RuntimePath("Resource/gui/A_bodies.tga"));
+    ASSERT_EQ(alpha1.width, 512);
+    ASSERT_EQ(alpha1.height, 256);
+    const int cell1 = 64, cells = 28; // three pictures for each of 9 bodies, then the ring
+    for (const auto& s : kScales)
+    {
+        SCOPED_TRACE(s.suffix);
+        const CImage colour = ReadTga(RuntimePath(std::string("Resource/gui/bodies") + s.suffix + ".tga"));
+        const CImage alpha = ReadTga(RuntimePath(std::string("Resource/gui/A_bodies") + s.suffix + ".tga"));
+        // The same rectangles in scale-1 pixels must give the same texture coordinates.
+        ASSERT_EQ(colour.width, s.scale * colour1.width);
+        ASSERT_EQ(colour.height, s.scale * colour1.height);
+        ASSERT_EQ(colour.bits, 24);
+        ASSERT_EQ(alpha.bits, 8);
+        ASSERT_EQ(alpha.width, colour.width);
+        ASSERT_EQ(alpha.height, colour.height);
+        const int cell = static_cast<int>(s.scale * cell1);
+        for (int i = 0; i < cells; ++i)
+        {
+            SCOPED_TRACE(i);
+            const int x1 = (i % 8) * cell1, y1 = (i / 8) * cell1, x = (i % 8) * cell, y = (i / 8) * cell;
+            double area = 0, area1 = 0;
+            for (int v = 0; v < cell; ++v)
+                for (int u = 0; u < cell; ++u)
+                    area += alpha.At(x + u, y + v) / 255.0;
+            for (int v = 0; v < cell1; ++v)
+                for (int u = 0; u < cell1; ++u)
+                    area1 += alpha1.At(x1 + u, y1 + v) / 255.0;
+            // Radius (from the covered area) s times as large ...
+            EXPECT_NEAR(std::sqrt(area / area1), s.scale, 0.02 * s.scale);
+            // ... with an edge as sharp: about s times as many edge pixels along an
+            // outline s times as long, where a magnified picture has s * s times as many.
+            const int edge = EdgePixels(alpha, x, y, cell, cell), edge1 = EdgePixels(alpha1, x1, y1, cell1, cell1);
+            EXPECT_LT(edge, 0.5 * (s.scale + s.scale * s.scale) * edge1);
+        }
     }
 }
 
