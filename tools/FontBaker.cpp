@@ -6,8 +6,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -91,12 +93,171 @@ struct CRendered
     int advance = 0; // pen advance in whole pixels
 };
 
-bool Render(FT_Face face, int code, CRendered& out)
+// ---- Exact coverage ----
+//
+// FreeType's anti-aliasing rasteriser divides differently on 32-bit and 64-bit
+// machines (an approximate reciprocal on the latter), so the larger glyphs of the
+// scaled fonts came out a level apart in a few pixels between the x86-64 and the
+// i386 bake. The scaled fonts therefore take their coverage from this rasteriser,
+// which uses integer arithmetic only: the hinted outline (26.6 fixed point) is cut
+// into straight edges, and each pixel counts which of its 16 x 16 sample points lie
+// inside by the non-zero winding rule. The 1x fonts keep FreeType's coverage.
+
+const int kSamples = 16;               // sample rows and columns per pixel
+const int kSampleStep = 64 / kSamples; // 26.6 units between samples
+const int kCurveSegments = 16;         // straight pieces per curve
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// The nearest 26.6 value to num / den.
+int64_t RoundDiv(int64_t num, int64_t den)
+{
+    return FloorDiv(2 * num + den, 2 * den);
+}
+
+struct CEdge
+{
+    int64_t x0, y0, x1, y1; // 26.6
+};
+
+struct COutlineEdges
+{
+    std::vector<CEdge> edges;
+    int64_t x = 0, y = 0; // the pen
+
+    void LineTo(int64_t tx, int64_t ty)
+    {
+        if (ty != y)
+            edges.push_back(CEdge{x, y, tx, ty});
+        x = tx;
+        y = ty;
+    }
+};
+
+int MoveTo(const FT_Vector* to, void* user)
+{
+    COutlineEdges& o = *static_cast<COutlineEdges*>(user);
+    o.x = to->x;
+    o.y = to->y;
+    return 0;
+}
+
+int LineTo(const FT_Vector* to, void* user)
+{
+    static_cast<COutlineEdges*>(user)->LineTo(to->x, to->y);
+    return 0;
+}
+
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user)
+{
+    COutlineEdges& o = *static_cast<COutlineEdges*>(user);
+    const int64_t x0 = o.x, y0 = o.y;
+    const int64_t n = kCurveSegments;
+    for (int64_t i = 1; i <= n; ++i)
+    {
+        const int64_t a = (n - i) * (n - i), b = 2 * i * (n - i), c = i * i;
+        o.LineTo(RoundDiv(a * x0 + b * control->x + c * to->x, n * n),
+                 RoundDiv(a * y0 + b * control->y + c * to->y, n * n));
+    }
+    return 0;
+}
+
+int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
+{
+    COutlineEdges& o = *static_cast<COutlineEdges*>(user);
+    const int64_t x0 = o.x, y0 = o.y;
+    const int64_t n = kCurveSegments;
+    for (int64_t i = 1; i <= n; ++i)
+    {
+        const int64_t j = n - i;
+        const int64_t a = j * j * j, b = 3 * i * j * j, c = 3 * i * i * j, d = i * i * i;
+        o.LineTo(RoundDiv(a * x0 + b * c1->x + c * c2->x + d * to->x, n * n * n),
+                 RoundDiv(a * y0 + b * c1->y + c * c2->y + d * to->y, n * n * n));
+    }
+    return 0;
+}
+
+// Coverage of w x h pixels whose top-left corner lies left pixels right of the pen and
+// top pixels above the baseline, rows top first.
+std::vector<unsigned char> ExactCoverage(const std::vector<CEdge>& edges, int w, int h, int left, int top)
+{
+    std::vector<int> counts(static_cast<size_t>(w) * h, 0);
+    std::vector<std::pair<int64_t, int>> crossings; // x (26.6), winding direction
+    for (int row = 0; row < h; ++row)
+    {
+        for (int k = 0; k < kSamples; ++k)
+        {
+            const int64_t ys = 64 * static_cast<int64_t>(top - row - 1) + kSampleStep * k + kSampleStep / 2;
+            crossings.clear();
+            for (const CEdge& e : edges)
+            {
+                const bool up = e.y1 > e.y0;
+                const int64_t lo = up ? e.y0 : e.y1, hi = up ? e.y1 : e.y0;
+                if (ys < lo || ys >= hi)
+                    continue;
+                const int64_t x = e.x0 + FloorDiv((ys - e.y0) * (e.x1 - e.x0), e.y1 - e.y0);
+                crossings.emplace_back(x, up ? 1 : -1);
+            }
+            std::sort(crossings.begin(), crossings.end());
+            int winding = 0;
+            for (size_t i = 0; i + 1 < crossings.size(); ++i)
+            {
+                winding += crossings[i].second;
+                if (winding == 0)
+                    continue;
+                // Sample columns whose centre lies in [crossing i, crossing i + 1).
+                const int64_t from = crossings[i].first - 64 * static_cast<int64_t>(left) - kSampleStep / 2;
+                const int64_t to = crossings[i + 1].first - 64 * static_cast<int64_t>(left) - kSampleStep / 2;
+                const int64_t first = std::max<int64_t>(0, -FloorDiv(-from, kSampleStep));
+                const int64_t last = std::min<int64_t>(int64_t(w) * kSamples, -FloorDiv(-to, kSampleStep));
+                for (int64_t j = first; j < last; ++j)
+                    ++counts[static_cast<size_t>(row) * w + static_cast<size_t>(j / kSamples)];
+            }
+        }
+    }
+    std::vector<unsigned char> coverage(counts.size());
+    const int full = kSamples * kSamples;
+    for (size_t i = 0; i < counts.size(); ++i)
+        coverage[i] = static_cast<unsigned char>((std::min(counts[i], full) * 255 + full / 2) / full);
+    return coverage;
+}
+
+// The hinted outline of the glyph in the slot, as straight edges.
+bool OutlineEdges(FT_GlyphSlot g, std::vector<CEdge>& edges)
+{
+    if (g->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = MoveTo;
+    funcs.line_to = LineTo;
+    funcs.conic_to = ConicTo;
+    funcs.cubic_to = CubicTo;
+    COutlineEdges collected;
+    if (FT_Outline_Decompose(&g->outline, &funcs, &collected) != 0)
+        return false;
+    edges = std::move(collected.edges);
+    return true;
+}
+
+// ---- Rendering ----
+
+// FreeType places and sizes each glyph's bitmap; with exact set, the coverage in it
+// is the integer rasteriser's.
+bool Render(FT_Face face, int code, bool exact, CRendered& out)
 {
     // ISO-8859-1 codes are the Unicode code points U+0000..U+00FF.
-    if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL))
+    if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_NORMAL))
         return false;
     const FT_GlyphSlot g = face->glyph;
+    std::vector<CEdge> edges;
+    if (exact && !OutlineEdges(g, edges))
+        return false;
+    if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL))
+        return false;
     const FT_Bitmap& b = g->bitmap;
     if (b.pixel_mode != FT_PIXEL_MODE_GRAY && b.rows > 0)
         return false;
@@ -105,6 +266,11 @@ bool Render(FT_Face face, int code, CRendered& out)
     out.left = g->bitmap_left;
     out.top = g->bitmap_top;
     out.advance = static_cast<int>((g->advance.x + 32) >> 6);
+    if (exact)
+    {
+        out.coverage = ExactCoverage(edges, out.w, out.h, out.left, out.top);
+        return true;
+    }
     out.coverage.assign(static_cast<size_t>(out.w) * out.h, 0);
     for (int y = 0; y < out.h; ++y)
         std::memcpy(&out.coverage[static_cast<size_t>(y) * out.w], b.buffer + y * b.pitch, out.w);
@@ -217,11 +383,11 @@ CCellLayout FittedLayout(const std::vector<CRendered>& glyphs, const CCellLayout
     return layout;
 }
 
-bool RenderAll(FT_Face face, std::vector<CRendered>& glyphs, std::string& error)
+bool RenderAll(FT_Face face, bool exact, std::vector<CRendered>& glyphs, std::string& error)
 {
     glyphs.assign(256, CRendered());
     for (int code = 0; code < 256; ++code)
-        if (HasGlyph(code) && !Render(face, code, glyphs[code]))
+        if (HasGlyph(code) && !Render(face, code, exact, glyphs[code]))
         {
             error = "cannot render character code " + std::to_string(code);
             return false;
@@ -251,7 +417,7 @@ void Compose(const std::vector<CRendered>& glyphs, const CCellLayout& layout, CB
 
 // Rasterises the font at size64 / 64 pixels per em and hands the glyphs with their
 // natural layout to place, which composes the font.
-bool Rasterise(const std::string& fontPath, long size64, std::string& error,
+bool Rasterise(const std::string& fontPath, long size64, bool exact, std::string& error,
                const std::function<void(const std::vector<CRendered>&, const CCellLayout&)>& place)
 {
     FT_Library library = nullptr;
@@ -269,7 +435,7 @@ bool Rasterise(const std::string& fontPath, long size64, std::string& error,
     else
     {
         std::vector<CRendered> glyphs;
-        if (RenderAll(face, glyphs, error))
+        if (RenderAll(face, exact, glyphs, error))
         {
             place(glyphs, NaturalLayout(face, glyphs));
             ok = true;
@@ -286,7 +452,7 @@ bool Rasterise(const std::string& fontPath, long size64, std::string& error,
 bool BakeFont(const std::string& fontPath, int pixelSize, CBakedFont& font, std::string& error)
 {
     return Rasterise(
-        fontPath, 64L * pixelSize, error,
+        fontPath, 64L * pixelSize, false, error,
         [&font](const std::vector<CRendered>& glyphs, const CCellLayout& natural) { Compose(glyphs, natural, font); });
 }
 
@@ -294,7 +460,7 @@ bool BakeScaledFont(const std::string& fontPath, int pixelSize, int twiceScale, 
                     CBakedFont& font, std::string& error)
 {
     const CFontCells cells = ScaledCells(base, twiceScale);
-    return Rasterise(fontPath, 32L * pixelSize * twiceScale, error,
+    return Rasterise(fontPath, 32L * pixelSize * twiceScale, true, error,
                      [&](const std::vector<CRendered>& glyphs, const CCellLayout& natural) {
                          Compose(glyphs, FittedLayout(glyphs, natural, cells), font);
                      });

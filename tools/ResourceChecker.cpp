@@ -677,7 +677,7 @@ void CheckFontVariant(const CG3DResourceFont& font, int halves, const CLocations
 void CheckTableauVariant(const CG3DResourceTableau& tableau, int halves, const CLocations& where, CReport& report)
 {
     int w1 = 0, h1 = 0;
-    if (!TgaSize(tableau.Directory() + tableau.ImageFile(), w1, h1))
+    if (tableau.textureWidth <= 0 || !TgaSize(tableau.Directory() + tableau.ImageFile(), w1, h1))
         return; // the 1x picture's own fault is reported where it loads
     for (const std::string& file : {tableau.ImageFile(), tableau.AlphaFile()})
     {
@@ -877,13 +877,15 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
         clean = load.ok && !HasReport(load.output);
         const CLocations where(load.List());
         CheckObjects(load.List(), where, report);
-        CheckScaleVariants(load.List(), where, report);
+        if (options.everyScale)
+            CheckScaleVariants(load.List(), where, report);
         if (loaded)
         {
             // Every scale the window allows, as the viewer may show it.
             for (const auto& [w, h] : sizes)
             {
-                for (int halves = kScaleOneHalves; halves <= CInterfaceScale::Largest(w, h); ++halves)
+                const int most = options.everyScale ? CInterfaceScale::Largest(w, h) : kScaleOneHalves;
+                for (int halves = kScaleOneHalves; halves <= most; ++halves)
                     CheckLayout(options.file, w, h, halves, where, report);
             }
         }

@@ -24,8 +24,11 @@ struct CViewState;
 struct CCheckOptions
 {
     std::string file;                       // path of the top resource file
-    std::vector<std::pair<int, int>> sizes; // window sizes; empty: 800x600, 1024x768, 1920x1080
+    std::vector<std::pair<int, int>> sizes; // window sizes; empty: 800x600, 1024x768, 1920x1080, 2560x1440, 3840x2160
     bool dump = false;                      // print the laid-out tree for the first size
+    // Every interface scale each size allows, and every font's and picture's files for
+    // each scale; false: scale 1 only.
+    bool everyScale = true;
 };
 
 // Reads "[--size WxH]... [--dump] FILE". False with a usage text in message.

@@ -7,6 +7,7 @@
 #include "common/ScratchDir.h"
 #include "g3d/resources/G3DResource.h"
 #include "tools/ResourceChecker.h"
+#include "g3d/resources/ScaleVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +113,23 @@ protected:
         fs::create_directory_symlink(RuntimePath("Resource/fonts"), dir.File("fonts"));
         dir.Write("pic.tga", Tga(8, 4, 24, 200));
         dir.Write("A_pic.tga", Tga(8, 4, 8, 255));
+        // The picture made for each larger interface scale, as the baker makes them.
+        for (int halves = 3; halves <= 6; ++halves)
+        {
+            const std::string suffix = ScaleSuffix(halves);
+            dir.Write("pic" + suffix + ".tga", Tga(4 * halves, 2 * halves, 24, 200));
+            dir.Write("A_pic" + suffix + ".tga", Tga(4 * halves, 2 * halves, 8, 255));
+        }
     }
 
-    CCheckRun Check(const std::string& text, std::vector<std::pair<int, int>> sizes = {})
+    // The faults of single objects and of the layout at scale 1, at the given sizes (the
+    // three of desk monitors when none): the interface scales have tests of their own.
+    CCheckRun Check(const std::string& text, std::vector<std::pair<int, int>> sizes = {}, bool everyScale = false)
     {
         CCheckOptions options;
         options.file = dir.Write("test.r3d", text);
-        options.sizes = std::move(sizes);
+        options.sizes = sizes.empty() ? std::vector<std::pair<int, int>>{{800, 600}, {1024, 768}, {1920, 1080}} : sizes;
+        options.everyScale = everyScale;
         CCheckRun run;
         run.status = CheckResourceFiles(options, run.out);
         return run;
@@ -434,5 +445,65 @@ TEST_F(ResourceCheck, NameTheViewerWritesWithoutAGlyphIsReported)
     EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tSTRING\tPlanetNameStr") + 2) +
                            ": the French name V\xE9nus that the viewer writes with PlanetNameStr has a character that "
                            "font G has no glyph for: byte 233\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// ---- Interface scales ----
+
+// The clean interface, with its fonts and pictures made for every scale, passes at
+// every scale of every size.
+TEST_F(ResourceCheck, CleanFilePassesAtEveryScale)
+{
+    const CBaseFile base;
+    const CCheckRun run = Check(base.head + base.root, {{1920, 1080}, {3840, 2160}}, true);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// A layout that fits the window at scale 1 but not in the 960 x 540 logical pixels
+// that 1920 x 1080 leaves at scale 2 is reported for that scale alone.
+TEST_F(ResourceCheck, LayoutFaultAtOneScaleNamesTheScale)
+{
+    const CBaseFile base;
+    const CCheckRun run =
+        Check(base.head + "NAME\tBUTTON\tLow\nREF\tB\n" + base.root + "CHILD\tLow\t300\t560\tLEFT_TOP\n",
+              {{1920, 1080}}, true);
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(Lines(base.head) + 1) +
+                           ": at 1920x1080 at scale 2 (960x540 logical pixels) (German, Mercury): BUTTON Low (300, "
+                           "560, 20 x 20) lies outside the window\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// A picture whose file for a scale is missing or not the scale times its size, and a
+// font whose glyphs for a scale are not the scale times as wide, are reported.
+TEST_F(ResourceCheck, FilesForAScaleThatAreMissingOrDisagreeWithOneXAreReported)
+{
+    fs::remove(dir.File("pic@3x.tga"));
+    dir.Write("pic@2x.tga", Tga(20, 8, 24, 200));
+    fs::create_directory(dir.File("flat"));
+    const std::string fonts = RuntimePath("Resource/fonts/");
+    for (const std::string scale : {"", "@1.5x", "@2x", "@2.5x", "@3x"})
+        for (const std::string part : {"sans12", "A_sans12"})
+            fs::copy_file(fonts + part + scale + ".tga", dir.File("flat/" + part + scale + ".tga"));
+    for (const std::string scale : {"", "@1.5x", "@2.5x", "@3x"})
+        fs::copy_file(fonts + "R_sans12" + scale + ".bin", dir.File("flat/R_sans12" + scale + ".bin"));
+    // The 1x metrics given as those of scale 2: every glyph half as wide as it should be.
+    fs::copy_file(fonts + "R_sans12.bin", dir.File("flat/R_sans12@2x.bin"));
+
+    CBaseFile base;
+    base.head.replace(base.head.find("FILES\tfonts\tsans12"), 18, "FILES\tflat\tsans12");
+    const CCheckRun run = Check(base.head + base.root, {{800, 600}}, true);
+    const std::string font =
+        "***** test.r3d line " + std::to_string(base.LineOf("NAME\tFONT\tF")) + ": FONT F at scale 2: ";
+    const std::string tabl = "***** test.r3d line " + std::to_string(base.LineOf("NAME\tTABL\tT")) + ": TABL T";
+    EXPECT_NE(run.out.find(font + "its line height differs from the 1x font's by more than a pixel\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(tabl + ": " + dir.File("pic@2x.tga") + " is 20x8, not 2 times 8x4\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(tabl + " has no file " + dir.File("pic@3x.tga") +
+                           " for scale 3: the viewer draws the 1x picture magnified\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(run.status, 1);
 }
