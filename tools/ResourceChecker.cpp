@@ -601,11 +601,6 @@ std::string ReadBytes(const std::string& path, std::size_t most)
     return bytes;
 }
 
-bool FileOpens(const std::string& path)
-{
-    return std::ifstream(path, std::ios::binary).good();
-}
-
 // Width and height from a TGA header; false for a file shorter than one.
 bool TgaSize(const std::string& path, int& w, int& h)
 {

@@ -5,18 +5,6 @@
 
 #include <cstdio>
 
-namespace {
-
-bool Opens(const std::string& path)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr)
-        std::fclose(file);
-    return file != nullptr;
-}
-
-} // namespace
-
 bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFile, const char* alphaFile, int halves)
 {
     directory = dir;
@@ -29,7 +17,7 @@ bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFil
         const std::string alpha = alphaName.empty() ? std::string() : ScaledFileName(alphaName, halves);
         for (const std::string& file : {image, alpha})
         {
-            if (!file.empty() && !Opens(directory + file))
+            if (!file.empty() && !FileOpens(directory + file))
             {
                 ReportLine("***** " + directory + file + ": missing; the picture " + imageName + " is drawn magnified");
                 return LoadScaled(imageName, alphaName);

@@ -43,18 +43,6 @@ int32_t ReadLittleEndian32(const unsigned char* p)
 
 } // namespace
 
-namespace {
-
-bool Opens(const std::string& path)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr)
-        std::fclose(file);
-    return file != nullptr;
-}
-
-} // namespace
-
 bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves)
 {
     const std::string base = directory + "/";
@@ -65,7 +53,7 @@ bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& 
         const std::string scaled = name + ScaleSuffix(halves);
         for (const std::string& part : {scaled + ".tga", "A_" + scaled + ".tga", "R_" + scaled + ".bin"})
         {
-            if (!Opens(base + part))
+            if (!FileOpens(base + part))
             {
                 ReportLine("***** " + base + part + ": missing; the font " + name + " is drawn magnified");
                 file.clear();

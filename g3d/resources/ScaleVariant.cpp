@@ -1,5 +1,7 @@
 #include "g3d/resources/ScaleVariant.h"
 
+#include <cstdio>
+
 std::string ScaleSuffix(int halves)
 {
     if (halves == kScaleOneHalves || halves <= 0)
@@ -18,4 +20,12 @@ std::string ScaledFileName(const std::string& file, int halves)
     if (dot == std::string::npos || dot < base)
         dot = file.size();
     return file.substr(0, dot) + ScaleSuffix(halves) + file.substr(dot);
+}
+
+bool FileOpens(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr)
+        std::fclose(file);
+    return file != nullptr;
 }

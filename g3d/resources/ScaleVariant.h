@@ -12,6 +12,8 @@ const int kScaleOneHalves = 2;
 std::string ScaleSuffix(int halves);
 // file with the suffix inserted before the extension of its last path component.
 std::string ScaledFileName(const std::string& file, int halves);
+// True when the file at path opens for reading: whether a file for a scale is there.
+bool FileOpens(const std::string& path);
 // Texels per logical pixel of a file made for the scale: halves / 2.
 inline float ScaleFactor(int halves)
 {

@@ -4,7 +4,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
-#include "common/TestGlWindow.h"
+#include "common/StartedApplication.h"
 #include "g3d/G3DInterface.h"
 
 #include <gtest/gtest.h>
@@ -19,41 +19,9 @@ namespace {
 const int kWidth = 1024;
 const int kHeight = 768;
 
-void Abort(const char* what)
-{
-    std::fprintf(stderr, "moon label tests cannot run: %s\n", what);
-    std::exit(1);
-}
-
-CGL_Window gWindow;
-CG3DGlobals gGlobals;
-CG3DInterface gGui;
-
-class MoonLabelEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
-        if (runtime == nullptr || chdir(runtime) != 0)
-            Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
-        windowId = testwindow::Open("moon labels", kWidth, kHeight);
-        gSolarSystem.window = &gWindow;
-        gWindow.events = &gSolarSystem;
-        gSolarSystem.globals = &gGlobals;
-        gSolarSystem.gG3Dinterface = &gGui;
-        gWindow.Reshape(kWidth, kHeight);
-        if (!gSolarSystem.initialised)
-            Abort("the scene was not set up");
-    }
-
-    void TearDown() override { testwindow::Close(windowId); }
-
-private:
-    int windowId = 0;
-};
-
-const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new MoonLabelEnvironment);
+CStartedApplication* const gStarted = static_cast<CStartedApplication*>(
+    testing::AddGlobalTestEnvironment(new CStartedApplication("moon labels", kWidth, kHeight)));
+CGL_Window& gWindow = gStarted->window;
 
 bool Overlap(const CLabelBox& a, const CLabelBox& b)
 {

@@ -1,0 +1,38 @@
+#include "common/StartedApplication.h"
+
+#include "app/SolarSystem.h"
+#include "common/TestGlWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+void Abort(const char* title, const char* what)
+{
+    std::fprintf(stderr, "%s: the tests cannot run: %s\n", title, what);
+    std::exit(1);
+}
+
+} // namespace
+
+void CStartedApplication::SetUp()
+{
+    const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+    if (runtime == nullptr || chdir(runtime) != 0)
+        Abort(title, "DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
+    windowId = testwindow::Open(title, width, height);
+    gSolarSystem.window = &window;
+    window.events = &gSolarSystem;
+    gSolarSystem.globals = &globals;
+    gSolarSystem.gG3Dinterface = &gui;
+    window.Reshape(width, height);
+    if (!gSolarSystem.initialised)
+        Abort(title, "the scene was not set up");
+}
+
+void CStartedApplication::TearDown()
+{
+    testwindow::Close(windowId);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/GL_Window.h"
+#include "g3d/G3DGlobals.h"
+#include "g3d/G3DInterface.h"
+
+#include <gtest/gtest.h>
+
+// The viewer as it starts, for the whole test program: a window of its own, the
+// application object wired to it, a globals record and an interface, and the real
+// start-up (interface files, fonts, rings, the first body) in the baked runtime
+// folder that DIEASTRULEN_RUNTIME_DIR names. Without it the program ends with
+// status 1 and a message.
+class CStartedApplication : public testing::Environment
+{
+public:
+    CStartedApplication(const char* title, int width, int height) : title(title), width(width), height(height) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+    CGL_Window window;
+    CG3DGlobals globals;
+    CG3DInterface gui;
+
+private:
+    const char* title;
+    int width, height;
+    int windowId = 0;
+};
