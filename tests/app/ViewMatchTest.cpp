@@ -10,7 +10,7 @@
 #include "app/ResourceNames.h"
 #include "app/SolarSystem.h"
 #include "app/ViewState.h"
-#include "common/TestGlWindow.h"
+#include "common/StartedApplication.h"
 #include "g3d/G3DInterface.h"
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DDrawWalk.h"
@@ -35,55 +35,15 @@ const int kWidth = 1024;
 const int kHeight = 768;
 const char* const kResourceFile = "Resource/resource0.r3d";
 
-void Abort(const char* what)
-{
-    std::fprintf(stderr, "view tests cannot run: %s\n", what);
-    std::exit(1);
-}
+CStartedApplication* const gStarted = static_cast<CStartedApplication*>(
+    testing::AddGlobalTestEnvironment(new CStartedApplication("view match", kWidth, kHeight)));
 
 class ViewMatch : public testing::Test
 {
 protected:
-    static CGL_Window window;
-    static CG3DGlobals globals;
-    static CG3DInterface gui;
-    static int windowId;
-
-    static void SetUpTestSuite()
-    {
-        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
-        if (runtime == nullptr || chdir(runtime) != 0)
-            Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
-        windowId = testwindow::Open("view match", kWidth, kHeight);
-        gSolarSystem.window = &window;
-        window.events = &gSolarSystem;
-        gSolarSystem.globals = &globals;
-        gSolarSystem.gG3Dinterface = &gui;
-        window.Reshape(kWidth, kHeight);
-        if (!gSolarSystem.initialised)
-            Abort("the scene was not set up");
-    }
-
-    static void TearDownTestSuite()
-    {
-        CSolarSystem& app = gSolarSystem;
-        if (app.currentBody != nullptr && app.currentBody != app.sunBody)
-        {
-            app.ClearBody(app.currentBody);
-            delete app.currentBody;
-        }
-        if (app.sunBody != nullptr)
-        {
-            app.ClearBody(app.sunBody);
-            delete app.sunBody;
-        }
-        app.currentBody = app.sunBody = nullptr;
-        app.initialised = false;
-        app.window = nullptr;
-        app.globals = nullptr;
-        app.gG3Dinterface = nullptr;
-        testwindow::Close(windowId);
-    }
+    static CGL_Window& window;
+    static CG3DGlobals& globals;
+    static CG3DInterface& gui;
 
     // What the viewer's tree draws now (tooltips aside, as in the dump): one line of
     // depth, name and place per link.
@@ -141,10 +101,9 @@ protected:
     static void Click(const char* button) { gSolarSystem.OnGuiCommand(button, false); }
 };
 
-CGL_Window ViewMatch::window;
-CG3DGlobals ViewMatch::globals;
-CG3DInterface ViewMatch::gui;
-int ViewMatch::windowId = 0;
+CGL_Window& ViewMatch::window = gStarted->window;
+CG3DGlobals& ViewMatch::globals = gStarted->globals;
+CG3DInterface& ViewMatch::gui = gStarted->gui;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "common/StartedApplication.h"
 
+#include "app/Planet.h"
 #include "app/SolarSystem.h"
 #include "common/TestGlWindow.h"
 
@@ -32,7 +33,25 @@ void CStartedApplication::SetUp()
         Abort(title, "the scene was not set up");
 }
 
+// The application keeps its bodies to the end of the process; the tests free them
+// before the window goes, so a leak check sees nothing of them.
 void CStartedApplication::TearDown()
 {
+    CSolarSystem& app = gSolarSystem;
+    if (app.currentBody != nullptr && app.currentBody != app.sunBody)
+    {
+        app.ClearBody(app.currentBody);
+        delete app.currentBody;
+    }
+    if (app.sunBody != nullptr)
+    {
+        app.ClearBody(app.sunBody);
+        delete app.sunBody;
+    }
+    app.currentBody = app.sunBody = nullptr;
+    app.initialised = false;
+    app.window = nullptr;
+    app.globals = nullptr;
+    app.gG3Dinterface = nullptr;
     testwindow::Close(windowId);
 }
