@@ -10,6 +10,14 @@ setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 top=$(dirname "$setup")
 binfmt=/proc/sys/fs/binfmt_misc
 
+# The test mounts fresh tmpfs over /tmp, /var/tmp and /dev/shm: a project inside one of
+# them would vanish under the mount.
+case $top/ in
+  /tmp/* | /var/tmp/* | /dev/shm/*)
+    echo "skipped: the project lies in $top, under a folder the test mounts over"
+    exit 77
+    ;;
+esac
 if ! unshare --mount --propagation private true 2> /dev/null; then
   echo "skipped: this user may not make a private mount namespace (unshare --mount), so no noexec folder can be mounted"
   exit 77
