@@ -10,9 +10,9 @@
 class CInterfaceScale
 {
 public:
-    static const int kOne = 2;   // scale 1, in halves
-    static const int kLeast = 2; // scale 1
-    static const int kMost = 6;  // scale 3
+    static constexpr int kOne = 2;   // scale 1, in halves
+    static constexpr int kLeast = 2; // scale 1
+    static constexpr int kMost = 6;  // scale 3
 
     int chosen = 0; // the user's pick in halves, 0 while the choice is automatic
 

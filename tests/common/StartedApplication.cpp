@@ -1,8 +1,11 @@
 #include "common/StartedApplication.h"
 
+#include "app/BodyInfo.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
 #include "common/TestGlWindow.h"
+
+#include <GL/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,10 @@ void CStartedApplication::TearDown()
     if (app.sunBody != nullptr)
     {
         app.ClearBody(app.sunBody);
+        // The Sun's animation frames outlive ClearBody: the next Sun view frees them.
+        if (app.sunBody->noiseTextures != nullptr)
+            glDeleteTextures(kNoiseFrames, app.sunBody->noiseTextures);
+        delete[] app.sunBody->noiseTextures;
         delete app.sunBody;
     }
     app.currentBody = app.sunBody = nullptr;
