@@ -106,8 +106,9 @@ int32_t CGraflibFile::FileSize(const char* path)
         return -1;
     in.seekg(0, std::ios::end);
     const std::streamoff end = in.tellg();
-    // A directory opens but cannot be measured; files past 2 GB do not fit.
-    if (!in.good() || end < 0 || end > INT32_MAX)
+    // A directory opens but cannot be measured: its end is the largest offset the
+    // C library has (INT32_MAX with 32-bit offsets). Files of 2 GB and more do not fit.
+    if (!in.good() || end < 0 || end >= INT32_MAX)
         return -1;
     return static_cast<int32_t>(end);
 }
