@@ -191,7 +191,16 @@ struct CFrameDifference
 {
     int pixels = 0;     // pixels with any channel different
     int maxChannel = 0; // largest difference of one channel, levels
+    int beyondOne = 0;  // pixels with a channel more than one level off
 };
+
+// The reference frames come from the x86-64 build. The i386 build's Mesa rasterises
+// a few pixels where a body's edge meets its ring or a seam differently (1 to 4 of
+// the 786432 in each view); that many may be further off there, no more.
+#ifndef SCENE_PIXEL_OUTLIERS
+#define SCENE_PIXEL_OUTLIERS 0
+#endif
+const int kOutliers = SCENE_PIXEL_OUTLIERS;
 
 CFrameDifference Compare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
 {
@@ -202,6 +211,7 @@ CFrameDifference Compare(const std::vector<unsigned char>& a, const std::vector<
         for (int c = 0; c < 3; ++c)
             worst = std::max(worst, std::abs(a[p + c] - b[p + c]));
         d.pixels += worst > 0 ? 1 : 0;
+        d.beyondOne += worst > 1 ? 1 : 0;
         d.maxChannel = std::max(d.maxChannel, worst);
     }
     return d;
@@ -227,12 +237,12 @@ TEST_P(ScenePixels, FrameMatchesReferenceWithinOneLevel)
     ASSERT_EQ(reference.size(), frame.size()) << "no usable reference " << file;
     const CFrameDifference d = Compare(frame, reference);
     std::printf("%s: %d pixels differ, by at most %d levels\n", view.name, d.pixels, d.maxChannel);
-    if (d.maxChannel > 1)
+    if (d.beyondOne > kOutliers)
     {
         if (const char* shots = std::getenv("SCENE_TEST_SHOTS"))
             WriteFrame(std::string(shots) + "/" + view.name + "_new.tga", frame);
     }
-    EXPECT_LE(d.maxChannel, 1) << d.pixels << " pixels differ";
+    EXPECT_LE(d.beyondOne, kOutliers) << d.pixels << " pixels differ, by at most " << d.maxChannel << " levels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScenePixels, testing::ValuesIn(kViews),
