@@ -20,8 +20,7 @@
 
 namespace {
 
-std::string gDirectory;   // scratch directory, ends in "/"
-int gFreeDescriptor = -1; // lowest free descriptor once set up
+std::string gDirectory; // scratch directory, ends in "/"
 
 void Check(bool condition)
 {
@@ -84,7 +83,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The reader reports missing files and cycles on standard output.
     if (std::freopen("/dev/null", "w", stdout) == nullptr)
         std::abort();
-    gFreeDescriptor = LowestFreeDescriptor();
     return 0;
 }
 
@@ -96,10 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text.find("../") != std::string::npos)
         return 0;
     WriteFile("fuzz.r3d", text.data(), text.size());
+    // Measured around each input: libFuzzer itself may keep a descriptor open between
+    // inputs (the pipe to its symbolizer when it names a newly reached function).
+    const int freeBefore = LowestFreeDescriptor();
     std::vector<CTokenLine> lines;
     ReadTokenFileChecked(lines, gDirectory, "fuzz.r3d");
     for (const CTokenLine& line : lines)
         CheckLine(line);
-    Check(LowestFreeDescriptor() == gFreeDescriptor);
+    Check(LowestFreeDescriptor() == freeBefore);
     return 0;
 }
