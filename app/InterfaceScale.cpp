@@ -24,7 +24,7 @@ int CInterfaceScale::Largest(int width, int height)
 int CInterfaceScale::Automatic(int width, int height)
 {
     if (height < kAutomaticFromHeight)
-        return kOne;
+        return kLeast;
     // The number of halves nearest to 2 * height / 768, a tie going up.
     const int nearest = (4 * height + kLayoutHeight) / (2 * kLayoutHeight);
     return std::clamp(nearest, kLeast, Largest(width, height));

@@ -10,8 +10,7 @@
 class CInterfaceScale
 {
 public:
-    static constexpr int kOne = 2;   // scale 1, in halves
-    static constexpr int kLeast = 2; // scale 1
+    static constexpr int kLeast = 2; // scale 1, in halves
     static constexpr int kMost = 6;  // scale 3
 
     int chosen = 0; // the user's pick in halves, 0 while the choice is automatic
@@ -27,7 +26,4 @@ public:
     // One step up (direction > 0) or down from the scale in force, within what the
     // window allows; becomes the user's pick. False when there is no further step.
     bool Step(int direction, int width, int height);
-
-    // Scale as a factor: halves / 2.
-    static float Factor(int halves) { return static_cast<float>(halves) / 2.0f; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // One moon label as it would be drawn: its rectangle in window pixels and the depth
@@ -9,7 +10,8 @@ struct CLabelBox
     float x = 0.0f, y = 0.0f; // one corner
     float width = 0.0f, height = 0.0f;
     double depth = 0.0;
-    bool shown = true; // out: false for a label left out
+    std::size_t moon = 0; // the labelled moon's place in its body's table
+    bool shown = true;    // out: false for a label left out
 };
 
 // Leaves out every label that would share a pixel with the label of a moon nearer

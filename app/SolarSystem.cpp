@@ -7,6 +7,7 @@
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
+#include "g3d/resources/ScaleVariant.h"
 #include "graflib/Graflib.h"
 
 #include <GL/gl.h>
@@ -98,24 +99,26 @@ void CSolarSystem::Run(int argc, char** argv)
     window->Run(kFramePeriodMs);
 }
 
-void CSolarSystem::ApplyInterfaceScale(int width, int height)
+bool CSolarSystem::ApplyInterfaceScale(int width, int height)
 {
     const int halves = interfaceScale.Current(width, height);
     const bool changed = halves != globals->scaleHalves;
     globals->scaleHalves = halves;
     globals->screenWidth = width * 2 / halves;
     globals->screenHeight = height * 2 / halves;
-    window->overlayScale = CInterfaceScale::Factor(halves);
+    window->overlayScale = ScaleFactor(halves);
     if (changed)
         gG3Dinterface->Rescale(); // nothing before the interface is first loaded
+    return changed;
 }
 
 void CSolarSystem::OnReshape(int width, int height)
 {
-    ApplyInterfaceScale(width, height);
+    const bool laidOut = ApplyInterfaceScale(width, height);
     if (initialised)
     {
-        gG3Dinterface->Update();
+        if (!laidOut)
+            gG3Dinterface->Update();
         return;
     }
     InitScene();

@@ -8,8 +8,6 @@
 #include "gl/GL_MatObject.h"
 #include "gl/GL_ShapeCache.h"
 
-#include <cstddef>
-#include <utility>
 #include <vector>
 
 class CGL_Window;
@@ -64,8 +62,10 @@ public:
     void OnReshape(int width, int height) override;
     // Takes the interface scale that the window of width x height pixels gets: the
     // overlay's logical size in the globals, the window's overlay scale, and, once
-    // the interface is loaded, its fonts and pictures for a changed scale.
-    void ApplyInterfaceScale(int width, int height);
+    // the interface is loaded, its fonts and pictures for a changed scale, which
+    // lays it out again. True when the scale changed (and the interface, if loaded,
+    // was laid out).
+    bool ApplyInterfaceScale(int width, int height);
     void InitScene();
 
     // Body selection: index 0..8 (others are refused with a message). Builds the body
@@ -95,7 +95,9 @@ public:
     void AnimateSun() override;
     void DrawOverlay(const CGL_MouseState& mouse) override;
     void DrawSatelliteNames();
-    std::vector<std::pair<std::size_t, CLabelBox>> PlaceSatelliteNames() const;
+    // The label boxes of the moons whose labels would show, in table order; a label
+    // that would cover a nearer moon's is marked as left out.
+    std::vector<CLabelBox> PlaceSatelliteNames() const;
 
     // Navigation.
     void RotateView(int dx, int dy);

@@ -109,11 +109,9 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     case EKeyAction::ToggleFullScreen: window->ToggleFullScreen(); break;
     case EKeyAction::LargerInterface:
     case EKeyAction::SmallerInterface:
+        // A step changes the scale in force, and the rescale lays the interface out.
         if (interfaceScale.Step(action.action == EKeyAction::LargerInterface ? 1 : -1, window->width, window->height))
-        {
             ApplyInterfaceScale(window->width, window->height);
-            gG3Dinterface->Update();
-        }
         break;
     }
 }

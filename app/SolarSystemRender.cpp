@@ -161,17 +161,14 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     gG3Dinterface->Draw();
 }
 
-// The label boxes of the moons whose labels would show, in satellite order, each
-// with the index of its moon; a label that would cover a nearer moon's is left out.
-std::vector<std::pair<std::size_t, CLabelBox>> CSolarSystem::PlaceSatelliteNames() const
+std::vector<CLabelBox> CSolarSystem::PlaceSatelliteNames() const
 {
-    std::vector<std::pair<std::size_t, CLabelBox>> placed;
+    std::vector<CLabelBox> boxes;
     const CG3DResource* label = moonNameLink != nullptr ? moonNameLink->child : nullptr;
     const CG3DResourceFont* font =
         label != nullptr && label->type == ERES_STRING ? static_cast<const CG3DResourceString*>(label)->font : nullptr;
     if (font == nullptr)
-        return placed;
-    std::vector<CLabelBox> boxes;
+        return boxes;
     for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
     {
         const CMond& moon = currentBody->satellites[i];
@@ -186,13 +183,11 @@ std::vector<std::pair<std::size_t, CLabelBox>> CSolarSystem::PlaceSatelliteNames
         box.width = static_cast<float>(font->TextWidth(name));
         box.height = static_cast<float>(TallestGlyph(*font, name));
         box.depth = moon.winZ;
+        box.moon = i;
         boxes.push_back(box);
-        placed.emplace_back(i, box);
     }
     LeaveOutCoveredLabels(boxes);
-    for (std::size_t k = 0; k < boxes.size(); ++k)
-        placed[k].second = boxes[k];
-    return placed;
+    return boxes;
 }
 
 // Labels in the satellite's colour, brightened; positions are GL window coordinates
@@ -205,12 +200,12 @@ void CSolarSystem::DrawSatelliteNames()
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const auto& [i, box] : PlaceSatelliteNames())
+    for (const CLabelBox& box : PlaceSatelliteNames())
     {
         if (!box.shown)
             continue;
-        const CMond& moon = currentBody->satellites[i];
-        const float* colour = gSatelliteColours[i % 11];
+        const CMond& moon = currentBody->satellites[box.moon];
+        const float* colour = gSatelliteColours[box.moon % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
         gG3Dinterface->DrawString(moonNameLink, SatelliteDisplayName(*moon.info, globals->language), box.x, box.y);
     }

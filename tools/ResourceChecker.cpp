@@ -27,6 +27,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/ScaleVariant.h"
 #include "gl/GL_Texture.h"
+#include "graflib/GraflibTga.h"
 #include "graflib/ReportSink.h"
 
 #include <cstdio>
@@ -601,50 +602,37 @@ std::string ReadBytes(const std::string& path, std::size_t most)
     return bytes;
 }
 
-// Width and height from a TGA header; false for a file shorter than one.
+// Width and height from a TGA file's header, as the codec reads it; false for a file
+// that is missing or shorter than a header.
 bool TgaSize(const std::string& path, int& w, int& h)
 {
-    const std::string header = ReadBytes(path, 18);
-    if (header.size() < 18)
+    CGraflibTga tga;
+    if (!tga.OpenRead(path.c_str()))
         return false;
-    const auto byte = [&header](int i) { return static_cast<int>(static_cast<unsigned char>(header[i])); };
-    w = byte(12) | byte(13) << 8;
-    h = byte(14) | byte(15) << 8;
+    w = tga.width;
+    h = tga.height;
+    tga.CloseRead();
     return true;
-}
-
-// Glyph rectangles of a metrics file (codes it does not reach are zero).
-void ReadGlyphRects(const std::string& path, int32_t rects[256][4])
-{
-    const std::string bytes = ReadBytes(path, 4096);
-    for (int c = 0; c < 256; ++c)
-        for (int k = 0; k < 4; ++k)
-        {
-            const std::size_t at = 16 * static_cast<std::size_t>(c) + 4 * static_cast<std::size_t>(k);
-            uint32_t v = 0;
-            for (int b = 3; b >= 0 && at + 4 <= bytes.size(); --b)
-                v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(b)]);
-            rects[c][k] = static_cast<int32_t>(v);
-        }
 }
 
 // A font made for a scale must measure every text as its 1x font does, to a logical
 // pixel per glyph: else a text that fits its box at 1x may not at that scale.
 void CheckFontVariant(const CG3DResourceFont& font, int halves, const CLocations& where, CReport& report)
 {
-    const std::string base = font.FontDirectory() + "/";
-    const std::string scaled = font.FontName() + ScaleSuffix(halves);
-    for (const std::string& part : {scaled + ".tga", "A_" + scaled + ".tga", "R_" + scaled + ".bin"})
+    const CGL_FontTableau::CFiles files =
+        CGL_FontTableau::Files(font.FontDirectory(), font.FontName() + ScaleSuffix(halves));
+    const std::string missing = FirstMissing({files.glyphs, files.alpha, files.metrics});
+    if (!missing.empty())
     {
-        if (!FileOpens(base + part))
-        {
-            report.Line(where.Of(font.name), "FONT " + font.name + " has no file " + base + part + " for scale " +
-                                                 ScaleText(halves) + ": the viewer draws the 1x font magnified");
-            return;
-        }
+        report.Line(where.Of(font.name), "FONT " + font.name + " has no file " + missing + " for scale " +
+                                             ScaleText(halves) + ": the viewer draws the 1x font magnified");
+        return;
     }
-    static int32_t scaledRects[256][4];
-    ReadGlyphRects(base + "R_" + scaled + ".bin", scaledRects);
+    // The metrics as the font reads them.
+    const std::string bytes = ReadBytes(files.metrics, CGL_FontTableau::kMetricsBytes);
+    static CGL_FontTableau scaledFont;
+    scaledFont.SetGlyphMetrics(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    const auto& scaledRects = scaledFont.glyphRect;
     const auto width = [](const int32_t* r) { return static_cast<long long>(r[2]) - r[0]; };
     const auto height = [](const int32_t* r) { return static_cast<long long>(r[3]) - r[1]; };
     int differing = 0;

@@ -15,13 +15,12 @@ bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFil
     {
         const std::string image = ScaledFileName(imageName, halves);
         const std::string alpha = alphaName.empty() ? std::string() : ScaledFileName(alphaName, halves);
-        for (const std::string& file : {image, alpha})
+        // A picture without an alpha file asks for its image twice.
+        const std::string missing = FirstMissing({directory + image, directory + (alpha.empty() ? image : alpha)});
+        if (!missing.empty())
         {
-            if (!file.empty() && !FileOpens(directory + file))
-            {
-                ReportLine("***** " + directory + file + ": missing; the picture " + imageName + " is drawn magnified");
-                return LoadScaled(imageName, alphaName);
-            }
+            ReportLine("***** " + missing + ": missing; the picture " + imageName + " is drawn magnified");
+            return LoadScaled(imageName, alphaName);
         }
         scaleHalves = halves;
         return LoadScaled(image, alpha);

@@ -43,35 +43,29 @@ int32_t ReadLittleEndian32(const unsigned char* p)
 
 } // namespace
 
-bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves)
+CGL_FontTableau::CFiles CGL_FontTableau::Files(const std::string& directory, const std::string& name)
 {
     const std::string base = directory + "/";
-    std::string file = name;
+    return CFiles{base + name + ".tga", base + "A_" + name + ".tga", base + "R_" + name + ".bin"};
+}
+
+bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves)
+{
+    CFiles files = Files(directory, name);
     scaleHalves = kScaleOneHalves;
     if (halves != kScaleOneHalves)
     {
-        const std::string scaled = name + ScaleSuffix(halves);
-        for (const std::string& part : {scaled + ".tga", "A_" + scaled + ".tga", "R_" + scaled + ".bin"})
+        const CFiles scaled = Files(directory, name + ScaleSuffix(halves));
+        const std::string missing = FirstMissing({scaled.glyphs, scaled.alpha, scaled.metrics});
+        if (missing.empty())
         {
-            if (!FileOpens(base + part))
-            {
-                ReportLine("***** " + base + part + ": missing; the font " + name + " is drawn magnified");
-                file.clear();
-                break;
-            }
-        }
-        if (!file.empty())
-        {
-            file = scaled;
+            files = scaled;
             scaleHalves = halves;
         }
         else
-            file = name;
+            ReportLine("***** " + missing + ": missing; the font " + name + " is drawn magnified");
     }
-    const std::string glyphs = base + file + ".tga";
-    const std::string alpha = base + "A_" + file + ".tga";
-    const std::string metrics = base + "R_" + file + ".bin";
-    return LoadFontFiles(glyphs.c_str(), alpha.c_str(), metrics.c_str(), screenHeight);
+    return LoadFontFiles(files.glyphs.c_str(), files.alpha.c_str(), files.metrics.c_str(), screenHeight);
 }
 
 bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int height)

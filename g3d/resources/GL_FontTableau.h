@@ -35,6 +35,14 @@ public:
     int32_t inkRect[kGlyphCount][4] = {};
     float inkTex[kGlyphCount][4] = {};
 
+    // The paths of font N's three files in directory D: glyph image, alpha image,
+    // metrics.
+    struct CFiles
+    {
+        std::string glyphs, alpha, metrics;
+    };
+    static CFiles Files(const std::string& directory, const std::string& name);
+
     // Loads D/N.tga, D/A_N.tga and D/R_N.bin; for a scale other than 1 (halves)
     // the font's files made for it (ScaleVariant.h). Where one of those is missing,
     // one "*****" line names it and the 1x font is loaded, to be drawn magnified.

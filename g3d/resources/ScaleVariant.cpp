@@ -22,10 +22,14 @@ std::string ScaledFileName(const std::string& file, int halves)
     return file.substr(0, dot) + ScaleSuffix(halves) + file.substr(dot);
 }
 
-bool FileOpens(const std::string& path)
+std::string FirstMissing(std::initializer_list<std::string> paths)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr)
+    for (const std::string& path : paths)
+    {
+        FILE* file = std::fopen(path.c_str(), "rb");
+        if (file == nullptr)
+            return path;
         std::fclose(file);
-    return file != nullptr;
+    }
+    return std::string();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The interface scale in halves: 2 draws the interface at 1x, 3 at 1.5x, up to 6 at
@@ -12,8 +13,9 @@ const int kScaleOneHalves = 2;
 std::string ScaleSuffix(int halves);
 // file with the suffix inserted before the extension of its last path component.
 std::string ScaledFileName(const std::string& file, int halves);
-// True when the file at path opens for reading: whether a file for a scale is there.
-bool FileOpens(const std::string& path);
+// The first of paths that does not open for reading, empty when all do: whether the
+// files made for a scale are there.
+std::string FirstMissing(std::initializer_list<std::string> paths);
 // Texels per logical pixel of a file made for the scale: halves / 2.
 inline float ScaleFactor(int halves)
 {

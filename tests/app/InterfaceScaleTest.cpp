@@ -1,6 +1,7 @@
 // The interface scale: what a window allows, what its height asks for, and the
 // user's steps.
 #include "app/InterfaceScale.h"
+#include "g3d/resources/ScaleVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(InterfaceScale, ScaleOneCannotGoLowerAndAWindowBelow960x540StaysAtOne)
     EXPECT_FALSE(scale.Step(-1, 800, 600));
     EXPECT_FALSE(scale.Step(+1, 800, 600));
     EXPECT_EQ(scale.chosen, 0); // no step taken: the choice stays automatic
-    EXPECT_FLOAT_EQ(CInterfaceScale::Factor(3), 1.5f);
+    EXPECT_FLOAT_EQ(ScaleFactor(3), 1.5f);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/ResourceNames.h"
 #include "app/SolarSystem.h"
 #include "common/HeldMemory.h"
+#include "common/StartedApplication.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DCommand.h"
 #include "g3d/G3DInterface.h"
@@ -61,25 +62,6 @@ int Scaled(int count, int minimum)
     const char* divisor = std::getenv("DIEASTRULEN_LONG_RUN_DIVISOR");
     const int by = divisor != nullptr ? std::atoi(divisor) : 1;
     return by > 1 ? std::max(minimum, count / by) : count;
-}
-
-// Frees the bodies the application keeps, so that a new start-up begins empty.
-void DropBodies(CSolarSystem& app)
-{
-    if (app.currentBody != nullptr && app.currentBody != app.sunBody)
-    {
-        app.ClearBody(app.currentBody);
-        delete app.currentBody;
-    }
-    if (app.sunBody != nullptr)
-    {
-        app.ClearBody(app.sunBody);
-        if (app.sunBody->noiseTextures != nullptr)
-            glDeleteTextures(32, app.sunBody->noiseTextures);
-        delete[] app.sunBody->noiseTextures;
-        delete app.sunBody;
-    }
-    app.currentBody = app.sunBody = nullptr;
 }
 
 // Runs the start-up of the viewer in folder dir, as the first reshape does.

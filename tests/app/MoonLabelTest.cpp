@@ -66,16 +66,16 @@ CLabelCount RunView(const CStart& start, int frames)
     {
         gWindow.RenderFrame();
         std::vector<CLabelBox> drawn;
-        for (const auto& placed : app.PlaceSatelliteNames())
+        for (const CLabelBox& box : app.PlaceSatelliteNames())
         {
-            if (!placed.second.shown)
+            if (!box.shown)
             {
                 ++count.leftOut;
                 continue;
             }
             for (const CLabelBox& other : drawn)
-                count.sharedPixels += Overlap(other, placed.second) ? 1 : 0;
-            drawn.push_back(placed.second);
+                count.sharedPixels += Overlap(other, box) ? 1 : 0;
+            drawn.push_back(box);
             ++count.shown;
         }
         ++count.frames;

@@ -36,11 +36,8 @@ void CStartedApplication::SetUp()
         Abort(title, "the scene was not set up");
 }
 
-// The application keeps its bodies to the end of the process; the tests free them
-// before the window goes, so a leak check sees nothing of them.
-void CStartedApplication::TearDown()
+void DropBodies(CSolarSystem& app)
 {
-    CSolarSystem& app = gSolarSystem;
     if (app.currentBody != nullptr && app.currentBody != app.sunBody)
     {
         app.ClearBody(app.currentBody);
@@ -56,6 +53,13 @@ void CStartedApplication::TearDown()
         delete app.sunBody;
     }
     app.currentBody = app.sunBody = nullptr;
+}
+
+// The bodies go before the window, so a leak check sees nothing of them.
+void CStartedApplication::TearDown()
+{
+    CSolarSystem& app = gSolarSystem;
+    DropBodies(app);
     app.initialised = false;
     app.window = nullptr;
     app.globals = nullptr;

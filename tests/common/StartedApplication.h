@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+class CSolarSystem;
+
+// Frees the body objects the application keeps to the end of the process (the Sun's
+// animation frames among them), so that a leak check sees none of them and a new
+// start-up begins empty.
+void DropBodies(CSolarSystem& app);
+
 // The viewer as it starts, for the whole test program: a window of its own, the
 // application object wired to it, a globals record and an interface, and the real
 // start-up (interface files, fonts, rings, the first body) in the baked runtime
