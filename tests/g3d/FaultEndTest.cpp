@@ -7,6 +7,8 @@
 #include "g3d/resources/FaultEnd.h"
 #include "graflib/ReportSink.h"
 
+#include "common/CollectingSink.h"
+
 #include "common/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct CEnded
-{
-};
-
-// Keeps every line and counts flushes; an end throws CEnded.
-class CCollect : public CReportSink
-{
-public:
-    std::vector<std::string> lines;
-    int flushes = 0;
-
-    void Line(const std::string& text) override { lines.push_back(text); }
-    void Flush() override { ++flushes; }
-    void End() override { throw CEnded(); }
-};
 
 using CLines = std::vector<std::string>;
 

@@ -3,6 +3,8 @@
 
 #include "graflib/ReportSink.h"
 
+#include "common/CollectingSink.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Keeps every line and counts flushes; an end throws, so a test can see it.
-struct CEnded
-{
-};
-
-class CCollect : public CReportSink
-{
-public:
-    std::vector<std::string> lines;
-    int flushes = 0;
-
-    void Line(const std::string& text) override { lines.push_back(text); }
-    void Flush() override { ++flushes; }
-    void End() override { throw CEnded(); }
-};
 
 TEST(ReportSink, DefaultWritesEachLineToStandardOutputInItsPlaceAmongPrintf)
 {
