@@ -4,9 +4,20 @@
 # deliverable, JPEG library shared); then runs each fuzz target briefly on its seeds.
 # GL tests draw on Mesa's software renderer in a private Xvfb display started here. After the normal build its Debian package is
 # installed on this machine, run and removed again (as root, or through sudo).
+# `bash test.sh --emulate-i386` runs the i386 programs through qemu-i386 even where the
+# kernel runs them natively.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
+emulate_i386=0
+case "${1:-}" in
+  "") ;;
+  --emulate-i386) emulate_i386=1 ;;
+  *)
+    echo "usage: bash test.sh [--emulate-i386]"
+    exit 2
+    ;;
+esac
 
 export LIBGL_ALWAYS_SOFTWARE=1
 # Leaks inside the GL driver and its X libraries are not ours; nothing else is suppressed.
@@ -43,44 +54,45 @@ run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DDIEASTRULEN_SANITIZE=ON -
 
 # The i386 program. Where the kernel refuses 32-bit programs, setup.sh has registered
 # qemu-user's i386 emulator, and every i386 program of the build (the data baker, the
-# tests, the program itself) runs through it. Every test runs there too, adapted:
-# - llvmpipe's generated drawing code has drawn a few pixels off in colour under qemu in
-#   the two close-up render tests; they run on Mesa's softpipe, which interprets and
-#   draws as natively (on softpipe the whole-frame tests would take far too long);
-# - the emulated program draws a frame in seconds: the long loops (hundreds of body
-#   switches and reloads) run a tenth of their rounds, and the end-to-end runs and a
-#   second bake of every data file get longer limits.
-# A test that still cannot run there is printed below as skipped, with its reason.
+# tests, the program itself) runs through it. `bash test.sh --emulate-i386` runs them
+# through qemu-i386 on a machine whose kernel runs them natively, to reproduce that stage.
+# Under the emulator:
+# - the emulated processor is a Nehalem (SSE4.2, no AVX). qemu 7.2 takes no index at all
+#   for an AVX2 gather whose index register is ymm4 (VSIB index 4 read as "none"), and
+#   llvmpipe's generated drawing code uses such gathers for textures: the program read
+#   wrong texels and, in the Saturn view at start, crashed. Without AVX llvmpipe generates
+#   SSE4 code. The 64-bit features of the model are removed, which the 32-bit emulator
+#   cannot offer and would otherwise warn about on standard error at every start.
+# - the program draws a frame in seconds: the long loops (hundreds of body switches and
+#   reloads) run a tenth of their rounds, and waits on the program get longer limits.
 i386_env=(LP_NUM_THREADS=1) # llvmpipe's drawing threads would only compete with the parallel tests
+i386_cmake=()
 i386_ctest=()
 emulated=0
-softpipe_tests='^GL_RenderTest\.'
-if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2> /dev/null; then
+if [ $emulate_i386 -eq 1 ]; then
+  command -v qemu-i386 > /dev/null || {
+    echo "***** test: --emulate-i386 needs qemu-i386 (Debian's qemu-user)"
+    exit 1
+  }
+  emulated=1
+  echo "== i386 programs run emulated (qemu-i386, as asked)"
+  i386_cmake=(-DCMAKE_CROSSCOMPILING_EMULATOR=qemu-i386)
+  i386_env+=(DIEASTRULEN_EMULATOR=qemu-i386)
+elif grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2> /dev/null; then
   emulated=1
   echo "== i386 programs run emulated (qemu-i386)"
-  i386_env+=(DIEASTRULEN_LONG_RUN_DIVISOR=10 PROGRAM_WAIT_SECONDS=600)
-  # "NAME|reason" for each test left out under the emulator.
-  emulated_skipped=()
-  for skipped in ${emulated_skipped[@]+"${emulated_skipped[@]}"}; do
-    echo "== skipped under the emulator: ${skipped%%|*}: ${skipped#*|}"
-  done
-  excluded=$softpipe_tests
-  if [ ${#emulated_skipped[@]} -gt 0 ]; then
-    excluded="$excluded|^($(printf '%s\n' "${emulated_skipped[@]}" | cut -d'|' -f1 | paste -sd'|'))\$"
-  fi
-  i386_ctest=(--timeout 3600 -E "$excluded")
 else
   echo "== i386 programs run natively"
 fi
+if [ $emulated -eq 1 ]; then
+  i386_env+=(QEMU_CPU=Nehalem,-syscall,-lm DIEASTRULEN_LONG_RUN_DIVISOR=10 PROGRAM_WAIT_SECONDS=600)
+  # The slowest test emulated (a second bake of every data file) takes about 4 minutes.
+  i386_ctest=(--timeout 900)
+fi
 (
   export "${i386_env[@]}"
-  run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" -DDIEASTRULEN_BENCH=OFF -- ${i386_ctest[@]+"${i386_ctest[@]}"}
-  if [ $emulated -eq 1 ]; then
-    echo "== test $top/build-i386: the close-up render tests on softpipe"
-    GALLIUM_DRIVER=softpipe xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-      ctest --test-dir "$top/build-i386" --output-on-failure --timeout 3600 -R "$softpipe_tests"
-  fi
+  run_suite "$top/build-i386" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i386.cmake" \
+    -DDIEASTRULEN_BENCH=OFF ${i386_cmake[@]+"${i386_cmake[@]}"} -- ${i386_ctest[@]+"${i386_ctest[@]}"}
 )
 echo "== Debian package of $top/build-i386: install beside the data package, run, remove"
 bash "$top/tests/packaging/deb_install_check.sh" "$top/build-i386" "$top/build"

@@ -40,7 +40,7 @@ read -r ax ay < <(cd "$runtime" && ./dieastrulen-check --size 1024x768 --dump Re
 
 make_tree "$scratch/user"
 start "$scratch/user" || fail "the program ended before its window appeared"
-wait_until frame_or_end || fail "no frame drawn"
+wait_until frame_drawn || fail "no frame drawn"
 shot screenshot-earth.png 3
 xdotool key --window "$id" 6
 for _ in 1 2 3 4; do xdotool key --window "$id" Up; done

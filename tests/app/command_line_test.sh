@@ -10,7 +10,7 @@ check() {
   local expected=$1; shift
   local out err status
   out=$(mktemp); err=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err"
+  env -u DISPLAY -u WAYLAND_DISPLAY ${DIEASTRULEN_EMULATOR:-} "$program" "$@" >"$out" 2>"$err"
   status=$?
   if [ "$status" -ne 0 ] || [ "$(cat "$out")" != "$expected" ] || [ -s "$err" ] \
      || [ "$(tail -c 1 "$out" | od -An -c | tr -d ' ')" != '\n' ]; then

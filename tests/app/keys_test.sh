@@ -161,6 +161,7 @@ start "$scratch/run" || fail "program ended at start"
 wait_until centre_shows sun saturn || fail "no Sun view from the written settings"
 xdotool key --window "$id" e 8
 wait_until centre_shows neptune earth || fail "the key 8 does not show Neptune"
-"$close_window" "$id" || fail "could not send WM_DELETE_WINDOW"
+emulator_for "$close_window"
+timeout "$x_tool_seconds" ${via[@]+"${via[@]}"} "$close_window" "$id" || fail "could not send WM_DELETE_WINDOW"
 expect_end_with_settings "WM_DELETE_WINDOW" "$scratch/run" 'LANG\tEN\nPLNT\t7'
 exit 0

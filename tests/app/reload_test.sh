@@ -52,17 +52,17 @@ program_prefix=(env LD_PRELOAD="$probe" HEAP_PROBE_FILE="$held_file"
 make_tree "$scratch/run"
 start "$scratch/run" || fail "program ended at start"
 wait_until test -s "$held_file" || fail "the heap probe wrote no figure"
-wait_until frame_or_end || fail "no frame drawn within $wait_seconds s"
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
 xdotool key --window "$id" r
 wait_for_calm || fail "the held memory did not settle within $wait_seconds s after the first reload"
-kill -0 "$pid" 2>/dev/null || fail "program ended after the first reload"
+require_running
 first=$(held_kb)
 first_rss=$(rss_kb)
 
 xdotool key --window "$id" --repeat $((reloads - 1)) --delay 40 r
 wait_for_calm || fail "the held memory did not settle within $wait_seconds s after the reloads"
 now=$(held_kb)
-kill -0 "$pid" 2>/dev/null || fail "program ended during the reloads"
+require_running
 growth=$((now - first))
 echo "heap held after the first reload: $first kB, after $reloads reloads: $now kB (growth $growth kB);" \
   "resident: $first_rss kB, then $(rss_kb) kB"

@@ -83,7 +83,7 @@ saturn_with_ring() {
 # 1. No settings file: the Earth view; the window's centre shows the Earth.
 make_tree "$scratch/earth"
 start "$scratch/earth" || fail "program ended at start"
-wait_until frame_or_end
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
 shot earth
 read -r r g b <<<"$(mean_rgb earth 482 354 60 60)"
 [ $((r + g + b)) -gt 60 ] || fail "Earth view centre is black ($r $g $b)"
@@ -110,7 +110,7 @@ stop
 make_tree "$scratch/saturn"
 printf 'LANG\tDE\nPLNT\t5\n' >"$scratch/saturn/settings.txt"
 start "$scratch/saturn" || fail "program ended at start"
-wait_until frame_or_end
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
 xdotool mousemove --window "$id" 900 700 mousedown 1
 for y in 680 660 640 620 600 580 560 540 520 500; do
   xdotool mousemove --window "$id" 900 $y
@@ -131,7 +131,8 @@ stop
 
 # 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
 make_tree_without "$scratch/noring" astrulen/saturnring.tga
-(cd "$scratch/noring" && timeout "$wait_seconds" "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
+emulator_for "$program"
+(cd "$scratch/noring" && timeout "$wait_seconds" ${via[@]+"${via[@]}"} "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 [ "$status" -eq 0 ] || fail "missing ring file: status $status"
 [ "$(cat "$scratch/out.txt")" = "***** File not found: astrulen/saturnring.tga" ] \
@@ -141,8 +142,8 @@ echo "ok: missing ring file: exactly one report, status 0"
 # 5. A missing moon image is reported and the view goes on.
 make_tree_without "$scratch/nomoon" astrulen/monde/mond.jpg
 start "$scratch/nomoon" || fail "program ended without its moon image"
-wait_until frame_or_end
-kill -0 "$pid" 2>/dev/null || fail "program ended without its moon image"
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
+require_running
 grep -q '^\*\*\*\*\* .*astrulen/monde/mond.jpg' "$scratch/out.txt" || fail "missing moon image not reported"
 shot nomoon
 read -r r g b <<<"$(mean_rgb nomoon 482 354 60 60)"

@@ -36,7 +36,7 @@ echo "ok: window 'Die Astrulen' $w x $h at ($x, $y)"
 for size in "640 480" "1 1" "300 1" "1024 768"; do
   xdotool windowsize "$id" $size
   wait_until has_size "$size"
-  kill -0 "$pid" 2>/dev/null || fail "program ended after a resize to $size"
+  require_running
   [ "$w $h" = "$size" ] || fail "after resizing to $size the window is $w x $h"
   echo "ok: resized to $w x $h, still running"
 done

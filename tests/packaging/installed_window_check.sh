@@ -10,12 +10,11 @@ program=$(command -v dieastrulen)
 . "$(dirname "$0")/../app/program_helpers.sh"
 
 start / || fail "the installed program ended before its window appeared"
-wait_until frame_or_end || fail "no frame drawn within $wait_seconds s"
-kill -0 "$pid" 2>/dev/null || fail "the installed program ended after its window appeared"
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
+require_running
 # The window is gone while the key is still being sent: xdotool may complain.
 xdotool key --window "$id" q 2>/dev/null || true
-program_ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_until program_ended || fail "q did not end the program within $wait_seconds s"
+wait_until ended || fail "q did not end the program within $wait_seconds s"
 wait "$pid"
 pid=""
 errors=$(grep '^\*\*\*\*\*' "$scratch/out.txt" | grep -v -x '\*\*\*\*\* cannot open \./settings\.txt' || true)

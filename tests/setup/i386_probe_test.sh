@@ -71,7 +71,8 @@ expect() {
 line() { grep "^$1 " <<< "$cases" || true; }
 expect "$(line noexec-tmp | answer)" "noexec-tmp $expected_status $expected" \
   "with TMPDIR and /tmp noexec, the probe answers differently"
-expect "$(line noexec-tmp | grep -o '(probe run in [^)]*)')" "(probe run in $top)" \
+# Natively the folder stands as "(probe run in DIR)", emulated as "(qemu-i386; probe run in DIR)".
+expect "$(line noexec-tmp | grep -o 'probe run in [^)]*)')" "probe run in $top)" \
   "the probe does not run in the project folder"
 expect "$(line noexec-project | answer)" "noexec-project $expected_status $expected" \
   "with the project folder noexec too, the probe answers differently"

@@ -13,12 +13,12 @@ shots=${CHECK_TEST_SHOTS:-$scratch}
 
 make_tree "$scratch/run"
 start "$scratch/run" || fail "the viewer ended before its window appeared"
-wait_until frame_or_end || fail "no frame drawn within $wait_seconds s"
-kill -0 "$pid" 2>/dev/null || fail "the viewer ended"
+wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
+require_running
 import -window "$id" -depth 8 "ppm:$shots/check_dump.ppm" || fail "screenshot"
 size=$(identify -format '%wx%h' "$shots/check_dump.ppm")
 [ "$size" = "1024x768" ] || fail "the window is $size, not 1024x768"
-(cd "$runtime" && "$checker" --size 1024x768 --dump Resource/resource0.r3d) >"$scratch/dump.txt" ||
+(cd "$runtime" && run_built "$checker" --size 1024x768 --dump Resource/resource0.r3d) >"$scratch/dump.txt" ||
   fail "the checker reports the installed files: $(cat "$scratch/dump.txt")"
-"$matcher" "$shots/check_dump.ppm" "$scratch/dump.txt" "$runtime/Resource/resource0.r3d" || fail "dump and screen differ"
+run_built "$matcher" "$shots/check_dump.ppm" "$scratch/dump.txt" "$runtime/Resource/resource0.r3d" || fail "dump and screen differ"
 echo "PASS"
