@@ -1,5 +1,9 @@
 #include "app/HeapSettings.h"
 
+// The C library's own header comes first: it is what defines __GLIBC__, and without it
+// the test below is false on glibc too and the settings are silently left out.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
