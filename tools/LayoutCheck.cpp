@@ -9,6 +9,8 @@
 #include "tools/WindowFreeLoad.h"
 
 #include <set>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,25 +71,83 @@ private:
     }
 };
 
+// The reports in a load's output, each without its line end: a line marked "*****"
+// with the lines after it that are not (an error's " in line n").
+std::vector<std::string> ReportEntries(const std::string& output)
+{
+    std::vector<std::string> entries;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("*****", 0) == 0 || entries.empty())
+            entries.push_back(line);
+        else
+            entries.back() += "\n" + line;
+    }
+    return entries;
+}
+
+// A report without its leading stars and the space after them.
+std::string Unmarked(const std::string& entry)
+{
+    std::size_t start = entry.find_first_not_of('*');
+    if (start == std::string::npos)
+        return std::string();
+    if (entry[start] == ' ')
+        ++start;
+    return entry.substr(start);
+}
+
 } // namespace
 
-void CheckLayout(const std::string& path, int w, int h, int halves, const CResourceLocations& where,
-                 CCheckReport& report)
+CLayoutCheck::CLayoutCheck(const std::string& path, const CResourceLocations& where, CCheckReport& report,
+                           const std::string& firstLoad, std::set<std::string> reportedFiles)
+    : path(path), where(where), report(report), reportedFiles(std::move(reportedFiles))
+{
+    for (const std::string& entry : ReportEntries(firstLoad))
+        loadReports.insert(entry);
+}
+
+void CLayoutCheck::Check(int w, int h, int halves)
 {
     const int logicalW = w * 2 / halves;
     const int logicalH = h * 2 / halves;
+    const std::string size = halves == kScaleOneHalves ? SizeText(w, h)
+                                                       : SizeText(w, h) + " at scale " + ScaleText(halves) + " (" +
+                                                             SizeText(logicalW, logicalH) + " logical pixels)";
     CWindowFreeLoad load(path, logicalW, logicalH, halves);
+    ReportLoad(load.output, size);
     CG3DResourceList& list = load.List();
     if (!load.ok || list.root == nullptr)
         return;
     ApplyStart(list);
-    const std::string size = halves == kScaleOneHalves ? SizeText(w, h)
-                                                       : SizeText(w, h) + " at scale " + ScaleText(halves) + " (" +
-                                                             SizeText(logicalW, logicalH) + " logical pixels)";
     CLayoutFaults faults(where, report, logicalW, logicalH, size);
     for (const CCheckedView& view : CheckedViews())
     {
         ApplyView(list, load.Globals(), view);
         faults.Check(CLayoutWalk(*list.root), view);
     }
+}
+
+// A fault of the files that only one window size or scale loads shows nowhere else:
+// the load at the others and the checks of the first load's objects pass.
+void CLayoutCheck::ReportLoad(const std::string& output, const std::string& size)
+{
+    for (const std::string& entry : ReportEntries(output))
+    {
+        if (NamesReportedFile(entry) || !loadReports.insert(entry).second)
+            continue;
+        report.Line(where.topFile, "at " + size + " the viewer reports: " + Unmarked(entry));
+    }
+}
+
+// The loads name a missing file as "***** path: ...".
+bool CLayoutCheck::NamesReportedFile(const std::string& entry) const
+{
+    for (const std::string& file : reportedFiles)
+    {
+        if (entry.rfind("***** " + file + ": ", 0) == 0)
+            return true;
+    }
+    return false;
 }

@@ -22,7 +22,9 @@
 #include "tools/ScaleVariantChecks.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -103,16 +105,18 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
         clean = load.ok && !HasReport(load.output);
         const CResourceLocations where(load.List());
         CheckObjects(load.List(), where, report);
+        std::set<std::string> missingFiles;
         if (options.everyScale)
-            CheckScaleVariants(load.List(), where, report);
+            missingFiles = CheckScaleVariants(load.List(), where, report);
         if (loaded)
         {
             // Every scale the window allows, as the viewer may show it.
+            CLayoutCheck layout(options.file, where, report, load.output, std::move(missingFiles));
             for (const auto& [w, h] : sizes)
             {
                 const int most = options.everyScale ? CInterfaceScale::Largest(w, h) : kScaleOneHalves;
                 for (int halves = kScaleOneHalves; halves <= most; ++halves)
-                    CheckLayout(options.file, w, h, halves, where, report);
+                    layout.Check(w, h, halves);
             }
         }
     }

@@ -20,7 +20,9 @@ struct CViewState;
 //   - an image rectangle outside its picture, a resource file that no $INCLUDE reads;
 //   - for each window size, a text or button that lies outside the window, outside its
 //     panel (a label outside its button) or over another, in every view of the viewer
-//     (each body, the about box) in German, English, Spanish and French.
+//     (each body, the about box) in German, English, Spanish and French;
+//   - what the viewer's load reports at one window size or interface scale only (a
+//     file made for a scale that does not load, say), naming the size and scale.
 struct CCheckOptions
 {
     std::string file;                       // path of the top resource file

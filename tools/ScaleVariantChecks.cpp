@@ -70,7 +70,8 @@ void CheckFontMetrics(const CG3DResourceFont& font, const std::string& metrics, 
 
 // A font made for a scale must measure every text as its 1x font does, to a logical
 // pixel per glyph: else a text that fits its box at 1x may not at that scale.
-void CheckFontVariant(const CG3DResourceFont& font, int halves, const CResourceLocations& where, CCheckReport& report)
+void CheckFontVariant(const CG3DResourceFont& font, int halves, const CResourceLocations& where, CCheckReport& report,
+                      std::set<std::string>& missingFiles)
 {
     const CGL_FontTableau::CFiles files =
         CGL_FontTableau::Files(font.FontDirectory(), font.FontName() + ScaleSuffix(halves));
@@ -79,6 +80,7 @@ void CheckFontVariant(const CG3DResourceFont& font, int halves, const CResourceL
     {
         report.Line(where.Of(font.name), "FONT " + font.name + " has no file " + missing + " for scale " +
                                              ScaleText(halves) + ": the viewer draws the 1x font magnified");
+        missingFiles.insert(missing);
         return;
     }
     CheckFontMetrics(font, files.metrics, halves, where, report);
@@ -87,7 +89,7 @@ void CheckFontVariant(const CG3DResourceFont& font, int halves, const CResourceL
 // A picture made for a scale holds the 1x picture's rectangles at that many texels per
 // pixel: exactly the scale times its size.
 void CheckTableauVariant(const CG3DResourceTableau& tableau, int halves, const CResourceLocations& where,
-                         CCheckReport& report)
+                         CCheckReport& report, std::set<std::string>& missingFiles)
 {
     int w1 = 0, h1 = 0;
     if (tableau.textureWidth <= 0 || !TgaSize(tableau.Directory() + tableau.ImageFile(), w1, h1))
@@ -102,6 +104,7 @@ void CheckTableauVariant(const CG3DResourceTableau& tableau, int halves, const C
         {
             report.Line(where.Of(tableau.name), "TABL " + tableau.name + " has no file " + scaled + " for scale " +
                                                     ScaleText(halves) + ": the viewer draws the 1x picture magnified");
+            missingFiles.insert(scaled);
             continue;
         }
         if (2 * w != halves * w1 || 2 * h != halves * h1)
@@ -112,16 +115,19 @@ void CheckTableauVariant(const CG3DResourceTableau& tableau, int halves, const C
 
 } // namespace
 
-void CheckScaleVariants(const CG3DResourceList& list, const CResourceLocations& where, CCheckReport& report)
+std::set<std::string> CheckScaleVariants(const CG3DResourceList& list, const CResourceLocations& where,
+                                         CCheckReport& report)
 {
+    std::set<std::string> missingFiles;
     for (const CG3DResource* r : list.resources)
     {
         for (int halves = kScaleOneHalves + 1; halves <= CInterfaceScale::kMost; ++halves)
         {
             if (r->type == ERES_FONT && !static_cast<const CG3DResourceFont*>(r)->FontName().empty())
-                CheckFontVariant(*static_cast<const CG3DResourceFont*>(r), halves, where, report);
+                CheckFontVariant(*static_cast<const CG3DResourceFont*>(r), halves, where, report, missingFiles);
             else if (r->type == ERES_TABLEAU && !static_cast<const CG3DResourceTableau*>(r)->ImageFile().empty())
-                CheckTableauVariant(*static_cast<const CG3DResourceTableau*>(r), halves, where, report);
+                CheckTableauVariant(*static_cast<const CG3DResourceTableau*>(r), halves, where, report, missingFiles);
         }
     }
+    return missingFiles;
 }
