@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
+#include "tools/WindowFreeLoad.h"
+
 #include <string>
 #include <vector>
 
 class CG3DResourceList;
-struct CG3DGlobals;
 struct CViewState;
 
 // The check of the interface's resource files for the people who edit them: the file
@@ -20,7 +20,9 @@ struct CViewState;
 //   - an image rectangle outside its picture, a resource file that no $INCLUDE reads;
 //   - for each window size, a text or button that lies outside the window, outside its
 //     panel (a label outside its button) or over another, in every view of the viewer
-//     (each body, the about box) in German, English, Spanish and French.
+//     (each body, the about box) in German, English, Spanish and French;
+//   - what the viewer's load reports at one window size or interface scale only (a
+//     file made for a scale that does not load, say), naming the size and scale.
 struct CCheckOptions
 {
     std::string file;                       // path of the top resource file
@@ -44,29 +46,6 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out);
 // "depth TAB name TAB type TAB x TAB y TAB w TAB h". Empty when the file does not load.
 // --dump prints the start view: German, the Earth with its panel.
 std::string DumpView(const std::string& path, int w, int h, const CViewState& view, int language);
-
-// One window-free load of a resource file, as the viewer loads it in a window of the
-// given size. The globals stay registered while the load exists.
-class CWindowFreeLoad
-{
-public:
-    // width x height: the window in logical pixels; halves: the interface scale
-    // (2: 1x), for which fonts and pictures are loaded.
-    CWindowFreeLoad(const std::string& path, int width, int height, int halves = 2);
-    ~CWindowFreeLoad();
-    CWindowFreeLoad(const CWindowFreeLoad&) = delete;
-    CWindowFreeLoad& operator=(const CWindowFreeLoad&) = delete;
-
-    bool ok = false;    // the load found no fault
-    std::string output; // what the load printed
-    CG3DResourceList& List() { return *list; }
-
-private:
-    std::unique_ptr<CG3DGlobals> globals;
-    CG3DGlobals* previousGlobals;
-    int previousLineCount;
-    std::unique_ptr<CG3DResourceList> list;
-};
 
 // Every object reachable from the root in link order, one line each: depth, link
 // name, type, link status, and the rectangle the layout pass gave the link. Lines of

@@ -507,3 +507,62 @@ TEST_F(ResourceCheck, FilesForAScaleThatAreMissingOrDisagreeWithOneXAreReported)
         << run.out;
     EXPECT_EQ(run.status, 1);
 }
+
+// Files made for one scale that agree with 1x in size and measure, yet do not load as
+// that scale's interface needs: a file that is clean at scale 1 and whose faults only
+// the checker's load at scale 2 meets, which reports what the viewer would, naming the
+// window size and scale.
+TEST_F(ResourceCheck, LoadFaultAtOneScaleOnlyIsReportedWithTheScale)
+{
+    // A font whose glyph images for scale 2 are its 1x ones, half the size its
+    // metrics for scale 2 need.
+    const std::string fonts = RuntimePath("Resource/fonts/");
+    fs::create_directory(dir.File("coarse"));
+    for (const std::string scale : {"", "@1.5x", "@2x", "@2.5x", "@3x"})
+    {
+        for (const std::string image : {"sans12", "A_sans12"})
+            fs::copy_file(fonts + image + (scale == "@2x" ? "" : scale) + ".tga",
+                          dir.File("coarse/" + image + scale + ".tga"));
+        fs::copy_file(fonts + "R_sans12" + scale + ".bin", dir.File("coarse/R_sans12" + scale + ".bin"));
+    }
+    const std::string picture2x = Tga(16, 8, 24, 200);
+    const struct
+    {
+        const char* what;
+        std::string picture2x; // the file pic@2x.tga
+        const char* fontFolder;
+        const char* reported; // the start of the one report, {D} the folder
+    } cases[] = {
+        {"picture for scale 2 that ends inside its pixels", picture2x.substr(0, 40), "fonts",
+         "{D}pic@2x.tga: truncated: the pixel data ends before the image is complete"},
+        {"font whose glyph images for scale 2 are those of 1x", picture2x, "coarse", "{D}coarse/R_sans12@2x.bin: "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        dir.Write("pic@2x.tga", c.picture2x);
+        CBaseFile base;
+        base.head.replace(base.head.find("FILES\tfonts\t"), 12, std::string("FILES\t") + c.fontFolder + "\t");
+        const std::string text = base.head + base.root;
+        EXPECT_EQ(Check(text, {{1920, 1080}}).out, "") << "clean at scale 1";
+        const CCheckRun run = Check(text, {{1920, 1080}}, true);
+        const std::string start =
+            "***** test.r3d: at 1920x1080 at scale 2 (960x540 logical pixels) the viewer reports: " +
+            Expand(c.reported, 0, 0, dir.Path());
+        EXPECT_EQ(run.out.substr(0, start.size()), start) << run.out;
+        EXPECT_EQ(Lines(run.out), 1) << run.out;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+// A file missing for a scale is reported once, in the checker's words: the load at
+// that scale, which notes it too, does not repeat it.
+TEST_F(ResourceCheck, FileMissingForAScaleIsReportedOnce)
+{
+    fs::remove(dir.File("A_pic@2x.tga"));
+    const CBaseFile base;
+    const CCheckRun run = Check(base.head + base.root, {{1920, 1080}, {3840, 2160}}, true);
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(base.LineOf("NAME\tTABL\tT")) + ": TABL T has no file " +
+                           dir.File("A_pic@2x.tga") + " for scale 2: the viewer draws the 1x picture magnified\n");
+    EXPECT_EQ(run.status, 1);
+}
