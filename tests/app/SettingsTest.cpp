@@ -4,10 +4,12 @@
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
 #include "g3d/G3DInterface.h"
+#include "graflib/ExitStatus.h"
 
 #include "common/ScratchDir.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,7 +238,7 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 }
 
 // q and Escape stand for the Quit button: the settings are written, then the
-// program ends with status 0.
+// program ends with the status of an ordinary end.
 TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
 {
     CG3DInterface gui; // nothing loaded: no text field takes the key
@@ -246,9 +248,26 @@ TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
     for (char key : {'q', '\x1b'})
     {
         std::remove("settings.txt");
-        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(0), "") << "key " << int(key);
+        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(exitstatus::kDone), "") << "key " << int(key);
         EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n") << "key " << int(key);
     }
+}
+
+// The user chose to leave: settings that cannot be written are reported, and the end
+// is still an ordinary one. The report is looked for on standard error, where the
+// child sends its standard output.
+TEST_F(SettingsFile, QuitEndsWithStatusZeroAlsoWhenTheSettingsCannotBeWritten)
+{
+    CG3DInterface gui;
+    solarSystem.gG3Dinterface = &gui;
+    scratch.Write("settings.txt/kept", "earlier bytes");
+    EXPECT_EXIT(
+        {
+            std::fflush(stdout);
+            dup2(2, 1);
+            solarSystem.OnKey('q');
+        },
+        testing::ExitedWithCode(exitstatus::kDone), "^\\*\\*\\*\\*\\* cannot write settings.txt: Is a directory\n$");
 }
 
 // A file from a French session starts the next one in French, and quitting keeps it.
