@@ -3,6 +3,7 @@
 #include "app/GL_WindowEvents.h"
 
 #include <GL/freeglut.h>
+#include <cstdlib>
 #include <fstream>
 
 CGL_Window* CGL_Window::sWindow = nullptr;
@@ -62,11 +63,23 @@ void SpecialCallback(int key, int /*x*/, int /*y*/)
     CGL_Window::sWindow->events->OnSpecialKey(key);
 }
 
+// Set once the process has begun to end. freeglut destroys its windows in a handler of
+// exit() and calls the close callback for each; that is no request of the user's, and a
+// Quit from there would write the settings after a fault and call exit() again from
+// inside exit(), replacing the status the process was ending with by a quit's.
+bool gProcessEnding = false;
+
+void NoteProcessEnding()
+{
+    gProcessEnding = true;
+}
+
 // The window manager asked the window to close: leave as the Quit button does, so
 // the settings are written.
 void CloseCallback()
 {
-    CGL_Window::sWindow->events->Quit();
+    if (!gProcessEnding)
+        CGL_Window::sWindow->events->Quit();
 }
 
 } // namespace
@@ -75,6 +88,8 @@ bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, 
 {
     int glutArgc = argc;
     glutInit(&glutArgc, argv);
+    // Registered after glutInit registers its own clean-up, so it runs before that.
+    std::atexit(NoteProcessEnding);
     glutInitWindowSize(w, h);
     glutInitWindowPosition(0, 0);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
@@ -92,7 +107,7 @@ void CGL_Window::Run(int interval)
     // Only the real program's window quits on close; test windows made with
     // RegisterCallbacks are destroyed without ending their process. The handler
     // ends the process itself; were it ever to return, the loop returns and main
-    // ends with status 0, rather than freeglut ending the process its own way.
+    // ends as after a quit, rather than freeglut ending the process its own way.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCloseFunc(CloseCallback);
     glutMainLoop();

@@ -9,6 +9,7 @@
 #include "g3d/G3DInterface.h"
 #include "g3d/resources/ScaleVariant.h"
 #include "graflib/Graflib.h"
+#include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 #include <cstdio>
@@ -140,12 +141,12 @@ void CSolarSystem::InitScene()
     const CGL_TextureLoad load; // its faults reported once, and again on the next load
     if (!gG3Dinterface->Init(kResourceFile, globals))
     {
-        std::printf("***** gG3Dinterface->Init failed\n");
-        return;
+        ReportLine("***** gG3Dinterface->Init failed");
+        ReportEnd();
     }
     // Doubles as the check that the program runs in the folder that holds its data.
     if (!FileExists(gSaturnRingFiles.colour) || !FileExists(gSaturnRingFiles.alpha))
-        std::exit(0);
+        ReportEnd();
     LoadDisk(saturnRing, gSaturnRingFiles, 42.0f, window->anaglyph);
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);

@@ -114,8 +114,9 @@ public:
     // Acts on an activated interface button by its name; `on` is true when the
     // button is now in its selected state. Keys that stand for a button come here too.
     void OnGuiCommand(const char* name, bool on);
-    // Writes the settings and ends the program with status 0: the Quit button, its
-    // keys, and closing the window.
+    // Writes the settings and ends the program with exitstatus::kDone, also when they
+    // could not be written (the user chose to leave): the Quit button, its keys, and
+    // closing the window.
     void Quit() override;
     // Motion event at (x, y) with the left or right button held: turns or zooms.
     void OnPointerMotion(int x, int y, bool leftDown, bool rightDown) override;

@@ -8,6 +8,7 @@
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
+#include "graflib/ExitStatus.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -186,5 +187,5 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
 void CSolarSystem::Quit()
 {
     WriteSettings();
-    std::exit(0);
+    std::exit(exitstatus::kDone);
 }

@@ -1,13 +1,10 @@
 #include "app/SolarSystemSettings.h"
 
 #include "app/BodyInfo.h"
+#include "app/ReplaceFile.h"
 #include "app/SolarSystem.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,55 +43,6 @@ void ApplyBody(const std::string& value, CSettings& settings)
     int index = 0;
     if (TryParseInt(value, index) && IsBodyIndex(index))
         settings.bodyIndex = index;
-}
-
-// Writes all of text to fd; false with errno set when a write fails.
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t written = write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Writes text as a temporary file beside path and moves it over path, so that path holds
-// either its old bytes or all of the new ones, whatever happens on the way. Returns the
-// reason of the first failing step (errno's text), or an empty string. On failure the
-// temporary file is removed and path is left as it was.
-std::string ReplaceFile(const std::string& directory, const std::string& name, const std::string& text)
-{
-    const std::string path = directory + name;
-    const std::string temporary = directory + "." + name + "." + std::to_string(getpid()) + ".tmp";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return std::strerror(errno);
-    bool ok = WriteAll(fd, text) && fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (close(fd) != 0 && ok)
-    {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        ok = false;
-        failure = errno;
-    }
-    if (ok)
-        return std::string();
-    std::remove(temporary.c_str());
-    return std::strerror(failure);
 }
 
 } // namespace
@@ -139,14 +87,15 @@ void CSolarSystem::ReadSettings()
 }
 
 // Called just before the program ends. The new file replaces the old one only once it is
-// completely on disk, so a crash or a full disk on the way keeps the user's earlier choices.
+// completely on disk, so a crash or a full disk on the way keeps the user's earlier choices;
+// a settings.txt that links to a file elsewhere keeps its link (ReplaceFile).
 void CSolarSystem::WriteSettings() const
 {
     CSettings settings;
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
     settings.scaleHalves = interfaceScale.chosen;
-    const std::string failure = ReplaceFile(kSettingsDirectory, kSettingsFile, FormatSettings(settings));
+    const std::string failure = ReplaceFile(std::string(kSettingsDirectory) + kSettingsFile, FormatSettings(settings));
     if (!failure.empty())
         std::printf("***** cannot write %s: %s\n", kSettingsFile, failure.c_str());
 }

@@ -1,22 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/HeapSettings.h"
 #include "app/SolarSystem.h"
+#include "graflib/ExitStatus.h"
 
 #include <cstdio>
 
-// Every way out of the program ends with status 0; errors are reported on
-// standard output, never through the exit status.
+// Faults are reported on standard output; the exit status tells only the kind of
+// end (graflib/ExitStatus.h). The window's ends leave from inside GLUT's loop.
 int main(int argc, char** argv)
 {
     // Error lines reach a log or a pipe at once, not when a buffer fills.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     switch (ScanCommandLine(argc, argv, gSolarSystem.fullScreen))
     {
-    case ECommandLineAction::Version: std::printf("%s\n", kVersionLine); return 0;
-    case ECommandLineAction::Usage: std::printf("%s\n", kUsageLine); return 0;
+    case ECommandLineAction::Version: std::printf("%s\n", kVersionLine); return exitstatus::kDone;
+    case ECommandLineAction::Usage: std::printf("%s\n", kUsageLine); return exitstatus::kUsage;
     case ECommandLineAction::Run: break;
     }
     KeepImageMemoryMapped();
     gSolarSystem.Run(argc, argv);
-    return 0;
+    return exitstatus::kDone;
 }

@@ -46,7 +46,7 @@ public:
 
     // Loads path (Reload: fileName from the same directory). A fault in the file is
     // reported and ends the program through the report sink (ReportEnd): by default
-    // with status 0.
+    // with the fault status.
     void Load(const std::string& path);
     void Reload();
     // As Load, but a fault in the file is handed back in error and the result is

@@ -31,7 +31,7 @@ enum class EBadInclude
 // "***** cannot open " and the path, and the lines read so far stay. An $INCLUDE of
 // a file that is already being read, or one nested more than 100 files deep, is
 // reported and skipped. A $INCLUDE line without exactly one name is reported; with
-// Stop it ends the process with status 0 after the report.
+// Stop it ends the program through ReportEnd after the report.
 // Returns the number of lines in list.
 int ReadTokenFile(std::vector<CTokenLine>& list, const std::string& directory, const std::string& fileName,
                   EBadInclude onBadInclude = EBadInclude::Stop);

@@ -1,5 +1,7 @@
 #include "graflib/ReportSink.h"
 
+#include "graflib/ExitStatus.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +23,7 @@ public:
     [[noreturn]] static void EndProgram()
     {
         std::fflush(stdout);
-        std::exit(0);
+        std::exit(exitstatus::kFault);
     }
 };
 

@@ -8,8 +8,9 @@
 //
 // By default the lines go to standard output through its C stream, so they keep
 // their place among everything else the program prints with printf, and an end
-// flushes standard output and exits with status 0. A check of the files, a fuzzer or
-// a tool puts another sink in place for a while (CReportScope, CReportRelay).
+// flushes standard output and exits with the fault status (exitstatus::kFault). A
+// check of the files, a fuzzer or a tool puts another sink in place for a while
+// (CReportScope, CReportRelay).
 class CReportSink
 {
 public:

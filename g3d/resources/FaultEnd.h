@@ -5,7 +5,7 @@
 // A fault in the interface's files that the program cannot go on from (a missing font
 // metrics file, an anchor with nothing placed before it, a malformed $INCLUDE line)
 // is reported where it is found and then ends the program through the report sink's
-// End (ReportEnd): by default with status 0.
+// End (ReportEnd): by default with the fault status.
 //
 // A check of the files needs to go on instead: while a CFaultEndThrows lives, such an
 // end throws CFaultStop, which the check catches after the report has been made.

@@ -102,7 +102,7 @@ public:
     // Computes `pos` from the parent's placement, the offset, the anchor and the
     // stretch mode; updates LastObject and LastReference. An unresolved child is
     // reported and leaves `pos` partly computed. RIGHT_OBJECT without LastObject
-    // and BOTTOM_OBJECT without LastReference end the program (status 0).
+    // and BOTTOM_OBJECT without LastReference end the program (ReportEnd).
     void CalcAlignPosition(const CG3DPos& parent);
     // CalcAlignPosition, then the child's Draw at `pos`.
     void DrawChild(const CG3DPos& parent);

@@ -49,8 +49,8 @@ public:
     bool LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves = 2);
     // False with "***** Font loading failed" when the images give no texture (the
     // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
-    // metrics file prints "***** file error: <path>" and ends the program with
-    // status 0; a short one leaves the codes it does not reach at zero. A metrics
+    // metrics file prints "***** file error: <path>" and ends the program through
+    // ReportEnd (the fault status); a short one leaves the codes it does not reach at zero. A metrics
     // file of another size than 4096 bytes, and glyphs outside the glyph image
     // (which are left empty), are reported with the metrics path.
     bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int screenHeight);

@@ -1,16 +1,24 @@
 // The settings file: its lines read through the resource-file reader, and the
 // file written at quit.
 
+#include "app/ReplaceFile.h"
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
 #include "g3d/G3DInterface.h"
+#include "graflib/ExitStatus.h"
 
 #include "common/ScratchDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,10 +182,23 @@ protected:
     }
     void TearDown() override { fs::current_path(previous); }
     void WriteFile(const std::string& bytes) { scratch.Write("settings.txt", bytes); }
-    static std::string ReadFile()
+    static std::string ReadFile(const char* path = "settings.txt")
     {
-        std::ifstream in("settings.txt", std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // The names in folder, sorted; with its subfolders' entries too when deep.
+    static std::vector<std::string> Names(const std::string& folder, bool deep = false)
+    {
+        std::vector<std::string> names;
+        for (fs::recursive_directory_iterator at(folder), end; at != end; ++at)
+        {
+            names.push_back(at->path().lexically_relative(folder).string());
+            if (!deep)
+                at.disable_recursion_pending();
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // Reads the settings and checks what that printed and the values it set.
@@ -236,7 +257,7 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 }
 
 // q and Escape stand for the Quit button: the settings are written, then the
-// program ends with status 0.
+// program ends with the status of an ordinary end.
 TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
 {
     CG3DInterface gui; // nothing loaded: no text field takes the key
@@ -246,9 +267,26 @@ TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
     for (char key : {'q', '\x1b'})
     {
         std::remove("settings.txt");
-        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(0), "") << "key " << int(key);
+        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(exitstatus::kDone), "") << "key " << int(key);
         EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n") << "key " << int(key);
     }
+}
+
+// The user chose to leave: settings that cannot be written are reported, and the end
+// is still an ordinary one. The report is looked for on standard error, where the
+// child sends its standard output.
+TEST_F(SettingsFile, QuitEndsWithStatusZeroAlsoWhenTheSettingsCannotBeWritten)
+{
+    CG3DInterface gui;
+    solarSystem.gG3Dinterface = &gui;
+    scratch.Write("settings.txt/kept", "earlier bytes");
+    EXPECT_EXIT(
+        {
+            std::fflush(stdout);
+            dup2(2, 1);
+            solarSystem.OnKey('q');
+        },
+        testing::ExitedWithCode(exitstatus::kDone), "^\\*\\*\\*\\*\\* cannot write settings.txt: Is a directory\n$");
 }
 
 // A file from a French session starts the next one in French, and quitting keeps it.
@@ -276,12 +314,160 @@ TEST_F(SettingsFile, UnreplaceableFileIsReportedAndKept)
     testing::internal::CaptureStdout();
     solarSystem.WriteSettings();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** cannot write settings.txt: Is a directory\n");
-    std::ifstream kept("settings.txt/kept", std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "earlier bytes");
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"settings.txt"});
+    EXPECT_EQ(ReadFile("settings.txt/kept"), "earlier bytes");
+    EXPECT_EQ(Names("."), std::vector<std::string>{"settings.txt"});
+}
+
+// A settings.txt that is a symbolic link (to a file the user keeps elsewhere) stays a
+// link: the file at the end of its links is replaced, its temporary file written beside
+// that file. A link to nothing yet makes the file it names. "@" in a target stands for
+// the case's folder.
+TEST_F(SettingsFile, ALinkStaysALinkAndTheFileItLeadsToIsReplaced)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // link, target
+        const char* written;                                    // the file that gets the settings, or null
+        const char* report;
+    } cases[] = {
+        {"a file beside it", {{"settings.txt", "real.txt"}}, "real.txt", ""},
+        {"a file in a subfolder", {{"settings.txt", "data/real.txt"}}, "data/real.txt", ""},
+        {"an absolute link", {{"settings.txt", "@data/real.txt"}}, "data/real.txt", ""},
+        {"a chain, each target taken from its link's folder",
+         {{"data/link", "real.txt"}, {"settings.txt", "data/link"}},
+         "data/real.txt",
+         ""},
+        {"a file that is not there yet", {{"settings.txt", "data/new.txt"}}, "data/new.txt", ""},
+        {"a folder that is not there",
+         {{"settings.txt", "gone/new.txt"}},
+         nullptr,
+         "***** cannot write settings.txt: No such file or directory\n"},
+        {"a loop",
+         {{"settings.txt", "settings.txt"}},
+         nullptr,
+         "***** cannot write settings.txt: Too many levels of symbolic links\n"},
+    };
+    solarSystem.bodyIndex = 5;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testfiles::ScratchDir folder;
+        fs::current_path(folder.Path());
+        folder.Write("real.txt", "earlier bytes");
+        folder.Write("data/real.txt", "earlier bytes");
+        for (const auto& link : c.links)
+            fs::create_symlink(link.second[0] == '@' ? folder.Path() + link.second.substr(1) : link.second, link.first);
+        testing::internal::CaptureStdout();
+        solarSystem.WriteSettings();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.report);
+        for (const auto& link : c.links)
+            EXPECT_TRUE(fs::is_symlink(link.first)) << link.first << " is no longer a link";
+        if (c.written != nullptr)
+        {
+            EXPECT_EQ(ReadFile(c.written), "LANG\tDE\nPLNT\t5\n");
+        }
+        for (const std::string& name : Names(".", true))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << "left: " << name;
+    }
+}
+
+// The id of a process that has ended and been reaped: nothing runs under it now.
+long EndedProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+void MakeOld(const std::string& path, int seconds)
+{
+    const timespec times[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+// A writer killed while writing leaves its temporary file. The next write removes it once
+// it is older than a minute and no process of this machine runs under its id; a file of a
+// writer that still runs, or of another machine sharing the folder, stays.
+TEST_F(SettingsFile, TemporaryFilesOfWritersThatDiedHereAreRemoved)
+{
+    const long died = EndedProcessId();
+    const long diedToo = EndedProcessId();
+    const std::string host = ThisHostForTemporaryNames();
+    const struct
+    {
+        const char* what;
+        std::string name;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {
+        {"a writer that died here two minutes ago", TemporaryName("settings.txt", died, host), 120, true},
+        {"a writer that died here moments ago", TemporaryName("settings.txt", diedToo, host), 10, false},
+        {"a writer that still runs", TemporaryName("settings.txt", getppid(), host), 120, false},
+        {"a writer on another machine", TemporaryName("settings.txt", died, host + "x"), 120, false},
+        {"a name without its machine", ".settings.txt." + std::to_string(died) + ".tmp", 120, false},
+        {"the temporary file of another file", TemporaryName("other.txt", died, host), 120, false},
+    };
+    for (const auto& c : cases)
+        MakeOld(scratch.Write(c.name, "LANG\tEN\n"), c.ageSeconds);
+    solarSystem.bodyIndex = 5;
+    solarSystem.WriteSettings();
+    const std::vector<std::string> left = Names(".");
+    for (const auto& c : cases)
+    {
+        const bool kept = std::find(left.begin(), left.end(), c.name) != left.end();
+        EXPECT_EQ(kept, !c.removed) << c.what;
+    }
+    EXPECT_EQ(ReadFile(), "LANG\tDE\nPLNT\t5\n");
+}
+
+// The temporary files looked at are those beside the file that is replaced.
+TEST_F(SettingsFile, AbandonedTemporaryFilesBesideALinksTargetAreRemoved)
+{
+    const std::string abandoned = "data/" + TemporaryName("real.txt", EndedProcessId(), ThisHostForTemporaryNames());
+    MakeOld(scratch.Write(abandoned, ""), 120);
+    fs::create_symlink("data/real.txt", "settings.txt");
+    solarSystem.WriteSettings();
+    EXPECT_EQ(Names("data"), std::vector<std::string>{"real.txt"});
+}
+
+TEST(TemporaryName, CarriesTheWritersProcessAndMachine)
+{
+    const struct
+    {
+        const char* file;
+        bool parsed;
+        long pid;
+        const char* host;
+    } cases[] = {
+        {".settings.txt.123.atlas.tmp", true, 123, "atlas"},
+        {".settings.txt.123.atlas.example.org.tmp", true, 123, "atlas.example.org"}, // a host with dots
+        {".settings.txt.123.tmp", true, 123, ""},                                    // earlier versions
+        {".settings.txt.2147483647.h.tmp", true, 2147483647, "h"},
+        {".settings.txt.2147483648.h.tmp", false, 0, ""}, // beyond any pid
+        {".settings.txt.0.h.tmp", false, 0, ""},
+        {".settings.txt.12a.h.tmp", false, 0, ""},
+        {".settings.txt..h.tmp", false, 0, ""},
+        {".settings.txt.123..tmp", false, 0, ""},
+        {".settings.txt.123.h", false, 0, ""},
+        {"settings.txt.123.h.tmp", false, 0, ""},
+        {".other.txt.123.h.tmp", false, 0, ""},
+        {".settings.txt.tmp", false, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CTemporaryWriter writer;
+        EXPECT_EQ(ParseTemporaryName(c.file, "settings.txt", writer), c.parsed) << c.file;
+        EXPECT_EQ(writer.pid, c.pid) << c.file;
+        EXPECT_EQ(writer.host, c.host) << c.file;
+    }
+    CTemporaryWriter writer;
+    ASSERT_TRUE(
+        ParseTemporaryName(TemporaryName("settings.txt", 77, ThisHostForTemporaryNames()), "settings.txt", writer));
+    EXPECT_EQ(writer.pid, 77);
+    EXPECT_EQ(writer.host, ThisHostForTemporaryNames());
 }
 
 } // namespace

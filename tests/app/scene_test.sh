@@ -129,15 +129,17 @@ read -r r g b <<<"$(mean_rgb sun_after_saturn 509 $((384 - 176)) 6 6)"
 echo "ok: halo still there after the Saturn view"
 stop
 
-# 4. Without astrulen/saturnring.tga: exactly one report, then status 0.
+# 4. Without astrulen/saturnring.tga: exactly one report, then the fault status 1; no
+#    settings are written.
 make_tree_without "$scratch/noring" astrulen/saturnring.tga
 emulator_for "$program"
 (cd "$scratch/noring" && timeout "$wait_seconds" ${via[@]+"${via[@]}"} "$program") >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
-[ "$status" -eq 0 ] || fail "missing ring file: status $status"
+[ "$status" -eq 1 ] || fail "missing ring file: status $status, expected 1"
 [ "$(cat "$scratch/out.txt")" = "***** File not found: astrulen/saturnring.tga" ] \
   || fail "missing ring file: the output is not exactly the one report"
-echo "ok: missing ring file: exactly one report, status 0"
+[ ! -e "$scratch/noring/settings.txt" ] || fail "missing ring file: settings.txt written"
+echo "ok: missing ring file: exactly one report, status 1"
 
 # 5. A missing moon image is reported and the view goes on.
 make_tree_without "$scratch/nomoon" astrulen/monde/mond.jpg

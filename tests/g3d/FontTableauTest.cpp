@@ -1,5 +1,6 @@
 #include "g3d/resources/GL_FontTableau.h"
 #include "g3d/resources/PixelRange.h"
+#include "graflib/ExitStatus.h"
 
 #include "FontTestFiles.h"
 #include "common/ScratchDir.h"
@@ -191,7 +192,7 @@ TEST_F(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
     EXPECT_EQ(font.LineHeight(), 0);
 }
 
-TEST_F(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
+TEST_F(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithTheFaultStatus)
 {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     const std::string dir = fontfixture::Write(folder, "nobin", false);
@@ -208,7 +209,7 @@ TEST_F(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithStatusZero)
             dup2(2, 1);
             font.LoadFont(dir.c_str(), "nobin", kWindow);
         },
-        testing::ExitedWithCode(0),
+        testing::ExitedWithCode(exitstatus::kFault),
         "^\\*\\*\\*\\*\\* file error: " + RegexQuoted(testing::TempDir()) + "[^\n]*/R_nobin\\.bin\n");
 }
 

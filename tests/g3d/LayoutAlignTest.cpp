@@ -6,6 +6,7 @@
 #include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceButton.h"
 #include "g3d/resources/G3DResourceKnot.h"
+#include "graflib/ExitStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -237,15 +238,15 @@ TEST_F(LayoutTest, UnresolvedChildIsReportedAndChangesNoReference)
 
 using LayoutDeathTest = LayoutTest;
 
-TEST_F(LayoutDeathTest, PlacementAfterNothingEndsTheProgramWithStatusZero)
+TEST_F(LayoutDeathTest, PlacementAfterNothingEndsTheProgramWithTheFaultStatus)
 {
     auto box = MakeBox("Box", 10, 10);
     CG3DResChild right("Box", box.get());
     right.align = RIGHT_OBJECT;
-    EXPECT_EXIT(right.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(right.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(exitstatus::kFault), "");
     CG3DResChild below("Box", box.get());
     below.align = BOTTOM_OBJECT;
-    EXPECT_EXIT(below.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(below.CalcAlignPosition(Placement(0, 0, 10, 10)), ::testing::ExitedWithCode(exitstatus::kFault), "");
 }
 
 TEST_F(LayoutTest, SetOffsetModesChooseTheCoordinates)

@@ -18,6 +18,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
+#include "graflib/ExitStatus.h"
 
 #include "ScreenGlobals.h"
 #include "common/ScratchDir.h"
@@ -204,10 +205,10 @@ TEST_F(Loader, FaultInAnIncludedFileNamesThatFileAndItsOwnLine)
     EXPECT_EQ(error.line, 3);
 }
 
-TEST_F(Loader, FaultEndsTheProgramWithStatusZeroAfterTheReport)
+TEST_F(Loader, FaultEndsTheProgramWithTheFaultStatusAfterTheReport)
 {
     const std::string file = scratch.Write("case.r3d", "NAME\tKNOT\tA\nFOO\n");
-    EXPECT_EXIT(list.Load(file), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(list.Load(file), testing::ExitedWithCode(exitstatus::kFault), "");
 }
 
 // The worked two-file example: an include of colours, strings, an image, a button

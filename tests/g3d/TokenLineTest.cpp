@@ -2,6 +2,7 @@
 // conversions of their tokens.
 
 #include "g3d/TokenLine.h"
+#include "graflib/ExitStatus.h"
 
 #include "common/ScratchDir.h"
 
@@ -285,7 +286,7 @@ TEST(TokenFile, MalformedIncludeIsReportedAndSkippedOnRequest)
     }
 }
 
-TEST(TokenFileDeathTest, MalformedIncludeIsReportedAndEndsTheProgramWithStatusZero)
+TEST(TokenFileDeathTest, MalformedIncludeIsReportedAndEndsTheProgramWithTheFaultStatus)
 {
     ScratchDir dir;
     const std::string output = dir.Path() + "stdout.txt";
@@ -300,7 +301,7 @@ TEST(TokenFileDeathTest, MalformedIncludeIsReportedAndEndsTheProgramWithStatusZe
                 std::vector<CTokenLine> lines;
                 ReadTokenFile(lines, dir.Path(), "top.r3d");
             },
-            testing::ExitedWithCode(0), "");
+            testing::ExitedWithCode(exitstatus::kFault), "");
         std::ifstream written(output, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "***** $INCLUDE needs exactly one file name in file top.r3d in line 2\n");

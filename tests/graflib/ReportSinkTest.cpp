@@ -2,10 +2,12 @@
 // sinks take over and give back, relays hand on what they leave alone.
 
 #include "graflib/ReportSink.h"
+#include "graflib/ExitStatus.h"
 
 #include "common/CollectingSink.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -27,14 +29,18 @@ TEST(ReportSink, DefaultWritesEachLineToStandardOutputInItsPlaceAmongPrintf)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "before ***** first\n" + odd + "\n\nafter\n");
 }
 
-TEST(ReportSinkDeathTest, DefaultEndExitsWithStatusZeroAfterTheLinesBefore)
+// The child's standard output goes to its standard error, where the death test
+// sees whether the line got out before the end.
+TEST(ReportSinkDeathTest, DefaultEndExitsWithTheFaultStatusAfterTheLinesBefore)
 {
     EXPECT_EXIT(
         {
+            std::fflush(stdout);
+            dup2(2, 1);
             ReportLine("last words");
             ReportEnd();
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(exitstatus::kFault), "^last words\n$");
 }
 
 TEST(ReportSink, ScopesTakeTheLinesWhileTheyLiveAndRestoreTheSinkBefore)

@@ -146,9 +146,16 @@ stop
 [ "$(own_files)" = "$own_before" ] || fail "the move changed the user's own files"
 echo "ok: moved installation found, the user's own files stay"
 
-# 6. XDG_DATA_HOME chooses the folder; the arguments reach the program.
-out=$(XDG_DATA_HOME=$scratch/xdg "$program" -version)
+# 6. XDG_DATA_HOME chooses the folder; the arguments reach the program, and its status
+#    comes back: 0 for -version, 2 for the usage line, 1 when the window cannot open.
+out=$(XDG_DATA_HOME=$scratch/xdg "$program" -version) || fail "-version through the launcher: status $?"
 [ "$out" = "dieastrulen: Version $version" ] || fail "-version through the launcher printed '$out'"
 [ -L "$scratch/xdg/dieastrulen/Resource" ] || fail "XDG_DATA_HOME not used"
-echo "ok: XDG_DATA_HOME and arguments"
+status=0
+XDG_DATA_HOME=$scratch/xdg "$program" -fullscreen -fullscreen >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "the usage line through the launcher: status $status"
+status=0
+env -u DISPLAY XDG_DATA_HOME="$scratch/xdg" "$program" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "no display through the launcher: status $status"
+echo "ok: XDG_DATA_HOME, arguments and the program's status"
 exit 0

@@ -46,7 +46,7 @@ protected:
         globals.screenHeight = 768;
         gG3DGlobals = &globals;
         // The interface ends the process on a fault in the files, which would end the
-        // test with status 0; a separate list hands the fault back instead.
+        // test program itself; a separate list hands the fault back instead.
         CG3DResourceList probe;
         CErrorMessage error(0, "");
         if (!probe.TryLoad(RuntimePath("Resource/resource0.r3d"), error))
