@@ -10,6 +10,7 @@
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/PixelRange.h"
+#include "g3d/resources/ScaleVariant.h"
 #include "gl/GL_DirectionalLight.h"
 #include "gl/GL_MatObject.h"
 
@@ -38,12 +39,18 @@ void DrawBlendedDisk(CGL_Disk& disk, bool lit, const CGL_DirectionalLight* light
     glDisable(GL_BLEND);
 }
 
-// Height of a text's quads: its tallest glyph, which may reach above the line height.
+// Height of a text's quads in logical pixels: its tallest glyph, which may reach
+// above the line height. Glyph rectangles are in texels of the font made for the
+// scale, so each is converted as LineHeight converts the space glyph's.
 int TallestGlyph(const CGL_FontTableau& font, const char* text)
 {
     int tallest = font.LineHeight();
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
-        tallest = std::max(tallest, static_cast<int>(font.glyphRect[*c][3] - font.glyphRect[*c][1]));
+    {
+        const int32_t* r = font.glyphRect[*c];
+        const long long texels = static_cast<long long>(r[3]) - r[1];
+        tallest = std::max(tallest, ClampPixels(LogicalPixels(texels, font.scaleHalves)));
+    }
     return tallest;
 }
 

@@ -1,6 +1,7 @@
 // Moon labels in the real start-up (interface files, fonts, bodies) at 1024 x 768:
 // over many frames of the views with the most moons, with motion on, no two labels
-// drawn share a pixel, and labels are left out only where they would.
+// drawn share a pixel, and labels are left out only where they would. The window is
+// then given the sizes of larger scales: a label keeps its logical size.
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 #include <unistd.h>
 
@@ -93,6 +96,48 @@ TEST(MoonLabels, NoTwoLabelsShareAPixelOverThreeHundredFramesOfSaturnAndJupiter)
         EXPECT_GT(c.shown, c.frames) << "body " << start.body << ": labels should show";
         EXPECT_GT(c.leftOut, 0) << "body " << start.body << ": no two labels met, the rule went untested";
     }
+}
+
+// Each labelled moon's box in the frame just drawn, by its place in the table.
+std::map<std::size_t, CLabelBox> BoxesByMoon()
+{
+    std::map<std::size_t, CLabelBox> boxes;
+    for (const CLabelBox& box : gSolarSystem.PlaceSatelliteNames())
+        boxes[box.moon] = box;
+    return boxes;
+}
+
+struct CScaleCase
+{
+    int width, height;
+    int halves; // the interface scale the window gets
+};
+
+// The fonts made for a scale are rasterised for it, so a name's logical size may
+// differ from scale 1 by the rounding of its glyphs: under 2 pixels for these names.
+// A box measured in texels of such a font would be half as tall again at 1.5.
+TEST(MoonLabels, ALabelHasTheSameLogicalSizeAtEveryScale)
+{
+    const CStart& saturn = kStarts[0];
+    RunView(saturn, 2); // the first frame projects the moons
+    const std::map<std::size_t, CLabelBox> atOne = BoxesByMoon();
+    ASSERT_GE(atOne.size(), 3u) << "too few labels to compare";
+    const CScaleCase scales[] = {{1920, 1080, 3}, {2560, 1440, 4}};
+    for (const CScaleCase& c : scales)
+    {
+        gWindow.Reshape(c.width, c.height);
+        ASSERT_EQ(gSolarSystem.globals->scaleHalves, c.halves) << c.width << " x " << c.height;
+        RunView(saturn, 2); // the first frame projects the moons
+        for (const auto& [moon, box] : BoxesByMoon())
+        {
+            const auto one = atOne.find(moon);
+            if (one == atOne.end())
+                continue;
+            EXPECT_LT(std::fabs(box.width - one->second.width), 2.0f) << "moon " << moon << " at " << c.width;
+            EXPECT_LT(std::fabs(box.height - one->second.height), 2.0f) << "moon " << moon << " at " << c.width;
+        }
+    }
+    gWindow.Reshape(kWidth, kHeight);
 }
 
 } // namespace
