@@ -46,6 +46,7 @@ public:
     bool aboutOpen = false;               // the about box is open
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
     CInterfaceScale interfaceScale;       // how much larger than its layout the interface is drawn
+    CLabelPlacement moonLabels;           // the moon labels' buffers, kept from frame to frame
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY
     // about y, and scaled by zoom. The planet turns by planetSpin.
@@ -96,8 +97,9 @@ public:
     void DrawOverlay(const CGL_MouseState& mouse) override;
     void DrawSatelliteNames();
     // The label boxes of the moons whose labels would show, in table order; a label
-    // that would cover a nearer moon's is marked as left out.
-    std::vector<CLabelBox> PlaceSatelliteNames() const;
+    // that would cover a nearer moon's or lie under the interface is marked as left
+    // out. Valid until the next call.
+    const std::vector<CLabelBox>& PlaceSatelliteNames();
 
     // Navigation.
     void RotateView(int dx, int dy);

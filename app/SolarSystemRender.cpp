@@ -6,10 +6,14 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DDrawWalk.h"
 #include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/PixelRange.h"
+#include "g3d/resources/ScaleVariant.h"
 #include "gl/GL_DirectionalLight.h"
 #include "gl/GL_MatObject.h"
 
@@ -38,13 +42,77 @@ void DrawBlendedDisk(CGL_Disk& disk, bool lit, const CGL_DirectionalLight* light
     glDisable(GL_BLEND);
 }
 
-// Height of a text's quads: its tallest glyph, which may reach above the line height.
+// Height of a text's quads in logical pixels: its tallest glyph, which may reach
+// above the line height. Glyph rectangles are in texels of the font made for the
+// scale, so each is converted as LineHeight converts the space glyph's.
 int TallestGlyph(const CGL_FontTableau& font, const char* text)
 {
     int tallest = font.LineHeight();
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
-        tallest = std::max(tallest, static_cast<int>(font.glyphRect[*c][3] - font.glyphRect[*c][1]));
+    {
+        const int32_t* r = font.glyphRect[*c];
+        const long long texels = static_cast<long long>(r[3]) - r[1];
+        tallest = std::max(tallest, ClampPixels(LogicalPixels(texels, font.scaleHalves)));
+    }
     return tallest;
+}
+
+// The font that draws the moon labels: that of the "MondName" String; null without one.
+const CG3DResourceFont* LabelFont(const CG3DResChild* link)
+{
+    const CG3DResource* label = link != nullptr ? link->child : nullptr;
+    return label != nullptr && label->type == ERES_STRING ? static_cast<const CG3DResourceString*>(label)->font
+                                                          : nullptr;
+}
+
+// The label texts of body's moons, looked up again only for another body or language.
+void LookUpLabelNames(const CPlanet& body, int bodyIndex, int language, CLabelNames& out)
+{
+    if (out.body == bodyIndex && out.language == language && out.names.size() == body.satellites.size())
+        return;
+    out.body = bodyIndex;
+    out.language = language;
+    out.names.clear();
+    for (const CMond& moon : body.satellites)
+        out.names.push_back(SatelliteDisplayName(*moon.info, language));
+}
+
+// Widens r (width below 0: still empty) to take in p; both in GUI coordinates.
+void Grow(CLabelRect& r, const CG3DPos& p)
+{
+    if (r.width < 0.0f)
+    {
+        r = CLabelRect{p.x, p.y, p.width, p.height};
+        return;
+    }
+    const float right = std::max(r.x + r.width, p.x + p.width);
+    const float bottom = std::max(r.y + r.height, p.y + p.height);
+    r.x = std::min(r.x, p.x);
+    r.y = std::min(r.y, p.y);
+    r.width = right - r.x;
+    r.height = bottom - r.y;
+}
+
+// What the interface draws over the scene, one rectangle per shown child of the root
+// (a bar, a panel, the about box) around all that is drawn of it, in the overlay's
+// logical pixels, GL orientation. A knot draws nothing of its own yet has its
+// parent's size, and a tooltip shows only under the pointer: neither counts.
+void InterfaceRects(CG3DResourceRoot& root, float screenHeight, std::vector<CLabelRect>& rects)
+{
+    rects.clear();
+    // Captures one reference, so the walk's std::function holds it without allocating.
+    WalkDrawOrder(root, root.pos, [&rects](const CG3DDrawStep& step) {
+        if (step.depth == 1)
+            rects.push_back(CLabelRect{0.0f, 0.0f, -1.0f, -1.0f});
+        const CG3DPos& p = step.link.pos;
+        const int type = step.link.child->type;
+        if (type != ERES_KNOT && type != ERES_TOOLTIPP && p.width > 0.0f && p.height > 0.0f)
+            Grow(rects.back(), p);
+    });
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const CLabelRect& r) { return r.width < 0.0f; }),
+                rects.end());
+    for (CLabelRect& r : rects)
+        r.y = screenHeight - r.y - r.height; // GUI y downwards to GL y upwards
 }
 
 } // namespace
@@ -161,14 +229,16 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     gG3Dinterface->Draw();
 }
 
-std::vector<CLabelBox> CSolarSystem::PlaceSatelliteNames() const
+const std::vector<CLabelBox>& CSolarSystem::PlaceSatelliteNames()
 {
-    std::vector<CLabelBox> boxes;
-    const CG3DResource* label = moonNameLink != nullptr ? moonNameLink->child : nullptr;
-    const CG3DResourceFont* font =
-        label != nullptr && label->type == ERES_STRING ? static_cast<const CG3DResourceString*>(label)->font : nullptr;
-    if (font == nullptr)
+    std::vector<CLabelBox>& boxes = moonLabels.boxes;
+    boxes.clear();
+    const CG3DResourceFont* font = LabelFont(moonNameLink);
+    const CG3DResourceList* list = CG3DInterface::ResourceList();
+    if (font == nullptr || currentBody == nullptr || list == nullptr || list->root == nullptr)
         return boxes;
+    LookUpLabelNames(*currentBody, bodyIndex, globals->language, moonLabels.names);
+    InterfaceRects(*list->root, static_cast<float>(globals->screenHeight), moonLabels.avoid);
     for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
     {
         const CMond& moon = currentBody->satellites[i];
@@ -179,20 +249,20 @@ std::vector<CLabelBox> CSolarSystem::PlaceSatelliteNames() const
         box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale;
         box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale;
         // Measured as drawn: the moon's name in the current language.
-        const char* name = SatelliteDisplayName(*moon.info, globals->language);
+        const char* name = moonLabels.names.names[i];
         box.width = static_cast<float>(font->TextWidth(name));
         box.height = static_cast<float>(TallestGlyph(*font, name));
         box.depth = moon.winZ;
         box.moon = i;
         boxes.push_back(box);
     }
-    LeaveOutCoveredLabels(boxes);
+    moonLabels.LeaveOutCovered();
     return boxes;
 }
 
 // Labels in the satellite's colour, brightened; positions are GL window coordinates
 // (origin bottom-left), as the overlay's orthographic mode uses them. Where two
-// labels would overlap, only the nearer moon's is drawn.
+// labels would overlap, only the nearer moon's is drawn; none under the interface.
 void CSolarSystem::DrawSatelliteNames()
 {
     if (currentBody == nullptr)
@@ -204,10 +274,9 @@ void CSolarSystem::DrawSatelliteNames()
     {
         if (!box.shown)
             continue;
-        const CMond& moon = currentBody->satellites[box.moon];
         const float* colour = gSatelliteColours[box.moon % 11];
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
-        gG3Dinterface->DrawString(moonNameLink, SatelliteDisplayName(*moon.info, globals->language), box.x, box.y);
+        gG3Dinterface->DrawString(moonNameLink, moonLabels.names.names[box.moon], box.x, box.y);
     }
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);

@@ -3,11 +3,8 @@
 
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceImage.h"
-#include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -58,10 +55,6 @@ void CG3DResourceTextfield::Draw(CG3DPos& pos)
         DrawText(tx, ty);
         return;
     }
-    // Diagnostic trace of the focused field, once per frame.
-    char rgba[80];
-    std::snprintf(rgba, sizeof rgba, " %g %g %g %g", color[0], color[1], color[2], color[3]);
-    ReportLine("Name=" + name + rgba);
     DrawText(tx, ty);
     AdvanceBlink();
     if (cursorOn && image != nullptr)

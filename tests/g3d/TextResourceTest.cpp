@@ -181,6 +181,7 @@ TEST(Textfield, TypingAppendsUpToMaxLengthAndBackspaceRemoves)
     }
 }
 
+// Drawing is done every frame: a focused field prints nothing while it is drawn.
 TEST_F(TextTest, FocusedFieldBlinksInPhasesOfPeriodPlusOneFrames)
 {
     CG3DResourceTextfield field;
@@ -201,8 +202,7 @@ TEST_F(TextTest, FocusedFieldBlinksInPhasesOfPeriodPlusOneFrames)
     // The 51st draw turns the cursor on; from then on phases of 51 draws alternate.
     for (int frame = 0; frame < frames; ++frame)
         EXPECT_EQ(shown[frame], frame >= 50 && (frame - 50) / 51 % 2 == 0) << "frame " << frame;
-    EXPECT_EQ(trace.substr(0, 19), "Name=Field 1 1 1 1\n");
-    EXPECT_EQ(trace.size(), frames * std::string("Name=Field 1 1 1 1\n").size());
+    EXPECT_EQ(trace, "");
 
     field.focused = false; // unfocused draws do not advance the phase
     const int counter = field.blinkCounter;
@@ -229,9 +229,7 @@ TEST_F(TextTest, UnfocusedFieldTextIsDarkBlueWhateverItsColour)
     EXPECT_EQ(unfocused.b, 51); // 0.2 of 255
 
     field.focused = true;
-    testing::internal::CaptureStdout();
     field.Draw(pos);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Name=Field 1 0 0 1\n");
     EXPECT_EQ(GuiPixel(15, 13).r, 255);
 }
 
