@@ -82,7 +82,7 @@ for p in $present; do
   grep -q -x -F "${p%%:*}" "$stamp" 2>/dev/null || foreign+="$p "
 done
 if [ -n "$foreign" ]; then
-  fail "${foreign}installed on this machine, not by this check ($stamp does not name it); left as it is"
+  fail "${foreign}installed on this machine, not by this check (not named by $stamp); left as it is"
 elif [ -n "$present" ]; then
   echo "removing a former run's leftover, named by $stamp: $present"
   remove_stamped || fail "apt-get remove $present, a former run's leftover"
