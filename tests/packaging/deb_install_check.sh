@@ -9,15 +9,22 @@
 # architectures are never installed together).
 # With a second build tree, the data package made from it must be byte for byte the one
 # made from the first: both builds bake the same data and make reproducible packages.
-# Needs root (or sudo); skipped when a package of this name is already installed here,
-# so that a real installation is never removed by a test.
+# Needs root (or sudo). Whatever this run installed is removed again however it ends.
+# It marks what it installs with a stamp, the file
+# /var/lib/dieastrulen-check/installed-by-check, which names the packages one a line:
+# it is written before the packages are installed and deleted once they are removed,
+# so it outlives them only when a run was killed or its removal failed. A package of
+# this name found installed and named by the stamp is such a run's leftover and is
+# removed first; one that the stamp does not name belongs to someone else, and the
+# check fails without touching it.
 # Usage: deb_install_check.sh BUILD [OTHER-BUILD]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 other=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
+packages=(dieastrulen dieastrulen-data)
+stamp=/var/lib/dieastrulen-check/installed-by-check
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -29,12 +36,57 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "skipped: installing the package needs root or sudo"; exit 0; }
   SUDO="sudo"
 fi
-for p in dieastrulen dieastrulen-data; do
-  if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    echo "skipped: $p is installed on this machine already"
-    exit 0
+# apt may be busy with another job on a shared machine: wait for its lock.
+apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
+
+# The packages of this name on the machine in any state but removed, one a line, as apt
+# names them (dieastrulen:i386 beside an amd64 system).
+installed_packages() {
+  dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' "${packages[@]}" 2>/dev/null |
+    awk '$1 != "not-installed" && $1 != "config-files" {print $2}' || true
+}
+
+# Removes the packages of this name that are installed, then the stamp; false, with
+# apt's output, when apt fails.
+remove_stamped() {
+  local present
+  present=$(installed_packages)
+  if [ -n "$present" ]; then
+    # shellcheck disable=SC2086 # one package a word
+    apt_get remove $present >"$scratch/remove.txt" 2>&1 || { cat "$scratch/remove.txt"; return 1; }
   fi
+  $SUDO rm -f "$stamp"
+}
+
+# On every exit: what this run installed goes, even when a step in between failed.
+# Only a failed removal leaves the packages, and with them the stamp.
+installing=0
+cleanup() {
+  local status=$?
+  if [ $installing -eq 1 ] && [ -f "$stamp" ]; then
+    local present
+    present=$(installed_packages | tr '\n' ' ')
+    [ -z "$present" ] || echo "removing what this run installed: $present"
+    remove_stamped || { echo "FAIL: apt-get remove $present"; status=1; }
+  fi
+  rm -rf "$scratch"
+  exit $status
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+present=$(installed_packages | tr '\n' ' ')
+# The present packages that the stamp does not name (by name, without architecture).
+foreign=""
+for p in $present; do
+  grep -q -x -F "${p%%:*}" "$stamp" 2>/dev/null || foreign+="$p "
 done
+if [ -n "$foreign" ]; then
+  fail "${foreign}installed on this machine, not by this check (not named by $stamp); left as it is"
+elif [ -n "$present" ]; then
+  echo "removing a former run's leftover, named by $stamp: $present"
+  remove_stamped || fail "apt-get remove $present, a former run's leftover"
+fi
 
 make_packages() {
   (cd "$1" && cpack -G DEB -B "$2" >"$scratch/cpack.txt" 2>&1) || { cat "$scratch/cpack.txt"; fail "cpack in $1 failed"; }
@@ -51,9 +103,10 @@ if [ -n "$other" ]; then
   echo "ok: $(basename "$data_deb") is byte for byte the same from $build and $other"
 fi
 chmod -R a+rX "$scratch"
-# apt may be busy with another job on a shared machine: wait for its lock.
-apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
 
+installing=1
+$SUDO mkdir -p "$(dirname "$stamp")"
+printf '%s\n' "${packages[@]}" | $SUDO tee "$stamp" >/dev/null
 apt_get install "$deb" "$data_deb" >"$scratch/apt.txt" 2>&1 ||
   { cat "$scratch/apt.txt"; fail "apt-get install $(basename "$deb") $(basename "$data_deb")"; }
 files=$( (dpkg -L "dieastrulen:$arch"; dpkg -L dieastrulen-data) | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
@@ -80,8 +133,7 @@ HOME=$home xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$here/installe
   fail "quitting the installed program did not write the settings"
 printf 'LANG\tEN\nPLNT\t5\n' >"$home/.local/share/dieastrulen/settings.txt"
 
-apt_get remove "dieastrulen:$arch" dieastrulen-data >"$scratch/apt.txt" 2>&1 ||
-  { cat "$scratch/apt.txt"; fail "apt-get remove dieastrulen:$arch dieastrulen-data"; }
+remove_stamped || fail "apt-get remove dieastrulen:$arch dieastrulen-data"
 left=$(while read -r f; do if [ -e "$f" ]; then echo "$f"; fi; done <<<"$files")
 [ -z "$left" ] || fail "left after removal: $left"
 [ ! -e /usr/share/dieastrulen ] || fail "/usr/share/dieastrulen left after removal"

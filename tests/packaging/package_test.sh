@@ -76,6 +76,11 @@ done
 if objdump -p "$run/dieastrulen" | grep -q 'NEEDED *libjpeg'; then
   grep -q -x libjpeg62-turbo <<<"$depends_names" || fail "the program needs libjpeg but Depends lacks it: $depends"
 fi
+# A JPEG library linked in is shipped: its licences go into the copyright file.
+if nm "$run/dieastrulen" | grep -q ' T jpeg_CreateDecompress$'; then
+  grep -q -x 'License: IJG and BSD-3-clause and Zlib' "$source_dir/packaging/copyright" ||
+    fail "the program carries libjpeg inside, but packaging/copyright has no paragraph of libjpeg-turbo's licences"
+fi
 echo "ok: control: $arch and all, Depends: $depends"
 
 # ---- contents ------------------------------------------------------------------------------
