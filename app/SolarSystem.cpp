@@ -7,7 +7,6 @@
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
-#include "g3d/resources/ScaleVariant.h"
 #include "graflib/Graflib.h"
 
 #include <GL/gl.h>
@@ -101,12 +100,12 @@ void CSolarSystem::Run(int argc, char** argv)
 
 bool CSolarSystem::ApplyInterfaceScale(int width, int height)
 {
-    const int halves = interfaceScale.Current(width, height);
-    const bool changed = halves != globals->scaleHalves;
-    globals->scaleHalves = halves;
-    globals->screenWidth = width * 2 / halves;
-    globals->screenHeight = height * 2 / halves;
-    window->overlayScale = ScaleFactor(halves);
+    const CInterfaceScale scale = interfaceScale.Current(width, height);
+    const bool changed = scale != globals->scale;
+    globals->scale = scale;
+    globals->screenWidth = scale.LogicalSize(width);
+    globals->screenHeight = scale.LogicalSize(height);
+    window->overlayScale = scale;
     if (changed)
         gG3Dinterface->Rescale(); // nothing before the interface is first loaded
     return changed;
@@ -150,7 +149,7 @@ void CSolarSystem::InitScene()
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
     ReadSettings();
-    if (interfaceScale.chosen != 0)
+    if (interfaceScale.picked)
         ApplyInterfaceScale(window->width, window->height); // the scale the user picked last time
     std::size_t startCount = 0;
     const char* const* startOn = StartButtonsOn(startCount);

@@ -157,7 +157,7 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     DrawSatelliteNames();
     // The interface is laid out in logical pixels: the pointer is mapped back the
     // way the overlay is drawn.
-    gG3Dinterface->Mouse(mouse.x * 2 / globals->scaleHalves, mouse.y * 2 / globals->scaleHalves);
+    gG3Dinterface->Mouse(globals->scale.ToLogical(mouse.x), globals->scale.ToLogical(mouse.y));
     gG3Dinterface->Draw();
 }
 
@@ -176,8 +176,8 @@ std::vector<CLabelBox> CSolarSystem::PlaceSatelliteNames() const
             continue;
         CLabelBox box;
         // The moon's window pixel, in the overlay's logical pixels.
-        box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale;
-        box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale;
+        box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale.Factor();
+        box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale.Factor();
         // Measured as drawn: the moon's name in the current language.
         const char* name = SatelliteDisplayName(*moon.info, globals->language);
         box.width = static_cast<float>(font->TextWidth(name));
