@@ -8,15 +8,47 @@
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/Graflib.h"
+#include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 CSolarSystem gSolarSystem;
 
 namespace {
+
+// Keeps the lines reported while it is in place, to be reported later where they
+// belong in the program's output. A designed end reports them first.
+class CHeldReports : public CReportSink
+{
+public:
+    CHeldReports() : scope(std::in_place, *this) {}
+
+    void Line(const std::string& text) override { lines.push_back(text); }
+    void End() override
+    {
+        Stop();
+        Replay();
+        ReportEnd();
+    }
+    // The sink in place before takes the lines again.
+    void Stop() { scope.reset(); }
+    // Reports the kept lines through the sink in place; call after Stop.
+    void Replay()
+    {
+        for (const std::string& line : lines)
+            ReportLine(line);
+        lines.clear();
+    }
+
+private:
+    std::vector<std::string> lines;
+    std::optional<CReportScope> scope;
+};
 
 const char* const kWindowTitle = "Die Astrulen";
 const int kWindowWidth = 1024;
@@ -137,6 +169,13 @@ static void LoadDisk(CGL_Disk& disk, const CDiskFiles& files, float radius, bool
 void CSolarSystem::InitScene()
 {
     const CGL_TextureLoad load; // its faults reported once, and again on the next load
+    // The settings come first, so that the interface loads its fonts and pictures
+    // once, at the scale the user picked; what reading them reports keeps its place
+    // after the rings.
+    CHeldReports settingsReports;
+    ReadSettings();
+    settingsReports.Stop();
+    ApplyInterfaceScale(window->width, window->height); // nothing is loaded yet
     if (!gG3Dinterface->Init(kResourceFile, globals))
     {
         std::printf("***** gG3Dinterface->Init failed\n");
@@ -148,9 +187,7 @@ void CSolarSystem::InitScene()
     LoadDisk(saturnRing, gSaturnRingFiles, 42.0f, window->anaglyph);
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
-    ReadSettings();
-    if (interfaceScale.picked)
-        ApplyInterfaceScale(window->width, window->height); // the scale the user picked last time
+    settingsReports.Replay();
     std::size_t startCount = 0;
     const char* const* startOn = StartButtonsOn(startCount);
     for (std::size_t i = 0; i < startCount; ++i)

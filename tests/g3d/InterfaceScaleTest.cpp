@@ -17,7 +17,8 @@ TEST(InterfaceScale, EachScaleHasItsWordSuffixAndFactor)
         const char* suffix;
         float factor;
     } cases[] = {
-        {2, "1", "", 1.0f}, {3, "1.5", "@1.5x", 1.5f}, {4, "2", "@2x", 2.0f}, {5, "2.5", "@2.5x", 2.5f}, {6, "3", "@3x", 3.0f},
+        {2, "1", "", 1.0f},        {3, "1.5", "@1.5x", 1.5f}, {4, "2", "@2x", 2.0f},
+        {5, "2.5", "@2.5x", 2.5f}, {6, "3", "@3x", 3.0f},
     };
     std::vector<int> all;
     for (const CInterfaceScale& scale : CInterfaceScale::All())
@@ -66,11 +67,8 @@ TEST(InterfaceScale, WindowPixelsRoundDownToTheLogicalPixelHoldingTheirCentre)
         int halves;
         int logical[9]; // of window pixels -3 .. 5
     } cases[] = {
-        {2, {-3, -2, -1, 0, 1, 2, 3, 4, 5}},
-        {3, {-2, -1, -1, 0, 1, 1, 2, 3, 3}},
-        {4, {-2, -1, -1, 0, 0, 1, 1, 2, 2}},
-        {5, {-1, -1, -1, 0, 0, 1, 1, 1, 2}},
-        {6, {-1, -1, -1, 0, 0, 0, 1, 1, 1}},
+        {2, {-3, -2, -1, 0, 1, 2, 3, 4, 5}}, {3, {-2, -1, -1, 0, 1, 1, 2, 3, 3}}, {4, {-2, -1, -1, 0, 0, 1, 1, 2, 2}},
+        {5, {-1, -1, -1, 0, 0, 1, 1, 1, 2}}, {6, {-1, -1, -1, 0, 0, 0, 1, 1, 1}},
     };
     for (const auto& c : cases)
     {
@@ -130,10 +128,12 @@ TEST(InterfaceScale, WindowSizesAndTexelCountsInLogicalPixels)
     {
         int halves, window, logical;
     } sizes[] = {
-        {2, 1001, 1001}, {3, 1920, 1280}, {3, 1080, 720}, {3, 1919, 1279}, {4, 1081, 540}, {5, 1001, 400}, {6, 2160, 720},
+        {2, 1001, 1001}, {3, 1920, 1280}, {3, 1080, 720}, {3, 1919, 1279},
+        {4, 1081, 540},  {5, 1001, 400},  {6, 2160, 720},
     };
     for (const auto& c : sizes)
-        EXPECT_EQ(CInterfaceScale::FromHalves(c.halves).LogicalSize(c.window), c.logical) << c.window << " at " << c.halves;
+        EXPECT_EQ(CInterfaceScale::FromHalves(c.halves).LogicalSize(c.window), c.logical)
+            << c.window << " at " << c.halves;
     // Texels of a file made for the scale: rounded up, so that a text never measures short.
     const CInterfaceScale oneHalf = CInterfaceScale::FromHalves(3);
     EXPECT_EQ(oneHalf.TexelsToLogical(0), 0);
