@@ -182,7 +182,7 @@ void CGL_Window::SetPerspectiveMode()
     glEnable(GL_CULL_FACE);
 }
 
-// One unit per logical pixel of the overlay (overlayScale window pixels), origin at
+// One unit per logical pixel of the overlay (overlayScale.Factor() window pixels), origin at
 // the bottom-left corner; lines as wide as one logical pixel. The overlay draws flat
 // shapes in whatever winding, so nothing is culled.
 void CGL_Window::SetOrthoMode()
@@ -190,10 +190,11 @@ void CGL_Window::SetOrthoMode()
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, width / overlayScale, 0, height / overlayScale);
+    const float factor = overlayScale.Factor();
+    gluOrtho2D(0, width / factor, 0, height / factor);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glLineWidth(overlayScale);
+    glLineWidth(factor);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);

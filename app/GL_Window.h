@@ -1,5 +1,6 @@
 #pragma once
 
+#include "g3d/resources/InterfaceScale.h"
 #include "gl/GL_Camera.h"
 #include "gl/GL_SceneLighting.h"
 
@@ -33,7 +34,7 @@ public:
     CGL_Camera camera;
     CGL_SceneLighting lighting; // the light and front material this window's frames set
     bool anaglyph = false;
-    float overlayScale = 1.0f; // window pixels per logical pixel of the overlay, set by the application
+    CInterfaceScale overlayScale; // the overlay's logical pixels in window pixels, set by the application
     int windowId = 0;
     int width = 0;
     int height = 0;

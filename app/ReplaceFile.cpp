@@ -162,7 +162,8 @@ std::string TemporaryName(const std::string& name, long pid, const std::string& 
 bool ParseTemporaryName(const std::string& file, const std::string& name, CTemporaryWriter& writer)
 {
     const std::string prefix = "." + name + ".";
-    if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0 || !EndsWith(file, kTemporarySuffix))
+    if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0 ||
+        !EndsWith(file, kTemporarySuffix))
         return false;
     // pid, or pid "." host: the host may hold dots itself, the pid cannot.
     const std::string middle = file.substr(prefix.size(), file.size() - prefix.size() - std::strlen(kTemporarySuffix));

@@ -7,18 +7,48 @@
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
-#include "g3d/resources/ScaleVariant.h"
 #include "graflib/Graflib.h"
 #include "graflib/ReportSink.h"
 
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 CSolarSystem gSolarSystem;
 
 namespace {
+
+// Keeps the lines reported while it is in place, to be reported later where they
+// belong in the program's output. A designed end reports them first.
+class CHeldReports : public CReportSink
+{
+public:
+    CHeldReports() : scope(std::in_place, *this) {}
+
+    void Line(const std::string& text) override { lines.push_back(text); }
+    void End() override
+    {
+        Stop();
+        Replay();
+        ReportEnd();
+    }
+    // The sink in place before takes the lines again.
+    void Stop() { scope.reset(); }
+    // Reports the kept lines through the sink in place; call after Stop.
+    void Replay()
+    {
+        for (const std::string& line : lines)
+            ReportLine(line);
+        lines.clear();
+    }
+
+private:
+    std::vector<std::string> lines;
+    std::optional<CReportScope> scope;
+};
 
 const char* const kWindowTitle = "Die Astrulen";
 const int kWindowWidth = 1024;
@@ -102,12 +132,12 @@ void CSolarSystem::Run(int argc, char** argv)
 
 bool CSolarSystem::ApplyInterfaceScale(int width, int height)
 {
-    const int halves = interfaceScale.Current(width, height);
-    const bool changed = halves != globals->scaleHalves;
-    globals->scaleHalves = halves;
-    globals->screenWidth = width * 2 / halves;
-    globals->screenHeight = height * 2 / halves;
-    window->overlayScale = ScaleFactor(halves);
+    const CInterfaceScale scale = interfaceScale.Current(width, height);
+    const bool changed = scale != globals->scale;
+    globals->scale = scale;
+    globals->screenWidth = scale.LogicalSize(width);
+    globals->screenHeight = scale.LogicalSize(height);
+    window->overlayScale = scale;
     if (changed)
         gG3Dinterface->Rescale(); // nothing before the interface is first loaded
     return changed;
@@ -139,6 +169,13 @@ static void LoadDisk(CGL_Disk& disk, const CDiskFiles& files, float radius, bool
 void CSolarSystem::InitScene()
 {
     const CGL_TextureLoad load; // its faults reported once, and again on the next load
+    // The settings come first, so that the interface loads its fonts and pictures
+    // once, at the scale the user picked; what reading them reports keeps its place
+    // after the rings.
+    CHeldReports settingsReports;
+    ReadSettings();
+    settingsReports.Stop();
+    ApplyInterfaceScale(window->width, window->height); // nothing is loaded yet
     if (!gG3Dinterface->Init(kResourceFile, globals))
     {
         ReportLine("***** gG3Dinterface->Init failed");
@@ -150,9 +187,7 @@ void CSolarSystem::InitScene()
     LoadDisk(saturnRing, gSaturnRingFiles, 42.0f, window->anaglyph);
     LoadDisk(uranusRing, gUranusRingFiles, 40.0f, window->anaglyph);
     LoadDisk(sunHalo, gSunHaloFiles, 26.0f, window->anaglyph);
-    ReadSettings();
-    if (interfaceScale.chosen != 0)
-        ApplyInterfaceScale(window->width, window->height); // the scale the user picked last time
+    settingsReports.Replay();
     std::size_t startCount = 0;
     const char* const* startOn = StartButtonsOn(startCount);
     for (std::size_t i = 0; i < startCount; ++i)

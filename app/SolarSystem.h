@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GL_WindowEvents.h"
-#include "app/InterfaceScale.h"
+#include "app/ScaleChoice.h"
 #include "app/LabelPlacement.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
@@ -45,7 +45,7 @@ public:
     bool panelWanted = true;              // the user's choice: fact panel shown (clicks on the shown body's button)
     bool aboutOpen = false;               // the about box is open
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
-    CInterfaceScale interfaceScale;       // how much larger than its layout the interface is drawn
+    CScaleChoice interfaceScale;          // how much larger than its layout the interface is drawn
     CLabelPlacement moonLabels;           // the moon labels' buffers, kept from frame to frame
 
     // View state, degrees: the scene is turned by angleX about x, then by angleY

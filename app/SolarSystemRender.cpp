@@ -13,7 +13,7 @@
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/PixelRange.h"
-#include "g3d/resources/ScaleVariant.h"
+#include "g3d/resources/InterfaceScale.h"
 #include "gl/GL_DirectionalLight.h"
 #include "gl/GL_MatObject.h"
 
@@ -52,7 +52,7 @@ int TallestGlyph(const CGL_FontTableau& font, const char* text)
     {
         const int32_t* r = font.glyphRect[*c];
         const long long texels = static_cast<long long>(r[3]) - r[1];
-        tallest = std::max(tallest, ClampPixels(LogicalPixels(texels, font.scaleHalves)));
+        tallest = std::max(tallest, ClampPixels(font.scale.TexelsToLogical(texels)));
     }
     return tallest;
 }
@@ -225,7 +225,7 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     DrawSatelliteNames();
     // The interface is laid out in logical pixels: the pointer is mapped back the
     // way the overlay is drawn.
-    gG3Dinterface->Mouse(mouse.x * 2 / globals->scaleHalves, mouse.y * 2 / globals->scaleHalves);
+    gG3Dinterface->Mouse(globals->scale.ToLogical(mouse.x), globals->scale.ToLogical(mouse.y));
     gG3Dinterface->Draw();
 }
 
@@ -246,8 +246,8 @@ const std::vector<CLabelBox>& CSolarSystem::PlaceSatelliteNames()
             continue;
         CLabelBox box;
         // The moon's window pixel, in the overlay's logical pixels.
-        box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale;
-        box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale;
+        box.x = static_cast<float>(PixelsFromFloat(moon.winX)) / window->overlayScale.Factor();
+        box.y = static_cast<float>(PixelsFromFloat(moon.winY)) / window->overlayScale.Factor();
         // Measured as drawn: the moon's name in the current language.
         const char* name = moonLabels.names.names[i];
         box.width = static_cast<float>(font->TextWidth(name));

@@ -3,6 +3,7 @@
 #include "app/BodyInfo.h"
 #include "app/ReplaceFile.h"
 #include "app/SolarSystem.h"
+#include "g3d/resources/InterfaceScale.h"
 
 #include <cstdio>
 
@@ -24,17 +25,11 @@ void ApplyLanguage(const std::string& value, CSettings& settings)
     }
 }
 
-// The interface scales as the file writes them, from scale 1 (2 halves) on.
-const char* const kScaleWords[] = {"1", "1.5", "2", "2.5", "3"};
-const int kScaleWordCount = 5;
-
 void ApplyScale(const std::string& value, CSettings& settings)
 {
-    for (int i = 0; i < kScaleWordCount; ++i)
-    {
-        if (value == kScaleWords[i])
-            settings.scaleHalves = i + 2;
-    }
+    CInterfaceScale scale;
+    if (CInterfaceScale::FromWord(value, scale))
+        settings.scaleHalves = scale.Halves();
 }
 
 // An index without a body behind it would leave the scene with nothing to build.
@@ -68,8 +63,9 @@ std::string FormatSettings(const CSettings& settings)
     const bool known = settings.language >= 0 && settings.language < LANGUAGE_COUNT;
     text += kLanguageWords[known ? settings.language : LANGUAGE_GERMAN];
     text += "\nPLNT\t" + std::to_string(settings.bodyIndex) + "\n";
-    if (settings.scaleHalves >= 2 && settings.scaleHalves < 2 + kScaleWordCount)
-        text += std::string("SCAL\t") + kScaleWords[settings.scaleHalves - 2] + "\n";
+    const int halves = settings.scaleHalves;
+    if (halves >= CInterfaceScale::kLeastHalves && halves <= CInterfaceScale::kMostHalves)
+        text += "SCAL\t" + CInterfaceScale::FromHalves(settings.scaleHalves).Word() + "\n";
     return text;
 }
 
@@ -83,7 +79,8 @@ void CSolarSystem::ReadSettings()
     ApplySettingsLines(lines, settings);
     bodyIndex = settings.bodyIndex;
     globals->language = settings.language;
-    interfaceScale.chosen = settings.scaleHalves;
+    interfaceScale.picked = settings.scaleHalves != 0;
+    interfaceScale.chosen = CInterfaceScale::FromHalves(settings.scaleHalves);
 }
 
 // Called just before the program ends. The new file replaces the old one only once it is
@@ -94,7 +91,7 @@ void CSolarSystem::WriteSettings() const
     CSettings settings;
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
-    settings.scaleHalves = interfaceScale.chosen;
+    settings.scaleHalves = interfaceScale.picked ? interfaceScale.chosen.Halves() : 0;
     const std::string failure = ReplaceFile(std::string(kSettingsDirectory) + kSettingsFile, FormatSettings(settings));
     if (!failure.empty())
         std::printf("***** cannot write %s: %s\n", kSettingsFile, failure.c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "g3d/resources/InterfaceScale.h"
+
 // Languages of the interface; each is also the text slot a String shows.
 enum EG3DLanguage
 {
@@ -22,9 +24,8 @@ struct CG3DGlobals
     float ttFrameColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float ttBoxColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float ttFontColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    // The interface scale in halves (2: drawn at 1x; see ScaleVariant.h), set by the
-    // application. screenWidth and screenHeight are then the window's size in the
-    // logical pixels the layout uses, and fonts and pictures load the files made
-    // for the scale.
-    int scaleHalves = 2;
+    // The interface scale, set by the application. screenWidth and screenHeight are
+    // then the window's size in the logical pixels the layout uses, and fonts and
+    // pictures load the files made for the scale.
+    CInterfaceScale scale;
 };

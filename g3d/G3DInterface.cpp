@@ -197,5 +197,5 @@ CG3DResourceList* CG3DInterface::ResourceList()
 void CG3DInterface::Rescale()
 {
     if (gResourceList != nullptr && gG3DGlobals != nullptr)
-        gResourceList->Rescale(gG3DGlobals->scaleHalves);
+        gResourceList->Rescale(gG3DGlobals->scale);
 }

@@ -18,6 +18,7 @@
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
+#include "gl/GL_Texture.h"
 #include "graflib/ReportSink.h"
 
 #include <set>
@@ -75,14 +76,15 @@ void CG3DResourceList::Load(const std::string& path)
     }
 }
 
-void CG3DResourceList::Rescale(int halves)
+void CG3DResourceList::Rescale(CInterfaceScale scale)
 {
+    const CGL_TextureLoad load; // part of the caller's load when it has one open
     for (CG3DResource* r : resources)
     {
         if (r->type == ERES_FONT)
-            static_cast<CG3DResourceFont*>(r)->Rescale(halves);
+            static_cast<CG3DResourceFont*>(r)->Rescale(scale);
         else if (r->type == ERES_TABLEAU)
-            static_cast<CG3DResourceTableau*>(r)->Rescale(halves);
+            static_cast<CG3DResourceTableau*>(r)->Rescale(scale);
     }
     // Pictures cut from a sheet take their texture coordinates from its new files.
     for (CG3DResource* r : resources)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "g3d/G3DColor.h"
+#include "g3d/resources/InterfaceScale.h"
 
 #include <deque>
 #include <functional>
@@ -71,9 +72,10 @@ public:
     // Fonts take the screen height, the root the window size; the tree is laid out.
     void Update();
     // Loads every font and picture of the current load again for the interface
-    // scale halves (fonts and pictures made for it, ScaleVariant.h), then lays the
-    // tree out; the tree and its state stay as they are.
-    void Rescale(int halves);
+    // scale (fonts and pictures made for it, InterfaceScale.h), then lays the tree
+    // out; the tree and its state stay as they are. A load of its own, like the
+    // interface's first (CGL_TextureLoad): its faults are reported once.
+    void Rescale(CInterfaceScale scale);
 
     // Draws the tree: FRONTDRAW links, the whole tree, BACKDRAW links (tooltips).
     void Draw();

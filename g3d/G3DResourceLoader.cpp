@@ -458,9 +458,9 @@ void CG3DResourceLoader::Files(const CTokenLine& line)
     {
         CG3DResourceTableau& tableau = static_cast<CG3DResourceTableau&>(owner);
         if (Count(line) == 2)
-            tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr, Globals().scaleHalves);
+            tableau.LoadFiles(dir, line.tokens[1].c_str(), nullptr, Globals().scale);
         else if (Count(line) == 3)
-            tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str(), Globals().scaleHalves);
+            tableau.LoadFiles(dir, line.tokens[1].c_str(), line.tokens[2].c_str(), Globals().scale);
         else
             Notice(line, "FILES of a TABL names one or two files: the line is ignored");
     }
@@ -468,7 +468,7 @@ void CG3DResourceLoader::Files(const CTokenLine& line)
     {
         Reads(line, 3);
         static_cast<CG3DResourceFont&>(owner).LoadFiles(dir + line.tokens[1], line.tokens[2], Globals().screenHeight,
-                                                        Globals().scaleHalves);
+                                                        Globals().scale);
     }
     else
     {

@@ -33,8 +33,3 @@ std::string SizeText(int w, int h)
 {
     return std::to_string(w) + "x" + std::to_string(h);
 }
-
-std::string ScaleText(int halves)
-{
-    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
-}

@@ -30,5 +30,3 @@ std::string TypeWord(int type);
 
 // "800x600".
 std::string SizeText(int w, int h);
-// "1.5" for 3 halves.
-std::string ScaleText(int halves);

@@ -194,31 +194,41 @@ bool CDataBaker::BakeSunFrames()
 
 namespace {
 
-// The interface scales above 1 that get text and pictures of their own, made at the
-// size shown: twice the scale (a whole number, so every size below is exact) and the
-// suffix that the files for the scale carry after their base name.
-struct CInterfaceScale
-{
-    int twice;
-    const char* suffix;
-};
-const CInterfaceScale kInterfaceScales[] = {{3, "@1.5x"}, {4, "@2x"}, {5, "@2.5x"}, {6, "@3x"}};
-
-// A font's three files for the given name in Resource/fonts/.
-bool WriteFontFiles(const CBakedFont& font, const std::string& name,
+// A font's three files for the given name and scale.
+bool WriteFontFiles(const CBakedFont& font, const std::string& name, const CInterfaceScale& scale,
                     const std::function<std::string(const std::string&)>& output)
 {
     // The glyphs are white; the alpha image carries their shapes.
     CBakeImage white(font.alpha.width, font.alpha.height, 3);
     std::fill(white.pixels.begin(), white.pixels.end(), 255);
-    const std::string base = std::string("Resource/fonts/");
-    const std::string glyphPath = output(base + name + ".tga");
+    const std::vector<std::string> files = BakedFontFiles(name, scale);
+    const std::string glyphPath = output(files[0]);
     return MakeParentFolder(glyphPath) && WriteTgaImage(glyphPath, white, true) &&
-           WriteTgaImage(output(base + "A_" + name + ".tga"), font.alpha, true) &&
-           WriteBytes(output(base + "R_" + name + ".bin"), GlyphMetricsBytes(font.rects));
+           WriteTgaImage(output(files[1]), font.alpha, true) &&
+           WriteBytes(output(files[2]), GlyphMetricsBytes(font.rects));
 }
 
 } // namespace
+
+std::vector<CInterfaceScale> BakedScales()
+{
+    std::vector<CInterfaceScale> scales = CInterfaceScale::All();
+    scales.erase(scales.begin()); // scale 1: the files themselves
+    return scales;
+}
+
+std::vector<std::string> BakedFontFiles(const std::string& name, const CInterfaceScale& scale)
+{
+    const std::string base = "Resource/fonts/";
+    const std::string scaled = name + scale.Suffix();
+    return {base + scaled + ".tga", base + "A_" + scaled + ".tga", base + "R_" + scaled + ".bin"};
+}
+
+std::vector<std::string> BakedSheetFiles(const std::string& name, const CInterfaceScale& scale)
+{
+    const std::string base = "Resource/gui/";
+    return {base + scale.FileName(name + ".tga"), base + scale.FileName("A_" + name + ".tga")};
+}
 
 bool CDataBaker::BakeFonts()
 {
@@ -247,19 +257,19 @@ bool CDataBaker::BakeFonts()
             std::printf("***** %s\n", error.c_str());
             return false;
         }
-        if (!WriteFontFiles(font, job.name, output))
+        if (!WriteFontFiles(font, job.name, CInterfaceScale(), output))
             return false;
         // Each scale's glyphs are rasterised at the size shown, in the scale-1 font's
         // cells times the scale, so that text lays out as at scale 1.
-        for (const CInterfaceScale& scale : kInterfaceScales)
+        for (const CInterfaceScale& scale : BakedScales())
         {
             CBakedFont scaled;
-            if (!BakeScaledFont(path, job.pixelSize, scale.twice, font, scaled, error))
+            if (!BakeScaledFont(path, job.pixelSize, scale.Halves(), font, scaled, error))
             {
                 std::printf("***** %s\n", error.c_str());
                 return false;
             }
-            if (!WriteFontFiles(scaled, job.name + std::string(scale.suffix), output))
+            if (!WriteFontFiles(scaled, job.name, scale, output))
                 return false;
         }
     }
@@ -290,12 +300,13 @@ bool BodyBarMaps(const std::string& mapFolder, int width, std::vector<CBakeImage
     return true;
 }
 
-bool WriteSheet(const CPicture& sheet, const std::string& name,
+bool WriteSheet(const CPicture& sheet, const std::string& name, const CInterfaceScale& scale,
                 const std::function<std::string(const std::string&)>& output)
 {
-    const std::string colourPath = output("Resource/gui/" + name + ".tga");
+    const std::vector<std::string> files = BakedSheetFiles(name, scale);
+    const std::string colourPath = output(files[0]);
     return MakeParentFolder(colourPath) && WriteTgaImage(colourPath, sheet.colour, true) &&
-           WriteTgaImage(output("Resource/gui/A_" + name + ".tga"), sheet.alpha, true);
+           WriteTgaImage(output(files[1]), sheet.alpha, true);
 }
 
 } // namespace
@@ -307,14 +318,15 @@ bool CDataBaker::BakeGuiPictures()
                 "2.5 and 3\n");
     std::vector<CBakeImage> maps;
     std::vector<bool> lit;
-    if (!BodyBarMaps(mapFolder, 512, maps, lit) || !WriteSheet(BodyBarSheet(maps, lit), "bodies", output))
+    if (!BodyBarMaps(mapFolder, 512, maps, lit) ||
+        !WriteSheet(BodyBarSheet(maps, lit), "bodies", CInterfaceScale(), output))
         return false;
     // The larger pictures are drawn from maps twice as fine, so that even at scale 3 a
     // map pixel is no larger than a picture pixel.
     if (!BodyBarMaps(mapFolder, 1024, maps, lit))
         return false;
-    for (const CInterfaceScale& scale : kInterfaceScales)
-        if (!WriteSheet(BodyBarSheet(maps, lit, scale.twice), std::string("bodies") + scale.suffix, output))
+    for (const CInterfaceScale& scale : BakedScales())
+        if (!WriteSheet(BodyBarSheet(maps, lit, scale.Halves()), "bodies", scale, output))
             return false;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "g3d/resources/InterfaceScale.h"
+
 #include <string>
 #include <vector>
 
@@ -36,3 +38,12 @@ private:
     // The full path of a file to write, noted as written.
     std::string Output(const std::string& relative);
 };
+
+// The interface scales above 1: fonts and interface pictures are baked for each of
+// them too, rasterised at the size shown.
+std::vector<CInterfaceScale> BakedScales();
+// The runtime-relative files written for font name at a scale: glyph image, alpha
+// image, metrics; and for the interface picture sheet name: colour, alpha. They are
+// the files the viewer loads for the scale.
+std::vector<std::string> BakedFontFiles(const std::string& name, const CInterfaceScale& scale);
+std::vector<std::string> BakedSheetFiles(const std::string& name, const CInterfaceScale& scale);

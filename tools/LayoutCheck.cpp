@@ -1,7 +1,6 @@
 #include "tools/LayoutCheck.h"
 
 #include "g3d/G3DResourceList.h"
-#include "g3d/resources/ScaleVariant.h"
 #include "tools/CheckReport.h"
 #include "tools/CheckedView.h"
 #include "tools/LayoutWalk.h"
@@ -108,14 +107,14 @@ CLayoutCheck::CLayoutCheck(const std::string& path, const CResourceLocations& wh
         loadReports.insert(entry);
 }
 
-void CLayoutCheck::Check(int w, int h, int halves)
+void CLayoutCheck::Check(int w, int h, const CInterfaceScale& scale)
 {
-    const int logicalW = w * 2 / halves;
-    const int logicalH = h * 2 / halves;
-    const std::string size = halves == kScaleOneHalves ? SizeText(w, h)
-                                                       : SizeText(w, h) + " at scale " + ScaleText(halves) + " (" +
-                                                             SizeText(logicalW, logicalH) + " logical pixels)";
-    CWindowFreeLoad load(path, logicalW, logicalH, halves);
+    const int logicalW = scale.LogicalSize(w);
+    const int logicalH = scale.LogicalSize(h);
+    const std::string size = scale.IsOne() ? SizeText(w, h)
+                                           : SizeText(w, h) + " at scale " + scale.Word() + " (" +
+                                                 SizeText(logicalW, logicalH) + " logical pixels)";
+    CWindowFreeLoad load(path, logicalW, logicalH, scale);
     ReportLoad(load.output, size);
     CG3DResourceList& list = load.List();
     if (!load.ok || list.root == nullptr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "g3d/resources/InterfaceScale.h"
+
 #include <set>
 #include <string>
 
@@ -25,8 +27,8 @@ public:
     CLayoutCheck(const std::string& path, const CResourceLocations& where, CCheckReport& report,
                  const std::string& firstLoad, std::set<std::string> reportedFiles);
 
-    // A window of w x h pixels at the interface scale halves.
-    void Check(int w, int h, int halves);
+    // A window of w x h pixels at the interface scale.
+    void Check(int w, int h, const CInterfaceScale& scale);
 
 private:
     std::string path;

@@ -4,7 +4,7 @@
 // viewer shows), LayoutWalk (what the draw pass places) and LayoutCheck.
 #include "tools/ResourceChecker.h"
 
-#include "app/InterfaceScale.h"
+#include "app/ScaleChoice.h"
 #include "g3d/G3DGlobals.h"
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DResChild.h"
@@ -12,7 +12,7 @@
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceRoot.h"
 #include "g3d/resources/G3DResourceTableau.h"
-#include "g3d/resources/ScaleVariant.h"
+#include "g3d/resources/InterfaceScale.h"
 #include "tools/CheckReport.h"
 #include "tools/CheckedView.h"
 #include "tools/LayoutCheck.h"
@@ -114,9 +114,12 @@ int CheckResourceFiles(const CCheckOptions& options, std::string& out)
             CLayoutCheck layout(options.file, where, report, load.output, std::move(missingFiles));
             for (const auto& [w, h] : sizes)
             {
-                const int most = options.everyScale ? CInterfaceScale::Largest(w, h) : kScaleOneHalves;
-                for (int halves = kScaleOneHalves; halves <= most; ++halves)
-                    layout.Check(w, h, halves);
+                const CInterfaceScale most = options.everyScale ? CScaleChoice::Largest(w, h) : CInterfaceScale();
+                for (const CInterfaceScale& scale : CInterfaceScale::All())
+                {
+                    if (scale.Halves() <= most.Halves())
+                        layout.Check(w, h, scale);
+                }
             }
         }
     }

@@ -27,13 +27,13 @@ private:
 
 } // namespace
 
-CWindowFreeLoad::CWindowFreeLoad(const std::string& path, int width, int height, int halves)
+CWindowFreeLoad::CWindowFreeLoad(const std::string& path, int width, int height, CInterfaceScale scale)
     : globals(new CG3DGlobals), previousGlobals(gG3DGlobals), previousLineCount(CG3DResourceLoader::lineCounter),
       list(new CG3DResourceList)
 {
     globals->screenWidth = width;
     globals->screenHeight = height;
-    globals->scaleHalves = halves;
+    globals->scale = scale;
     gG3DGlobals = globals.get();
     // Placements of an earlier load must not take part in this one.
     CG3DResChild::LastObject = nullptr;

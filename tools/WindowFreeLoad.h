@@ -1,5 +1,7 @@
 #pragma once
 
+#include "g3d/resources/InterfaceScale.h"
+
 #include <memory>
 #include <string>
 
@@ -12,9 +14,9 @@ struct CG3DGlobals;
 class CWindowFreeLoad
 {
 public:
-    // width x height: the window in logical pixels; halves: the interface scale
-    // (2: 1x), for which fonts and pictures are loaded.
-    CWindowFreeLoad(const std::string& path, int width, int height, int halves = 2);
+    // width x height: the window in logical pixels; scale: the interface scale for
+    // which fonts and pictures are loaded.
+    CWindowFreeLoad(const std::string& path, int width, int height, CInterfaceScale scale = CInterfaceScale());
     ~CWindowFreeLoad();
     CWindowFreeLoad(const CWindowFreeLoad&) = delete;
     CWindowFreeLoad& operator=(const CWindowFreeLoad&) = delete;

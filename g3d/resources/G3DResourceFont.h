@@ -18,9 +18,9 @@ public:
 
     // Loads the font's files (its FILES line: directory, name) for the scale, and
     // keeps where they are for a later change of scale.
-    bool LoadFiles(const std::string& directory, const std::string& name, int screenHeight, int halves);
+    bool LoadFiles(const std::string& directory, const std::string& name, int screenHeight, CInterfaceScale wanted);
     // Loads the font again for another scale, when it was loaded from files.
-    void Rescale(int halves);
+    void Rescale(CInterfaceScale wanted);
     // The FILES line's folder (with the resource directory) and font name; empty
     // for a font not loaded from files.
     const std::string& FontDirectory() const { return fontDirectory; }

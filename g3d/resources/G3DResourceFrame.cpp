@@ -1,5 +1,4 @@
 #include "g3d/resources/G3DResourceFrame.h"
-#include "g3d/resources/ScaleVariant.h"
 
 #include "g3d/G3DGlobals.h"
 
@@ -19,10 +18,11 @@ CG3DResourceFrame::CG3DResourceFrame(int typeCode) : CG3DResource(typeCode)
 void CG3DResourceClipframe::Draw(CG3DPos& pos)
 {
     // The scissor box is in window pixels; the frame's rectangle in logical ones.
-    const int halves = gG3DGlobals != nullptr ? gG3DGlobals->scaleHalves : kScaleOneHalves;
-    const auto pixels = [halves](int logical) { return logical * halves / kScaleOneHalves; };
+    const CInterfaceScale scale = gG3DGlobals != nullptr ? gG3DGlobals->scale : CInterfaceScale();
+    const CWindowSpan x = WindowSpan(scale, frect.x1, frect.x2);
+    const CWindowSpan y = WindowSpan(scale, frect.y1, frect.y2);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(pixels(frect.x1), pixels(frect.y1), pixels(frect.Width()), pixels(frect.Height()));
+    glScissor(x.start, y.start, x.size, y.size);
     CG3DResource::Draw(pos);
     glDisable(GL_SCISSOR_TEST);
 }

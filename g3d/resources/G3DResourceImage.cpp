@@ -1,7 +1,6 @@
 #include "g3d/resources/G3DResourceImage.h"
 
 #include "g3d/resources/G3DResourceTableau.h"
-#include "g3d/resources/ScaleVariant.h"
 
 #include <GL/gl.h>
 
@@ -14,7 +13,7 @@ void CG3DResourceImage::SetReference(CG3DResource* ref)
     const float h = static_cast<float>(tableau->textureHeight);
     // The rectangles are given in pixels of the 1x picture; a picture made for a
     // scale holds k texels per such pixel.
-    const float k = ScaleFactor(tableau->scaleHalves);
+    const float k = tableau->scale.Factor();
     if (w <= 0.0f || h <= 0.0f)
         return;
     for (int i = 0; i < kRectCount; ++i)

@@ -5,16 +5,17 @@
 
 #include <cstdio>
 
-bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFile, const char* alphaFile, int halves)
+bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFile, const char* alphaFile,
+                                    CInterfaceScale wanted)
 {
     directory = dir;
     imageName = imageFile ? imageFile : "";
     alphaName = alphaFile ? alphaFile : "";
-    scaleHalves = kScaleOneHalves;
-    if (halves != kScaleOneHalves)
+    scale = CInterfaceScale();
+    if (!wanted.IsOne())
     {
-        const std::string image = ScaledFileName(imageName, halves);
-        const std::string alpha = alphaName.empty() ? std::string() : ScaledFileName(alphaName, halves);
+        const std::string image = wanted.FileName(imageName);
+        const std::string alpha = alphaName.empty() ? std::string() : wanted.FileName(alphaName);
         // A picture without an alpha file asks for its image twice.
         const std::string missing = FirstMissing({directory + image, directory + (alpha.empty() ? image : alpha)});
         if (!missing.empty())
@@ -22,7 +23,7 @@ bool CG3DResourceTableau::LoadFiles(const std::string& dir, const char* imageFil
             ReportLine("***** " + missing + ": missing; the picture " + imageName + " is drawn magnified");
             return LoadScaled(imageName, alphaName);
         }
-        scaleHalves = halves;
+        scale = wanted;
         return LoadScaled(image, alpha);
     }
     return LoadScaled(imageName, alphaName);
@@ -37,10 +38,10 @@ bool CG3DResourceTableau::LoadScaled(const std::string& image, const std::string
     return LoadTextureTga2D(imagePath.c_str(), alphaPath.c_str(), false, false);
 }
 
-void CG3DResourceTableau::Rescale(int halves)
+void CG3DResourceTableau::Rescale(CInterfaceScale wanted)
 {
     if (imageName.empty())
         return;
     DeleteTexture();
-    LoadFiles(directory, imageName.c_str(), alphaName.empty() ? nullptr : alphaName.c_str(), halves);
+    LoadFiles(directory, imageName.c_str(), alphaName.empty() ? nullptr : alphaName.c_str(), wanted);
 }

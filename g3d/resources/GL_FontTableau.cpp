@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -49,18 +50,19 @@ CGL_FontTableau::CFiles CGL_FontTableau::Files(const std::string& directory, con
     return CFiles{base + name + ".tga", base + "A_" + name + ".tga", base + "R_" + name + ".bin"};
 }
 
-bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves)
+bool CGL_FontTableau::LoadFont(const std::string& directory, const std::string& name, int screenHeight,
+                               CInterfaceScale wanted)
 {
     CFiles files = Files(directory, name);
-    scaleHalves = kScaleOneHalves;
-    if (halves != kScaleOneHalves)
+    scale = CInterfaceScale();
+    if (!wanted.IsOne())
     {
-        const CFiles scaled = Files(directory, name + ScaleSuffix(halves));
+        const CFiles scaled = Files(directory, name + wanted.Suffix());
         const std::string missing = FirstMissing({scaled.glyphs, scaled.alpha, scaled.metrics});
         if (missing.empty())
         {
             files = scaled;
-            scaleHalves = halves;
+            scale = wanted;
         }
         else
             ReportLine("***** " + missing + ": missing; the font " + name + " is drawn magnified");
@@ -72,6 +74,7 @@ bool CGL_FontTableau::LoadFontFiles(const char* glyphImage, const char* alphaIma
 {
     if (!LoadTextureTga2D(glyphImage, alphaImage, false, false))
     {
+        ClearMetrics();
         ReportLine("***** Font loading failed");
         return false;
     }
@@ -111,6 +114,15 @@ int CGL_FontTableau::EmptyGlyphsOutside(int width, int height)
     }
     ComputeTexCoords();
     return outside;
+}
+
+void CGL_FontTableau::ClearMetrics()
+{
+    std::memset(glyphRect, 0, sizeof glyphRect);
+    std::memset(glyphTex, 0, sizeof glyphTex);
+    std::memset(inkRect, 0, sizeof inkRect);
+    std::memset(inkTex, 0, sizeof inkTex);
+    glyphAlpha.clear();
 }
 
 void CGL_FontTableau::SetGlyphMetrics(const unsigned char* bytes, size_t count)
@@ -170,12 +182,12 @@ int CGL_FontTableau::TextWidth(const char* text) const
     int64_t width = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p)
         width += Extent(glyphRect[*p][0], glyphRect[*p][2]);
-    return ClampPixels(LogicalPixels(ClampPixels(width), scaleHalves));
+    return ClampPixels(scale.TexelsToLogical(ClampPixels(width)));
 }
 
 int CGL_FontTableau::LineHeight() const
 {
-    return ClampPixels(LogicalPixels(ClampPixels(Extent(glyphRect[' '][1], glyphRect[' '][3])), scaleHalves));
+    return ClampPixels(scale.TexelsToLogical(ClampPixels(Extent(glyphRect[' '][1], glyphRect[' '][3]))));
 }
 
 void CGL_FontTableau::DrawText(const char* text, int x, int y) const
@@ -207,8 +219,8 @@ float CGL_FontTableau::DrawGlyphs(const char* text, float x, float glY) const
     if (text == nullptr || *text == 0)
         return x;
     // Logical pixels per texel; 1 for a font drawn one texel per pixel.
-    const float k = 2.0f / static_cast<float>(scaleHalves);
-    if (scaleHalves != kScaleOneHalves)
+    const float k = 1.0f / scale.Factor();
+    if (!scale.IsOne())
     {
         x = std::round(x / k) * k;
         glY = std::round(glY / k) * k;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "g3d/resources/InterfaceScale.h"
 #include "gl/GL_Texture.h"
 
 // A bitmap font: one RGBA texture holding all glyphs and the pixel rectangle of
@@ -25,9 +26,10 @@ public:
     static const size_t kMetricsBytes = 16 * kGlyphCount;
 
     int screenHeight = 0; // window height turning GUI y into GL y
-    // Texels per logical pixel in halves: 2 for a font drawn one texel per pixel,
-    // 3 for glyphs rasterised for scale 1.5, ... Metrics divide by it.
-    int scaleHalves = 2;
+    // The scale the loaded files were made for: texels per logical pixel (1 for a
+    // font drawn one texel per pixel, 1.5 for glyphs rasterised for scale 1.5, ...).
+    // Metrics divide by it.
+    CInterfaceScale scale;
     int32_t glyphRect[kGlyphCount][4] = {}; // x1, y1, x2, y2 in glyph-image pixels
     float glyphTex[kGlyphCount][4] = {};    // s1 = x1/W, t1 = y2/H, s2 = x2/W, t2 = y1/H
     // The part of each glyph's rectangle that drawing it can change (GlyphInk.h),
@@ -43,14 +45,17 @@ public:
     };
     static CFiles Files(const std::string& directory, const std::string& name);
 
-    // Loads D/N.tga, D/A_N.tga and D/R_N.bin; for a scale other than 1 (halves)
-    // the font's files made for it (ScaleVariant.h). Where one of those is missing,
-    // one "*****" line names it and the 1x font is loaded, to be drawn magnified.
-    bool LoadFont(const std::string& directory, const std::string& name, int screenHeight, int halves = 2);
+    // Loads D/N.tga, D/A_N.tga and D/R_N.bin; for a scale other than 1 the font's
+    // files made for it (InterfaceScale.h). Where one of those is missing, one "*****"
+    // line names it and the 1x font is loaded, to be drawn magnified. Whatever fails,
+    // nothing of an earlier load stays: see LoadFontFiles.
+    bool LoadFont(const std::string& directory, const std::string& name, int screenHeight,
+                  CInterfaceScale wanted = CInterfaceScale());
     // False with "***** Font loading failed" when the images give no texture (the
-    // glyph table then stays all zero: texts measure 0 and draw nothing). A missing
-    // metrics file prints "***** file error: <path>" and ends the program through
-    // ReportEnd (the fault status); a short one leaves the codes it does not reach at zero. A metrics
+    // glyph table is then all zero, whatever an earlier load left in it: texts
+    // measure 0 and draw nothing). A missing metrics file prints "***** file error: <path>"
+    // and ends the program through ReportEnd (the fault status); a short one leaves the
+    // codes it does not reach at zero. A metrics
     // file of another size than 4096 bytes, and glyphs outside the glyph image
     // (which are left empty), are reported with the metrics path.
     bool LoadFontFiles(const char* glyphImage, const char* alphaImage, const char* metricsFile, int screenHeight);
@@ -81,6 +86,7 @@ public:
     float DrawGlyphs(const char* text, float x, float glY) const;
 
 private:
+    void ClearMetrics();
     void ComputeTexCoords();
     // Reads the alpha of the font's texture back, as drawing samples it; none
     // without a texture (window-free loading).

@@ -199,7 +199,7 @@ TEST(MoonLabels, ALabelHasTheSameLogicalSizeAtEveryScale)
     for (const CScaleCase& c : scales)
     {
         gWindow.Reshape(c.width, c.height);
-        ASSERT_EQ(gSolarSystem.globals->scaleHalves, c.halves) << c.width << " x " << c.height;
+        ASSERT_EQ(gSolarSystem.globals->scale.Halves(), c.halves) << c.width << " x " << c.height;
         RunView(saturn, 2, false); // the first frame projects the moons
         for (const auto& [moon, box] : BoxesByMoon())
         {

@@ -56,7 +56,7 @@ TEST(ScaledInterface, AClickAtEachButtonsCentreInWindowPixelsHitsItAtEveryScale)
     for (const CScaleCase& c : kScales)
     {
         gWindow.Reshape(c.width, c.height);
-        ASSERT_EQ(gGlobals.scaleHalves, c.halves) << c.width << " x " << c.height;
+        ASSERT_EQ(gGlobals.scale.Halves(), c.halves) << c.width << " x " << c.height;
         EXPECT_EQ(gGlobals.screenWidth, c.width * 2 / c.halves);
         int buttons = 0;
         for (std::size_t i = 0; i < count; ++i)
@@ -120,7 +120,7 @@ TEST(ScaledInterface, TextAtScaleTwoIsAsSharpAsAtScaleOne)
     {
         const CScaleCase& c = cases[k];
         gWindow.Reshape(c.width, c.height);
-        ASSERT_EQ(gGlobals.scaleHalves, c.halves);
+        ASSERT_EQ(gGlobals.scale.Halves(), c.halves);
         gWindow.RenderFrame();
         const CG3DResChild* label = gGui.SearchChild("TextRotationBt");
         ASSERT_NE(label, nullptr);

@@ -192,6 +192,29 @@ TEST_F(FontLoad, MissingImageFailsWithMessageAndMeasuresZero)
     EXPECT_EQ(font.LineHeight(), 0);
 }
 
+// A change of scale whose glyph image is there but cannot be decoded leaves nothing
+// of the scale before: texts measure 0 and draw nothing, as for a first load.
+TEST_F(FontLoad, AScaledImageThatFailsToDecodeLeavesNoMetricsOfTheEarlierScale)
+{
+    CGL_FontTableau font = LoadFixture("tiny");
+    ASSERT_GT(font.TextWidth("A"), 0);
+    const std::string dir = fontfixture::Write(folder, "tiny@2x");
+    folder.Write("tiny@2x.tga", "not a TGA image");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(font.LoadFont(dir, "tiny", kWindow, CInterfaceScale::FromHalves(4)));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("***** Font loading failed\n"), std::string::npos);
+    EXPECT_EQ(font.TextWidth("A A"), 0);
+    EXPECT_EQ(font.LineHeight(), 0);
+    for (int c = 0; c < CGL_FontTableau::kGlyphCount; ++c)
+        for (int k = 0; k < 4; ++k)
+        {
+            EXPECT_EQ(font.glyphRect[c][k], 0) << c;
+            EXPECT_EQ(font.inkRect[c][k], 0) << c;
+            EXPECT_EQ(font.glyphTex[c][k], 0.0f) << c;
+            EXPECT_EQ(font.inkTex[c][k], 0.0f) << c;
+        }
+}
+
 TEST_F(FontLoadDeathTest, MissingMetricsFileEndsTheProgramWithTheFaultStatus)
 {
     testing::FLAGS_gtest_death_test_style = "threadsafe";

@@ -1,5 +1,7 @@
 // The bake tool's pure functions: map repair and resampling, glyph packing, the metrics file.
 
+#include "g3d/resources/GL_FontTableau.h"
+#include "tools/DataBaker.h"
 #include "tools/FontBaker.h"
 #include "tools/MapRepair.h"
 #include "tools/MapResampler.h"
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -180,4 +184,25 @@ TEST(GlyphMetricsBytes, StoresFourLittleEndianIntegersPerCode)
     const unsigned char umlaut[16] = {4, 3, 2, 1, 17, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x2C, 1, 0, 0};
     EXPECT_TRUE(std::equal(umlaut, umlaut + 16, bytes.begin() + 16 * 0xE4));
     EXPECT_TRUE(std::all_of(bytes.begin() + 16, bytes.begin() + 16 * 0xE4, [](unsigned char b) { return b == 0; }));
+}
+
+// The baker names the files of each scale by the rules the viewer loads them by: every
+// scale above 1, and for each the font and picture files the loaders ask for.
+TEST(BakedScales, AreTheViewersScalesAboveOneInTheFilesItLoads)
+{
+    std::vector<CInterfaceScale> above;
+    for (const CInterfaceScale& scale : CInterfaceScale::All())
+        if (!scale.IsOne())
+            above.push_back(scale);
+    EXPECT_EQ(BakedScales(), above);
+    for (const CInterfaceScale& scale : CInterfaceScale::All())
+    {
+        const CGL_FontTableau::CFiles font = CGL_FontTableau::Files("Resource/fonts", "sans14" + scale.Suffix());
+        EXPECT_EQ(BakedFontFiles("sans14", scale), (std::vector<std::string>{font.glyphs, font.alpha, font.metrics}));
+        // The sheet's FILES line names bodies.tga and A_bodies.tga in Resource/gui/.
+        EXPECT_EQ(BakedSheetFiles("bodies", scale),
+                  (std::vector<std::string>{"Resource/gui/" + scale.FileName("bodies.tga"),
+                                            "Resource/gui/" + scale.FileName("A_bodies.tga")}));
+    }
+    EXPECT_EQ(BakedSheetFiles("bodies", CInterfaceScale::FromHalves(5))[1], "Resource/gui/A_bodies@2.5x.tga");
 }

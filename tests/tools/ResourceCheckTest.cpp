@@ -7,7 +7,7 @@
 #include "common/ScratchDir.h"
 #include "g3d/resources/G3DResource.h"
 #include "tools/ResourceChecker.h"
-#include "g3d/resources/ScaleVariant.h"
+#include "g3d/resources/InterfaceScale.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ protected:
         // The picture made for each larger interface scale, as the baker makes them.
         for (int halves = 3; halves <= 6; ++halves)
         {
-            const std::string suffix = ScaleSuffix(halves);
+            const std::string suffix = CInterfaceScale::FromHalves(halves).Suffix();
             dir.Write("pic" + suffix + ".tga", Tga(4 * halves, 2 * halves, 24, 200));
             dir.Write("A_pic" + suffix + ".tga", Tga(4 * halves, 2 * halves, 8, 255));
         }

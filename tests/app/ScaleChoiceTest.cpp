@@ -1,7 +1,6 @@
-// The interface scale: what a window allows, what its height asks for, and the
-// user's steps.
-#include "app/InterfaceScale.h"
-#include "g3d/resources/ScaleVariant.h"
+// The choice of interface scale: what a window allows, what its height asks for, and
+// the user's steps.
+#include "app/ScaleChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -27,37 +26,36 @@ TEST(InterfaceScale, WindowSizesAllowAndAskForTheirScales)
 {
     for (const CWindowCase& c : kWindows)
     {
-        EXPECT_EQ(CInterfaceScale::Largest(c.width, c.height), c.largest) << c.width << " x " << c.height;
-        EXPECT_EQ(CInterfaceScale::Automatic(c.width, c.height), c.automatic) << c.width << " x " << c.height;
-        CInterfaceScale scale;
-        EXPECT_EQ(scale.Current(c.width, c.height), c.automatic) << c.width << " x " << c.height;
+        EXPECT_EQ(CScaleChoice::Largest(c.width, c.height).Halves(), c.largest) << c.width << " x " << c.height;
+        EXPECT_EQ(CScaleChoice::Automatic(c.width, c.height).Halves(), c.automatic) << c.width << " x " << c.height;
+        CScaleChoice choice;
+        EXPECT_EQ(choice.Current(c.width, c.height).Halves(), c.automatic) << c.width << " x " << c.height;
     }
 }
 
 TEST(InterfaceScale, StepsStayWithinWhatTheWindowAllowsAndBecomeTheUsersPick)
 {
-    CInterfaceScale scale;
+    CScaleChoice scale;
     EXPECT_TRUE(scale.Step(+1, 1920, 1080)); // 1.5 -> 2
-    EXPECT_EQ(scale.chosen, 4);
+    EXPECT_EQ(scale.chosen.Halves(), 4);
     EXPECT_FALSE(scale.Step(+1, 1920, 1080)); // 2 is the most 1920 x 1080 allows
-    EXPECT_EQ(scale.Current(1920, 1080), 4);
+    EXPECT_EQ(scale.Current(1920, 1080).Halves(), 4);
     // The pick stays across window sizes, as far as each allows it.
-    EXPECT_EQ(scale.Current(1024, 768), 2);
-    EXPECT_EQ(scale.Current(3840, 2160), 4);
+    EXPECT_EQ(scale.Current(1024, 768).Halves(), 2);
+    EXPECT_EQ(scale.Current(3840, 2160).Halves(), 4);
     EXPECT_TRUE(scale.Step(-1, 3840, 2160));
     EXPECT_TRUE(scale.Step(-1, 3840, 2160));
     EXPECT_FALSE(scale.Step(-1, 3840, 2160));
-    EXPECT_EQ(scale.chosen, 2);
-    EXPECT_EQ(scale.Current(3840, 2160), 2); // a pick of 1 holds on a large window too
+    EXPECT_EQ(scale.chosen.Halves(), 2);
+    EXPECT_EQ(scale.Current(3840, 2160).Halves(), 2); // a pick of 1 holds on a large window too
 }
 
 TEST(InterfaceScale, ScaleOneCannotGoLowerAndAWindowBelow960x540StaysAtOne)
 {
-    CInterfaceScale scale;
+    CScaleChoice scale;
     EXPECT_FALSE(scale.Step(-1, 800, 600));
     EXPECT_FALSE(scale.Step(+1, 800, 600));
-    EXPECT_EQ(scale.chosen, 0); // no step taken: the choice stays automatic
-    EXPECT_FLOAT_EQ(ScaleFactor(3), 1.5f);
+    EXPECT_FALSE(scale.picked); // no step taken: the choice stays automatic
 }
 
 } // namespace

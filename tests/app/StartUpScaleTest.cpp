@@ -1,0 +1,64 @@
+// The start-up of a user whose settings name an interface scale: every font and picture
+// is loaded once, at that scale, not first at the scale the window would get without
+// the settings. The runtime folder is mirrored (links to its files) without the files
+// made for scale 1.5, so that a load at 1.5, the automatic scale of the window, would
+// report each font and picture as drawn magnified.
+#include "app/SolarSystem.h"
+#include "common/ScratchDir.h"
+#include "common/StartedApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int kWidth = 1440; // 1440 x 1080 gets scale 1.5 automatically
+const int kHeight = 1080;
+
+// Puts the mirror in place of the runtime folder, before the start-up, and keeps what
+// the start-up prints.
+class CMirroredRuntime : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        ASSERT_NE(runtime, nullptr);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runtime))
+        {
+            const fs::path relative = fs::relative(entry.path(), runtime);
+            if (entry.is_directory())
+                fs::create_directories(mirror.File(relative.string()));
+            else if (relative.filename().string().find("@1.5x") == std::string::npos &&
+                     relative.string() != "settings.txt")
+                fs::create_symlink(entry.path(), mirror.File(relative.string()));
+        }
+        std::ofstream(mirror.File("settings.txt")) << "LANG\tEN\nPLNT\t2\nSCAL\t1\n";
+        setenv("DIEASTRULEN_RUNTIME_DIR", mirror.Path().c_str(), 1);
+        testing::internal::CaptureStdout();
+    }
+
+    testfiles::ScratchDir mirror;
+};
+
+CMirroredRuntime* const gMirror =
+    static_cast<CMirroredRuntime*>(testing::AddGlobalTestEnvironment(new CMirroredRuntime));
+CStartedApplication* const gStarted = static_cast<CStartedApplication*>(
+    testing::AddGlobalTestEnvironment(new CStartedApplication("start-up scale", kWidth, kHeight)));
+
+TEST(StartUpScale, TheSettingsScaleIsTheOnlyOneLoaded)
+{
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gStarted->globals.scale.Halves(), 2);
+    EXPECT_EQ(gStarted->globals.language, LANGUAGE_ENGLISH);
+    EXPECT_EQ(output.find("@1.5x"), std::string::npos) << output;
+    EXPECT_EQ(output.find("magnified"), std::string::npos) << output;
+}
+
+} // namespace
