@@ -1,6 +1,5 @@
 #include "app/BodyInfo.h"
 
-#include "app/ResourceNames.h"
 #include "g3d/G3DGlobals.h"
 
 #include <cstring>
@@ -168,9 +167,4 @@ const char* SatelliteDisplayName(const CBodyInfo& row, int language)
         if (std::strcmp(row.name, names[LANGUAGE_GERMAN]) == 0)
             return names[slot];
     return row.name; // named alike in every language
-}
-
-const char* PlanetInfoBoxName(int index)
-{
-    return PlanetPanelName(index);
 }

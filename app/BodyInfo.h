@@ -47,9 +47,6 @@ const char* BodyDisplayName(int index, int language);
 // their German name). A row without a name gives "".
 const char* SatelliteDisplayName(const CBodyInfo& row, int language);
 
-// Information panel of a planet (0..7); null for the Sun and any other index.
-const char* PlanetInfoBoxName(int index);
-
 // Colour and alpha TGA of a ring or halo disk, relative to the working directory.
 struct CDiskFiles
 {

@@ -8,7 +8,7 @@
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/Graflib.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <GL/gl.h>
 #include <cstdio>
@@ -244,7 +244,6 @@ void CSolarSystem::SelectBody(int index)
         BuildSun(gSonneTable);
     else
         BuildPlanet(BodyTable(index));
-    infoBoxName = PlanetInfoBoxName(index);
     ShowView(ShowBody(View(), index));
     UpdatePlanetName();
 }

@@ -31,14 +31,13 @@ public:
     CPlanet* sunBody = nullptr;     // body object of the Sun view
     CG3DGlobals* globals = nullptr;
     CG3DInterface* gG3Dinterface = nullptr;
-    CGL_Disk saturnRing;          // radius 42, 256 segments
-    CGL_Disk uranusRing;          // radius 40, 256 segments
-    CGL_Disk sunHalo;             // radius 26, 256 segments
-    CGL_ShapeCache shapes;        // the bodies' patch lists, kept across body switches
-    int bodyIndex = 0;            // 0 Merkur .. 7 Neptun, 8 Sonne
-    float zoom = 0.0f;            // 0.7 once a body object exists
-    const char* infoBoxName = ""; // planet information panel now shown
-    bool initialised = false;     // InitScene has run
+    CGL_Disk saturnRing;      // radius 42, 256 segments
+    CGL_Disk uranusRing;      // radius 40, 256 segments
+    CGL_Disk sunHalo;         // radius 26, 256 segments
+    CGL_ShapeCache shapes;    // the bodies' patch lists, kept across body switches
+    int bodyIndex = 0;        // 0 Merkur .. 7 Neptun, 8 Sonne
+    float zoom = 0.0f;        // 0.7 once a body object exists
+    bool initialised = false; // InitScene has run
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;

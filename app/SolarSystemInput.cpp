@@ -8,7 +8,7 @@
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
 #include "g3d/G3DInterface.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/HeapSettings.h"
 #include "app/SolarSystem.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include <cstdio>
 
 // Faults are reported on standard output; the exit status tells only the kind of
-// end (graflib/ExitStatus.h). The window's ends leave from inside GLUT's loop.
+// end (base/ExitStatus.h). The window's ends leave from inside GLUT's loop.
 int main(int argc, char** argv)
 {
     // Error lines reach a log or a pipe at once, not when a buffer fills.

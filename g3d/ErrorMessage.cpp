@@ -1,7 +1,7 @@
 #include "g3d/ErrorMessage.h"
 
 #include "g3d/TokenLine.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <utility>
 

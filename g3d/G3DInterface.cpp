@@ -9,7 +9,7 @@
 #include "g3d/resources/G3DResourceKnot.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "g3d/resources/G3DResourceTextfield.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <cstring>
 

@@ -19,7 +19,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "gl/GL_Texture.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <set>
 

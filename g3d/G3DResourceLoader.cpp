@@ -26,7 +26,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <cctype>
 #include <memory>

@@ -8,7 +8,7 @@
 
 #include "g3d/TokenLine.h"
 
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <climits>
 #include <cstdlib>

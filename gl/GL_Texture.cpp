@@ -17,7 +17,7 @@
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
 #include "graflib/ImageBuffers.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 bool CGL_Texture::windowFree = false;
 

@@ -7,7 +7,7 @@
 
 #include "graflib/GraflibTga.h"
 
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <algorithm>
 #include <cstdint>

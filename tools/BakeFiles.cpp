@@ -3,7 +3,7 @@
 #include "graflib/GraflibJpeg.h"
 #include "graflib/GraflibTga.h"
 #include "graflib/ImageBuffers.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "g3d/G3DResourceList.h"
 #include "g3d/TokenLine.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "g3d/resources/G3DResChild.h"
 #include "g3d/resources/G3DResource.h"
 #include "gl/GL_Texture.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 namespace {
 

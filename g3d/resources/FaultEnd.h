@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 // A fault in the interface's files that the program cannot go on from (a missing font
 // metrics file, an anchor with nothing placed before it, a malformed $INCLUDE line)

@@ -6,7 +6,7 @@
 #include "g3d/resources/G3DResource.h"
 
 #include "g3d/G3DGlobals.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <cstdio>
 

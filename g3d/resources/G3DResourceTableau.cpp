@@ -1,7 +1,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 
 #include "g3d/resources/ScaleVariant.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <cstdio>
 

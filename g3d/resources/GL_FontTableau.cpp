@@ -4,7 +4,7 @@
 #include "g3d/resources/GlyphInk.h"
 #include "g3d/resources/PixelRange.h"
 #include "g3d/resources/ScaleVariant.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <GL/gl.h>
 

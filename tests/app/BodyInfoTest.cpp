@@ -1,5 +1,6 @@
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
+#include "app/ResourceNames.h"
 #include "app/SolarSystem.h"
 #include "g3d/G3DGlobals.h"
 #include "tools/BakeManifest.h"
@@ -87,10 +88,10 @@ TEST(BodyTables, NamesFollowTheLanguageAndPanelsExistForPlanetsOnly)
     EXPECT_STREQ(BodyDisplayName(7, LANGUAGE_FRENCH), "Neptune");
     EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_GERMAN), "Merkur");
     EXPECT_STREQ(BodyDisplayName(0, LANGUAGE_ENGLISH), "Mercury");
-    EXPECT_STREQ(PlanetInfoBoxName(2), "EarthInfoBox");
-    EXPECT_STREQ(PlanetInfoBoxName(7), "NeptunInfoBox");
-    EXPECT_EQ(PlanetInfoBoxName(8), nullptr);
-    EXPECT_EQ(PlanetInfoBoxName(9), nullptr);
+    EXPECT_STREQ(PlanetPanelName(2), "EarthInfoBox");
+    EXPECT_STREQ(PlanetPanelName(7), "NeptunInfoBox");
+    EXPECT_EQ(PlanetPanelName(8), nullptr);
+    EXPECT_EQ(PlanetPanelName(9), nullptr);
 }
 
 // Names are ISO-8859-1 bytes, as the fonts and the resource files expect.

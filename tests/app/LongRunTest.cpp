@@ -71,7 +71,6 @@ void StartIn(const std::string& dir)
         Abort("cannot enter a test folder");
     DropBodies(gSolarSystem);
     gSolarSystem.initialised = false;
-    gSolarSystem.infoBoxName = "";
     gWindow.anaglyph = false;
     gWindow.Reshape(kWidth, kHeight);
 }

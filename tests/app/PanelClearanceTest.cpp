@@ -6,6 +6,7 @@
 // depth buffer (lit or not). No part of the panel's laid-out rectangles may lie on it.
 #include "app/GL_Window.h"
 #include "app/Planet.h"
+#include "app/ResourceNames.h"
 #include "app/SolarSystem.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DCommand.h"
@@ -144,7 +145,7 @@ protected:
     static std::vector<CPlacedRect> PanelRects(int index)
     {
         std::vector<CPlacedRect> rects;
-        const char* panels[] = {"Infobox", gSolarSystem.infoBoxName};
+        const char* panels[] = {"Infobox", PlanetPanelName(index)};
         for (const char* name : panels)
         {
             CG3DCommand record;

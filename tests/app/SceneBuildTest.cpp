@@ -4,6 +4,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
+#include "app/ViewState.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DInterface.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 #include <unistd.h>
 
@@ -63,6 +65,18 @@ int LiveTextures()
     for (GLuint name = 1; name < 4000; ++name)
         count += glIsTexture(name) ? 1 : 0;
     return count;
+}
+
+// The planet's fact panel that the application's view shows; null for none.
+const char* ShownPlanetPanel(const CSolarSystem& app)
+{
+    const char* shown = nullptr;
+    ForEachShownByName(app.View(), [&shown](const char* name, bool on) {
+        for (int body = 0; body < kSunIndex; ++body)
+            if (on && std::strcmp(name, PlanetPanelName(body)) == 0)
+                shown = name;
+    });
+    return shown;
 }
 
 // A window, globals and interface of the test's own, for the application object
@@ -128,12 +142,12 @@ TEST_F(SceneBuild, PlanetViewAfterSunReusesTheSunObject)
 {
     app.SelectBody(8);
     EXPECT_EQ(app.currentBody, app.sunBody);
-    EXPECT_EQ(app.infoBoxName, nullptr);
+    EXPECT_EQ(ShownPlanetPanel(app), nullptr);
     app.zoom = 1.5f;
     app.SelectBody(5);
     EXPECT_EQ(app.currentBody, app.sunBody);
     EXPECT_EQ(app.bodyIndex, 5);
-    EXPECT_STREQ(app.infoBoxName, "SaturnInfoBox");
+    EXPECT_STREQ(ShownPlanetPanel(app), "SaturnInfoBox");
     EXPECT_EQ(app.currentBody->animationTextures, 0);
     EXPECT_EQ(app.currentBody->satellites.size(), 5u);
     EXPECT_FLOAT_EQ(app.zoom, 1.5f); // kept: no new body object was made
@@ -145,7 +159,7 @@ TEST_F(SceneBuild, FirstBodyObjectStartsAtZoomPointSeven)
     app.SelectBody(3);
     EXPECT_FLOAT_EQ(app.zoom, 0.7f);
     EXPECT_TRUE(app.currentBody->satellites.empty()); // Mars: no moons
-    EXPECT_STREQ(app.infoBoxName, "MarsInfoBox");
+    EXPECT_STREQ(ShownPlanetPanel(app), "MarsInfoBox");
 }
 
 TEST_F(SceneBuild, SatellitesKeepTableOrderAndStartHidden)
@@ -184,9 +198,9 @@ TEST_F(SceneBuild, DigitKeysShowTheBodyOfTheirButton)
         const int body = bodyOfDigit[digit];
         EXPECT_EQ(app.bodyIndex, body) << "key " << digit;
         if (body == 8)
-            EXPECT_EQ(app.infoBoxName, nullptr);
+            EXPECT_EQ(ShownPlanetPanel(app), nullptr);
         else
-            EXPECT_STREQ(app.infoBoxName, PlanetInfoBoxName(body)) << "key " << digit;
+            EXPECT_STREQ(ShownPlanetPanel(app), PlanetPanelName(body)) << "key " << digit;
         EXPECT_EQ(app.currentBody->satellites.size() + 1, BodyRowCount(BodyTable(body))) << "key " << digit;
     }
     // The digit of the body shown, like its button, hides or shows the panel and

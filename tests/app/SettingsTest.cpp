@@ -5,7 +5,7 @@
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
 #include "g3d/G3DInterface.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include "common/ScratchDir.h"
 

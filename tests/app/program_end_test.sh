@@ -11,6 +11,8 @@ step=${3:-}
 
 if [ -n "$step" ]; then
   scratch=$(mktemp -d)
+  # No core file: the signal stands for a crash, and a core of the GL program takes long to write.
+  ulimit -c 0
   . "$(dirname "$0")/program_helpers.sh"
   # A sanitizer would catch the signal and end the program with its own status.
   export ASAN_OPTIONS="$ASAN_OPTIONS:handle_segv=0"
@@ -19,7 +21,8 @@ if [ -n "$step" ]; then
   wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
   echo "signalled at $(date +%s)"
   kill -SEGV "$pid"
-  sleep 1
+  # The step comes after the crash is complete: the process is gone, its window with it.
+  wait_until ended
   case $step in
     screenshot) import -window "$id" png:- >/dev/null ;;
     key) xdotool key --window "$id" s ;;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "g3d/G3DResourceList.h"
 #include "g3d/TokenLine.h"
 #include "g3d/resources/FaultEnd.h"
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
 #include "common/CollectingSink.h"
 

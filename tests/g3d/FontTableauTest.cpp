@@ -1,6 +1,6 @@
 #include "g3d/resources/GL_FontTableau.h"
 #include "g3d/resources/PixelRange.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include "FontTestFiles.h"
 #include "common/ScratchDir.h"

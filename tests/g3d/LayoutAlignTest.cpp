@@ -6,7 +6,7 @@
 #include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceButton.h"
 #include "g3d/resources/G3DResourceKnot.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "g3d/resources/G3DResourceTableau.h"
 #include "g3d/resources/G3DResourceTextfield.h"
 #include "g3d/resources/G3DResourceTooltipp.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include "ScreenGlobals.h"
 #include "common/ScratchDir.h"

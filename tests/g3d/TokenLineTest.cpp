@@ -2,7 +2,7 @@
 // conversions of their tokens.
 
 #include "g3d/TokenLine.h"
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include "common/ScratchDir.h"
 

@@ -8,7 +8,7 @@ cd "$top" || exit 1
 if git -C "$top" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
   mapfile -t files < <(git -C "$top" ls-files -- '*.cpp' '*.h')
 else
-  mapfile -t files < <(find app bench g3d gl graflib tests tools -name '*.cpp' -o -name '*.h' | sort)
+  mapfile -t files < <(find app base bench g3d gl graflib tests tools -name '*.cpp' -o -name '*.h' | sort)
 fi
 [ ${#files[@]} -gt 0 ] || { echo "***** no C++ files found below $top"; exit 1; }
 bad=()

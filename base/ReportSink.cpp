@@ -1,6 +1,6 @@
-#include "graflib/ReportSink.h"
+#include "base/ReportSink.h"
 
-#include "graflib/ExitStatus.h"
+#include "base/ExitStatus.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The report sink: the default writes to standard output among printf's output, scoped
 // sinks take over and give back, relays hand on what they leave alone.
 
-#include "graflib/ReportSink.h"
-#include "graflib/ExitStatus.h"
+#include "base/ReportSink.h"
+#include "base/ExitStatus.h"
 
 #include "common/CollectingSink.h"
 
