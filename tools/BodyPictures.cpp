@@ -4,62 +4,110 @@
 
 #include "tools/BodyPictures.h"
 
+#include "tools/FixedAngle.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 const int kSamples = 4; // per axis and pixel
-const float kPi = 3.14159265358979f;
 
-// Bilinear sample of a map at fractional pixel coordinates; longitude wraps, latitude
-// is clamped. Result in 0..255 per channel; a grey map gives three equal values.
-void SampleMap(const CBakeImage& map, float x, float y, float rgb[3])
+// The disc's sample positions are counted in 1/1024 pixel, from the picture's centre;
+// samples lie at odd multiples of 1/8 pixel.
+const int kSubpixel = 1024;
+
+// Map coordinates are counted in 1/4096 pixel; bilinear weights in 1/4096 too.
+const int kMapFraction = 12;
+const int64_t kMapOne = int64_t(1) << kMapFraction;
+
+// The quotient num / den rounded to the nearest integer, halves away from zero; den > 0.
+int64_t RoundDiv(int64_t num, int64_t den)
 {
-    x -= 0.5f;
-    y = std::min(std::max(y - 0.5f, 0.0f), static_cast<float>(map.height - 1));
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(y);
-    const float fx = x - x0, fy = y - y0;
+    return num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
+}
+
+// Bilinear sample of a map at map coordinates in 1/4096 pixel; longitude wraps,
+// latitude is clamped. Result in 0..255 per channel, to 1/256; a grey map gives three
+// equal values.
+void SampleMap(const CBakeImage& map, int64_t x, int64_t y, float rgb[3])
+{
+    x -= kMapOne / 2; // pixel centres lie at half pixels
+    y = std::min(std::max(y - kMapOne / 2, int64_t(0)), (map.height - 1) * kMapOne);
+    const int64_t x0 = (x >= 0 ? x : x - (kMapOne - 1)) / kMapOne; // rounded down
+    const int y0 = static_cast<int>(y / kMapOne);
+    const int64_t fx = x - x0 * kMapOne, fy = y - y0 * kMapOne;
     const int y1 = std::min(y0 + 1, map.height - 1);
-    const int xa = ((x0 % map.width) + map.width) % map.width;
+    const int xa = static_cast<int>(((x0 % map.width) + map.width) % map.width);
     const int xb = (xa + 1) % map.width;
     for (int c = 0; c < 3; ++c)
     {
         const int ch = map.channels == 3 ? c : 0;
-        const float top = map.Pixel(xa, y0)[ch] * (1 - fx) + map.Pixel(xb, y0)[ch] * fx;
-        const float bottom = map.Pixel(xa, y1)[ch] * (1 - fx) + map.Pixel(xb, y1)[ch] * fx;
-        rgb[c] = top * (1 - fy) + bottom * fy;
+        const int64_t top = map.Pixel(xa, y0)[ch] * (kMapOne - fx) + map.Pixel(xb, y0)[ch] * fx;
+        const int64_t bottom = map.Pixel(xa, y1)[ch] * (kMapOne - fx) + map.Pixel(xb, y1)[ch] * fx;
+        const int64_t sum = top * (kMapOne - fy) + bottom * fy; // in 2^-24 levels
+        rgb[c] = static_cast<float>(RoundDiv(sum, int64_t(1) << 16)) / 256.0f;
     }
 }
 
-// A map coordinate rounded to 1/1024 pixel. atan2 and asin of the C library differ in
-// their last bit between the x86-64 and the i386 library; rounded, the two builds sample
-// the maps at the same places and bake the same bytes.
-float OnMapGrid(double coordinate)
+// Where the sphere point with longitude and latitude (FixedAngle units) lies on an
+// equirectangular map, in 1/4096 pixel: longitude 0 in the middle, north at the top.
+void MapCoordinate(const CBakeImage& map, int64_t longitude, int64_t latitude, int64_t& x, int64_t& y)
 {
-    return static_cast<float>(std::nearbyint(coordinate * 1024.0) / 1024.0);
+    x = RoundDiv((longitude + kTurn / 2) * map.width, kTurn >> kMapFraction);
+    y = RoundDiv((kTurn / 4 - latitude) * map.height, (kTurn / 2) >> kMapFraction);
 }
 
-// Colour of the sphere at the unit-disc point (u, v), v upwards, u*u + v*v <= 1.
-void SphereColour(const CBakeImage& map, float u, float v, bool lit, float rgb[3])
+// Colour of the sphere at the unit-disc point (u, v) / kFixedOne, v upwards,
+// u * u + v * v <= kFixedOne^2. Where the map is sampled is found in integers (the
+// angles by FixedAngle), so both builds sample the same places; the shading is plain
+// float arithmetic and sqrt, which are rounded alike on both.
+void SphereColour(const CBakeImage& map, int64_t u, int64_t v, bool lit, float rgb[3])
 {
-    const float z = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
-    const double longitude = std::atan2(double(u), double(z)); // -pi..pi, 0 facing the viewer
-    const double latitude = std::asin(std::min(1.0, std::max(-1.0, double(v))));
-    SampleMap(map, OnMapGrid((longitude / (2 * kPi) + 0.5) * map.width), OnMapGrid((0.5 - latitude / kPi) * map.height),
-              rgb);
+    const int64_t zSquared = std::max(int64_t(0), kFixedOne * kFixedOne - u * u - v * v);
+    const int64_t z = static_cast<int64_t>(IntegerSqrt(static_cast<uint64_t>(zSquared)));
+    int64_t mapX, mapY;
+    MapCoordinate(map, FixedAtan2(u, z), FixedAsin(v), mapX, mapY); // longitude 0 faces the viewer
+    SampleMap(map, mapX, mapY, rgb);
+    const float toUnit = 1.0f / static_cast<float>(kFixedOne);
+    const float fu = static_cast<float>(static_cast<int32_t>(u)) * toUnit;
+    const float fv = static_cast<float>(static_cast<int32_t>(v)) * toUnit;
+    const float fz = static_cast<float>(static_cast<int32_t>(z)) * toUnit;
     float shade;
     if (lit)
     {
         // Light from the upper left, in front: (-0.45, 0.45, 0.77), normalised.
-        const float lambert = std::max(0.0f, -0.45f * u + 0.45f * v + 0.77f * z);
+        const float lambert = std::max(0.0f, -0.45f * fu + 0.45f * fv + 0.77f * fz);
         shade = 0.2f + 0.95f * lambert;
     }
     else
-        shade = 0.6f + 0.4f * std::sqrt(z);
+        shade = 0.6f + 0.4f * std::sqrt(fz);
     for (int c = 0; c < 3; ++c)
         rgb[c] *= shade;
+}
+
+// Adds the colours of those samples of pixel (x, y) that fall within the disc of
+// radius r (1/1024 pixel) to sum; returns their number. Sample (sx, sy) lies at
+// x + (sx + 0.5) / kSamples - size / 2 from the centre, y upwards.
+int SampleDiscPixel(const CBakeImage& map, int size, int64_t r, bool lit, int x, int y, float sum[3])
+{
+    const int64_t step = kSubpixel / kSamples;
+    int inside = 0;
+    for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx)
+        {
+            const int64_t dx = x * kSubpixel + sx * step + step / 2 - size * kSubpixel / 2;
+            const int64_t dy = size * kSubpixel / 2 - (y * kSubpixel + sy * step + step / 2);
+            if (dx * dx + dy * dy > r * r)
+                continue;
+            float rgb[3];
+            SphereColour(map, RoundDiv(dx * kFixedOne, r), RoundDiv(dy * kFixedOne, r), lit, rgb);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += rgb[c];
+            ++inside;
+        }
+    return inside;
 }
 
 // Blends colour with the coverage a (0..1) over one pixel of a picture.
@@ -85,25 +133,12 @@ CPicture::CPicture(int width, int height) : colour(width, height, 3), alpha(widt
 CPicture RenderBodyDisc(const CBakeImage& map, int size, float radius, bool lit)
 {
     CPicture picture(size, size);
-    const float centre = size * 0.5f;
+    const int64_t r = static_cast<int64_t>(radius * kSubpixel + 0.5f);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
             float sum[3] = {0, 0, 0};
-            int inside = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                {
-                    const float u = (x + (sx + 0.5f) / kSamples - centre) / radius;
-                    const float v = (centre - (y + (sy + 0.5f) / kSamples)) / radius;
-                    if (u * u + v * v > 1)
-                        continue;
-                    float rgb[3];
-                    SphereColour(map, u, v, lit, rgb);
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += rgb[c];
-                    ++inside;
-                }
+            const int inside = SampleDiscPixel(map, size, r, lit, x, y, sum);
             if (inside == 0)
                 continue;
             for (int c = 0; c < 3; ++c)

@@ -19,9 +19,10 @@ struct CPicture
 
 // The sphere of an equirectangular map (longitude across, north up) seen from the
 // equator at longitude 0, filling a disc of the given radius in pixels around the
-// picture's centre, edge antialiased by 4 x 4 samples per pixel. lit: shaded by a light
-// from the upper left and the viewer (a planet); otherwise self-luminous with a darker
-// limb (the Sun).
+// picture's centre (taken to 1/1024 pixel), edge antialiased by 4 x 4 samples per
+// pixel. lit: shaded by a light from the upper left and the viewer (a planet); otherwise
+// self-luminous with a darker limb (the Sun). Where each sample reads the map is found
+// in integer arithmetic, so the picture is the same in every build.
 CPicture RenderBodyDisc(const CBakeImage& map, int size, float radius, bool lit);
 
 // Lays a ring of the given colour between two radii around the picture's centre over
