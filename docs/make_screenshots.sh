@@ -24,9 +24,11 @@ program=$runtime/dieastrulen
 scratch=$(mktemp -d)
 . "$top/tests/app/program_helpers.sh"
 
-# The screen (the window lies at 0,0 and fills it), made small enough for a README.
+# The screen (the window lies at 0,0 and fills it), made small enough for a README. The
+# views shown here turn (rotation is on at the start), so every frame differs: two new
+# frames mean one drawn after the program took in every key and pointer move sent before.
 shot() {
-  sleep "${2:-2}"
+  wait_for_new_frames 2 || fail "no new frames before $1"
   import -window root "$scratch/raw.png" || fail "screenshot $1"
   convert "$scratch/raw.png" -crop 1024x768+0+0 +repage -colors 255 -define png:compression-level=9 "$out/$1" ||
     fail "converting $1"
@@ -41,14 +43,15 @@ read -r ax ay < <(cd "$runtime" && ./dieastrulen-check --size 1024x768 --dump Re
 make_tree "$scratch/user"
 start "$scratch/user" || fail "the program ended before its window appeared"
 wait_until frame_drawn || fail "no frame drawn"
-shot screenshot-earth.png 3
+shot screenshot-earth.png
 xdotool key --window "$id" 6
 for _ in 1 2 3 4; do xdotool key --window "$id" Up; done
 shot screenshot-saturn.png
 xdotool mousemove --window "$id" "$ax" "$ay"
-sleep 1
+# A click acts on what the last frame's hover step found under the pointer.
+wait_for_new_frames 2 || fail "no new frames with the pointer on the anaglyph button"
 xdotool click --window "$id" 1
 # Move the pointer off the tool bar, so that no tooltip covers the picture.
 xdotool mousemove --window "$id" 1000 400
-shot screenshot-anaglyph.png 3
+shot screenshot-anaglyph.png
 stop

@@ -191,6 +191,7 @@ struct CScaleCase
 // A box measured in texels of such a font would be half as tall again at 1.5.
 TEST(MoonLabels, ALabelHasTheSameLogicalSizeAtEveryScale)
 {
+    const CWindowSizeKept kept(gWindow);
     const CStart& saturn = kStarts[0];
     RunView(saturn, 2, false); // the first frame projects the moons
     const std::map<std::size_t, CLabelBox> atOne = BoxesByMoon();
@@ -210,7 +211,6 @@ TEST(MoonLabels, ALabelHasTheSameLogicalSizeAtEveryScale)
             EXPECT_LT(std::fabs(box.height - one->second.height), 2.0f) << "moon " << moon << " at " << c.width;
         }
     }
-    gWindow.Reshape(kWidth, kHeight);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // is loaded once, at that scale, not first at the scale the window would get without
 // the settings. The runtime folder is mirrored (links to its files) without the files
 // made for scale 1.5, so that a load at 1.5, the automatic scale of the window, would
-// report each font and picture as drawn magnified.
+// report each font and picture as drawn magnified. A second start-up, in a window
+// too small for the scale the settings name, takes the largest scale it allows and
+// writes the user's pick back unchanged.
+#include "app/GL_Window.h"
 #include "app/SolarSystem.h"
 #include "common/ScratchDir.h"
 #include "common/StartedApplication.h"
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -59,6 +63,40 @@ TEST(StartUpScale, TheSettingsScaleIsTheOnlyOneLoaded)
     EXPECT_EQ(gStarted->globals.language, LANGUAGE_ENGLISH);
     EXPECT_EQ(output.find("@1.5x"), std::string::npos) << output;
     EXPECT_EQ(output.find("magnified"), std::string::npos) << output;
+}
+
+std::string SettingsText()
+{
+    std::ifstream in("settings.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The start-up again, as the first reshape makes it, in a window the application is
+// told is 1920 x 1080: that allows 2 at most (3 would leave 640 x 360 logical pixels),
+// and would get 1.5 without settings. The pick of 3 is applied as 2, and a larger
+// window later gets all of it; settings.txt keeps the pick, not the scale applied.
+TEST(StartUpScale, APickLargerThanTheWindowAllowsIsAppliedAsTheLargestAllowedAndKept)
+{
+    CSolarSystem& app = gSolarSystem;
+    std::ofstream("settings.txt") << "LANG\tEN\nPLNT\t2\nSCAL\t3\n";
+    DropBodies(app);
+    app.initialised = false;
+    app.interfaceScale = CScaleChoice();
+    gStarted->window.Reshape(1920, 1080);
+    ASSERT_TRUE(app.initialised);
+    EXPECT_EQ(gStarted->globals.scale.Halves(), 4);
+    EXPECT_EQ(gStarted->globals.screenWidth, 960);
+    EXPECT_EQ(gStarted->globals.screenHeight, 540);
+
+    app.WriteSettings();
+    EXPECT_EQ(SettingsText(), "LANG\tEN\nPLNT\t2\nSCAL\t3\n");
+
+    gStarted->window.Reshape(3840, 2160);
+    EXPECT_EQ(gStarted->globals.scale.Halves(), 6);
+    gStarted->window.Reshape(kWidth, kHeight);
+    EXPECT_EQ(gStarted->globals.scale.Halves(), 3);
 }
 
 } // namespace

@@ -35,3 +35,19 @@ private:
     int width, height;
     int windowId = 0;
 };
+
+// Gives the window back the size it had when the guard was made as the scope ends,
+// also when a failed assertion ends a test half way, so that the next test starts
+// at the size it expects.
+class CWindowSizeKept
+{
+public:
+    explicit CWindowSizeKept(CGL_Window& window) : window(window), width(window.width), height(window.height) {}
+    ~CWindowSizeKept() { window.Reshape(width, height); }
+    CWindowSizeKept(const CWindowSizeKept&) = delete;
+    CWindowSizeKept& operator=(const CWindowSizeKept&) = delete;
+
+private:
+    CGL_Window& window;
+    int width, height;
+};
