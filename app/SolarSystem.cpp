@@ -263,6 +263,15 @@ void CSolarSystem::ShowView(const CViewState& view)
     ForEachShownByName(view, [this](const char* name, bool shown) { gG3Dinterface->SetShown(name, shown); });
 }
 
+// Every text follows at once: the layout pass measures the strings in the new
+// language, and the body's name is written anew.
+void CSolarSystem::SetLanguage(int language)
+{
+    globals->language = language;
+    gG3Dinterface->Update();
+    UpdatePlanetName();
+}
+
 void CSolarSystem::UpdatePlanetName()
 {
     SetStringText(guiname::kPlanetName, BodyDisplayName(bodyIndex, globals->language));

@@ -75,6 +75,7 @@ public:
     CViewState View() const;
     // Makes view the interface's view; its body must be the one built.
     void ShowView(const CViewState& view);
+    void SetLanguage(int language); // a key or a language button: every text in that language
     void UpdatePlanetName();
     void SetStringText(const char* name, const char* text);
     void SetButtonState(const char* name, bool on);

@@ -91,14 +91,8 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     {
     case EKeyAction::None: break;
     case EKeyAction::ToggleInterface: guiVisible = !guiVisible; break;
-    case EKeyAction::German:
-        globals->language = LANGUAGE_GERMAN;
-        gG3Dinterface->Update();
-        break;
-    case EKeyAction::English:
-        globals->language = LANGUAGE_ENGLISH;
-        gG3Dinterface->Update();
-        break;
+    case EKeyAction::German: SetLanguage(LANGUAGE_GERMAN); break;
+    case EKeyAction::English: SetLanguage(LANGUAGE_ENGLISH); break;
     case EKeyAction::Reload: ReloadInterface(); break;
     case EKeyAction::ShowSun: SelectBody(kSunIndex); break;
     // The buttons keys stand for (body bar, Quit) never stay selected when clicked,
@@ -138,11 +132,7 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     }
     else if (LanguageOfButton(name) >= 0)
     {
-        // Every text follows at once: the layout pass measures the strings in the new
-        // language, and the body's name is written anew.
-        globals->language = LanguageOfButton(name);
-        gG3Dinterface->Update();
-        UpdatePlanetName();
+        SetLanguage(LanguageOfButton(name));
     }
     else if (std::strcmp(name, guiname::kQuit) == 0)
     {

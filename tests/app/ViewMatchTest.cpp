@@ -264,3 +264,23 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
     gui.Mouse(-1, -1); // the pointer leaves the interface
     EXPECT_EQ(globals.language, LANGUAGE_GERMAN);
 }
+
+// The keys d and e switch the language as the DE and EN buttons do: the body's title too.
+TEST_F(ViewMatch, LanguageKeysSwitchTheBodysTitleToo)
+{
+    CSolarSystem& app = gSolarSystem;
+    app.OnKey('1'); // Merkur, named differently in German and English
+    ASSERT_EQ(app.bodyIndex, 0);
+    const struct
+    {
+        char key;
+        int language;
+        const char* planet;
+    } cases[] = {{'e', LANGUAGE_ENGLISH, "Mercury"}, {'d', LANGUAGE_GERMAN, "Merkur"}};
+    for (const auto& c : cases)
+    {
+        app.OnKey(c.key);
+        EXPECT_EQ(globals.language, c.language) << c.key;
+        EXPECT_EQ(Displayed(guiname::kPlanetName), c.planet) << c.key;
+    }
+}
