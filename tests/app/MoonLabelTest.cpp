@@ -24,8 +24,14 @@
 #include <unistd.h>
 
 // Every operator new of the test program is counted, so a test can see whether a
-// step allocates.
+// step allocates. Not under AddressSanitizer: it brings every form of new and delete
+// itself, and a GL driver that allocates with one of its forms and frees with one of
+// these would be reported as a mismatch. The count is checked in the normal builds.
 static std::size_t gAllocations = 0;
+#if defined(__SANITIZE_ADDRESS__)
+const bool kAllocationsCounted = false;
+#else
+const bool kAllocationsCounted = true;
 
 void* operator new(std::size_t size)
 {
@@ -44,6 +50,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -156,6 +163,8 @@ TEST(MoonLabels, NoLabelIsDrawnUnderTheFactPanel)
 
 TEST(MoonLabels, PlacingAFramesLabelsAllocatesNothingOnceTheViewIsShown)
 {
+    if (!kAllocationsCounted)
+        GTEST_SKIP() << "AddressSanitizer keeps its own operator new";
     for (const CStart& start : kStarts)
     {
         RunView(start, 2, true); // the buffers grow, the names are looked up
