@@ -37,7 +37,7 @@ bool ParsePid(const std::string& digits, long& pid)
 {
     if (digits.empty() || digits.size() > 10)
         return false;
-    long value = 0;
+    long long value = 0; // ten digits overflow a 32-bit long
     for (char c : digits)
     {
         if (c < '0' || c > '9')
