@@ -295,17 +295,6 @@ TEST_F(ScaledInterface, PageUpAndPageDownStepTheScaleWithinWhatTheWindowAllows)
 }
 
 // The tooltip link of a button, null when it has none.
-const CG3DResChild* TooltipOf(const char* button)
-{
-    const CG3DResChild* link = gGui.SearchChild(button);
-    if (link == nullptr || link->child == nullptr)
-        return nullptr;
-    for (const CG3DResChild& child : link->child->children)
-        if (child.child != nullptr && child.child->type == ERES_TOOLTIPP)
-            return &child;
-    return nullptr;
-}
-
 // The window pixel at the logical centre of a link.
 CGL_MouseState WindowCentreOf(const CG3DResChild& link)
 {

@@ -182,17 +182,6 @@ std::string Displayed(const char* name)
 }
 
 // The tooltip link of a button, null when it has none.
-const CG3DResChild* TooltipOf(const char* button)
-{
-    const CG3DResChild* link = CG3DInterface::ResourceList()->SearchChild(button);
-    if (link == nullptr || link->child == nullptr)
-        return nullptr;
-    for (const CG3DResChild& child : link->child->children)
-        if (child.child != nullptr && child.child->type == ERES_TOOLTIPP)
-            return &child;
-    return nullptr;
-}
-
 } // namespace
 
 // Each language button, clicked as a user clicks it (the pointer rests on it until its

@@ -4,6 +4,9 @@
 #include "app/Planet.h"
 #include "app/SolarSystem.h"
 #include "common/TestGlWindow.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResource.h"
 
 #include <GL/gl.h>
 
@@ -65,4 +68,15 @@ void CStartedApplication::TearDown()
     app.globals = nullptr;
     app.gG3Dinterface = nullptr;
     testwindow::Close(windowId);
+}
+
+const CG3DResChild* TooltipOf(const char* button)
+{
+    const CG3DResChild* link = CG3DInterface::ResourceList()->SearchChild(button);
+    if (link == nullptr || link->child == nullptr)
+        return nullptr;
+    for (const CG3DResChild& child : link->child->children)
+        if (child.child != nullptr && child.child->type == ERES_TOOLTIPP)
+            return &child;
+    return nullptr;
 }

@@ -13,6 +13,10 @@ class CSolarSystem;
 // start-up begins empty.
 void DropBodies(CSolarSystem& app);
 
+// The tooltip link among the children of the interface's link named button; null
+// when there is no such link or it has no tooltip.
+const CG3DResChild* TooltipOf(const char* button);
+
 // The viewer as it starts, for the whole test program: a window of its own, the
 // application object wired to it, a globals record and an interface, and the real
 // start-up (interface files, fonts, rings, the first body) in the baked runtime
