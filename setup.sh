@@ -16,12 +16,13 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libfreetype-dev fonts-dejavu-core openuniverse-common
   libpng-dev desktop-file-utils appstream man-db dpkg-dev
+  liberfa-dev python3-ephem
   lintian
   # The i386 build: the 32-bit compiler runtime and the i386 libraries it links and its tests load.
   g++-multilib
   freeglut3-dev:i386 libglu1-mesa-dev:i386 libgl-dev:i386 libgl1-mesa-dri:i386
   libjpeg62-turbo-dev:i386 libgtest-dev:i386 libfreetype-dev:i386
-  libpng-dev:i386 libx11-dev:i386
+  libpng-dev:i386 libx11-dev:i386 liberfa-dev:i386
 )
 emulator_packages=(qemu-user binfmt-support)
 

@@ -1,0 +1,3 @@
+#include "app/CivilMoment.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/Ephemeris.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/MoonOrbits.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/SkyClock.h"
+
+#include <gtest/gtest.h>
