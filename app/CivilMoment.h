@@ -55,9 +55,9 @@ double PresentJulianDay();
 enum class EMomentText
 {
     Valid,
-    Malformed,   // not "YYYY-MM-DD HH:MM" (blanks around it allowed)
-    NoSuchDay,   // a day or time that does not exist (2023-02-29, 1582-10-10, 24:00)
-    OutOfRange,  // before 1000-01-01 or after 2999-12-31
+    Malformed,  // not "YYYY-MM-DD HH:MM" (blanks around it allowed)
+    NoSuchDay,  // a day or time that does not exist (2023-02-29, 1582-10-10, 24:00)
+    OutOfRange, // before 1000-01-01 or after 2999-12-31
 };
 
 // Reads "YYYY-MM-DD HH:MM" as a local moment. Valid: moment is set, seconds 0.

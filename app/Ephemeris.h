@@ -54,9 +54,9 @@ struct CMoonSky
 // A planet view's sky at one moment, everything in the planet's frame.
 struct CPlanetSky
 {
-    CSkyVector sun;            // unit direction to the Sun (its z is 0 by the frame's choice)
-    CSkyVector earth;          // unit direction to the Earth (for the Earth: the Sun's)
-    CSkyVector eclipticNorth;  // unit direction of ecliptic north
+    CSkyVector sun;           // unit direction to the Sun (its z is 0 by the frame's choice)
+    CSkyVector earth;         // unit direction to the Earth (for the Earth: the Sun's)
+    CSkyVector eclipticNorth; // unit direction of ecliptic north
     // Angle in degrees about Y from X to the map's prime meridian (IAU rotation
     // elements; the Earth from its rotation angle); meaningful only where
     // PrimeMeridianKnown.

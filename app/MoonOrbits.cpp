@@ -1,4 +1,10 @@
 #include "app/MoonOrbits.h"
 
-bool MoonPositionAt(const char*, double, CMoonPosition&) { return false; }
-double MoonPeriodDays(const char*) { return 0.0; }
+bool MoonPositionAt(const char*, double, CMoonPosition&)
+{
+    return false;
+}
+double MoonPeriodDays(const char*)
+{
+    return 0.0;
+}
