@@ -252,6 +252,7 @@ void CGL_Window::RenderFrame()
     glClear(GL_COLOR_BUFFER_BIT);
     SetPerspectiveMode();
     lighting.SetFrontDiffuse(kWhite);
+    events->BeginFrame();
     if (anaglyph)
         AnaglyphPasses();
     else

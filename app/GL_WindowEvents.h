@@ -11,6 +11,8 @@ class CGL_WindowEvents
 public:
     // The window's size changed; its own viewport and projection are already set.
     virtual void OnReshape(int width, int height) = 0;
+    // Once per frame before its 3D pass(es), with the modelview the identity.
+    virtual void BeginFrame() = 0;
     // One 3D pass with the perspective projection and camera set up.
     virtual void DrawScene() = 0;
     // Once per frame after the scene pass(es): the Sun's animation tick.

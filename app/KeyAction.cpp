@@ -56,6 +56,13 @@ CKeyAction CharKeyAction(unsigned char key)
     case '+': return Simple(EKeyAction::ZoomIn); // the keypad's + gives the same character
     case '-': return Simple(EKeyAction::ZoomOut);
     case 'f': return Simple(EKeyAction::ToggleFullScreen);
+    // The clock's keys are those of video players.
+    case 't': return Simple(EKeyAction::ToggleTime);
+    case 'j': return Simple(EKeyAction::ClockSlower);
+    case 'k': return Simple(EKeyAction::ClockHold);
+    case 'l': return Simple(EKeyAction::ClockFaster);
+    case 'n': return Simple(EKeyAction::ClockPresent);
+    case 'v': return Simple(EKeyAction::ViewFromEarth);
     case 'q':
     case kEscape: return Click(guiname::kQuit);
     default: return CKeyAction();

@@ -17,6 +17,12 @@ enum class EKeyAction
     ToggleFullScreen, // full screen on, or back to the earlier window
     LargerInterface,  // the interface scale one step up, as far as the window allows
     SmallerInterface, // the interface scale one step down, to 1 at least
+    ToggleTime,       // model time or date time
+    ClockSlower,      // date time: the clock's rate one rung down (towards faster backwards)
+    ClockHold,        // date time: the clock held, or released at the rate it had
+    ClockFaster,      // date time: the clock's rate one rung up (towards faster forwards)
+    ClockPresent,     // date time: the present moment at real time
+    ViewFromEarth,    // date time: a planet seen from the Earth, ecliptic north up
 };
 
 struct CKeyAction

@@ -1,6 +1,8 @@
 #include "app/Planet.h"
 
 #include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,8 +47,36 @@ void CPlanet::ProjectSatellites()
         moon.ProjectCentre(CGL_Vector(0.0f, 0.0f, 0.0f));
 }
 
+namespace {
+
+const double kDegrees = 57.29577951308232;
+
+// The orbit line of a placed satellite; the matrix is the caller's to restore.
+void DrawPlacedOrbit(CMond& moon)
+{
+    if (moon.path.empty())
+    {
+        // The circle lies in XZ: turn its normal y onto the orbit's normal.
+        const CGL_Vector& n = moon.orbitNormal;
+        const float tilt = static_cast<float>(std::acos(std::max(-1.0f, std::min(1.0f, n.y))) * kDegrees);
+        if (std::fabs(n.x) + std::fabs(n.z) > 1e-6f)
+            glRotatef(tilt, n.z, 0.0f, -n.x); // about the axis y x n
+        else if (n.y < 0.0f)
+            glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+        moon.orbit.Draw();
+        return;
+    }
+    glRotatef(moon.pathTurn, 0.0f, 1.0f, 0.0f);
+    glBegin(GL_LINE_LOOP);
+    for (const CGL_Vector& p : moon.path)
+        glVertex3f(p.x, p.y, p.z);
+    glEnd();
+}
+
+} // namespace
+
 // Each satellite is drawn with the angles it had, then they advance; the angles are
-// never wrapped.
+// never wrapped. A placed satellite stands at its position and turns by spinAngle alone.
 void CPlanet::DrawSatellites(bool rotate, bool orbits)
 {
     for (std::size_t i = 0; i < satellites.size(); ++i)
@@ -55,16 +85,31 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits)
         glDisable(GL_LIGHTING);
         glColor3fv(gSatelliteColours[i % 11]);
         glPushMatrix();
-        if (orbits)
+        if (orbits && moon.placed)
+        {
+            glPushMatrix();
+            DrawPlacedOrbit(moon);
+            glPopMatrix();
+        }
+        else if (orbits)
+        {
             moon.orbit.Draw();
-        glRotatef(moon.orbitAngle, 0.0f, 1.0f, 0.0f);
-        if (rotate)
-            moon.orbitAngle += moon.info->orbitStep;
+        }
+        if (moon.placed)
+        {
+            glTranslatef(moon.position.x, moon.position.y, moon.position.z);
+        }
+        else
+        {
+            glRotatef(moon.orbitAngle, 0.0f, 1.0f, 0.0f);
+            if (rotate)
+                moon.orbitAngle += moon.info->orbitStep;
+            glTranslatef(moon.info->orbitRadius, 0.0f, 0.0f);
+        }
         glColor3f(1.0f, 1.0f, 1.0f);
         glEnable(GL_LIGHTING);
-        glTranslatef(moon.info->orbitRadius, 0.0f, 0.0f);
         glRotatef(moon.spinAngle, 0.0f, 1.0f, 0.0f);
-        if (rotate)
+        if (rotate && !moon.placed)
             moon.spinAngle += moon.info->spinStep;
         moon.SaveMatrices();
         moon.DrawPatches();

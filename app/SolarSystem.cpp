@@ -195,6 +195,8 @@ void CSolarSystem::InitScene()
     gG3Dinterface->Update();
     SelectBody(bodyIndex);
     FindMoonLabel();
+    if (DateTime())
+        StartDateTime();
 }
 
 void CSolarSystem::FindMoonLabel()

@@ -3,6 +3,9 @@
 #include "app/GL_WindowEvents.h"
 #include "app/ScaleChoice.h"
 #include "app/LabelPlacement.h"
+#include "app/ShownAngle.h"
+#include "app/SkyClock.h"
+#include "app/SolarSystemSettings.h"
 #include "g3d/G3DGlobals.h"
 #include "gl/GL_Disk.h"
 #include "gl/GL_MatObject.h"
@@ -52,6 +55,16 @@ public:
     float angleX = 0.0f;
     float angleY = 0.0f;
     float planetSpin = 0.0f;
+    float angleZ = 0.0f; // roll about the line of sight, outermost; set only by the view from the Earth
+
+    // Date time: the clock, the wall-clock second of the last frame (below 0: none yet),
+    // where the light comes from (scene coordinates; w 0 a direction, w 1 a point), and
+    // the central body's turn as shown.
+    ETimeKind timeKind = ETimeKind::Unchosen;
+    CSkyClock skyClock;
+    double lastFrameWall = -1.0;
+    float sunLight[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    CShownAngle shownSpin;
     int lastMouseX = 0; // pointer position of the last motion event, window pixels
     int lastMouseY = 0;
 
@@ -90,8 +103,29 @@ public:
     // Points the moon-name record at the "MondName" String of the current tree.
     void FindMoonLabel();
 
+    // Date time.
+    bool DateTime() const { return timeKind == ETimeKind::Date; }
+    // t: model time or date time; date time starts at the present moment at real time.
+    void SwitchTime();
+    void StartDateTime();
+    void LeaveDateTime();
+    // The clock's keys; nothing in model time.
+    void ClockKey(const CKeyAction& action);
+    // The motion button's mark: motion on in model time, the clock running in date time.
+    void ShowMotionState();
+    // Moves the clock on by the wall-clock time since the last frame and places the bodies.
+    void BeginFrame() override;
+    // Every body of the view where it stands at the clock's moment; seconds: the frame's length.
+    void PlaceBodies(double seconds);
+    void PlacePlanets(double moment, double days, double seconds);
+    void PlaceMoons(double moment, double days, double seconds);
+    // v: a planet view turned as the Earth sees it, ecliptic north up.
+    void ViewFromEarth();
+
     // Drawing.
     void DrawScene() override;
+    // The modelview under which DrawScene draws the scene: the camera's, the view's turn and zoom.
+    CGL_MatObject SceneModelview() const;
     CGL_MatObject RingModelview() const;
     void AnimateSun() override;
     void DrawOverlay(const CGL_MouseState& mouse) override;

@@ -102,6 +102,12 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     case EKeyAction::ZoomIn: ZoomStep(false); break;
     case EKeyAction::ZoomOut: ZoomStep(true); break;
     case EKeyAction::ToggleFullScreen: window->ToggleFullScreen(); break;
+    case EKeyAction::ToggleTime: SwitchTime(); break;
+    case EKeyAction::ClockSlower:
+    case EKeyAction::ClockHold:
+    case EKeyAction::ClockFaster:
+    case EKeyAction::ClockPresent:
+    case EKeyAction::ViewFromEarth: ClockKey(action); break;
     case EKeyAction::LargerInterface:
     case EKeyAction::SmallerInterface:
         // A step changes the scale in force, and the rescale lays the interface out.
@@ -124,7 +130,11 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
 {
     if (std::strcmp(name, guiname::kRotation) == 0)
     {
-        rotationOn = on;
+        // In date time the motion button holds and releases the clock.
+        if (!DateTime())
+            rotationOn = on;
+        else if (skyClock.Held() == on)
+            skyClock.ToggleHold();
     }
     else if (std::strcmp(name, guiname::kOrbits) == 0)
     {

@@ -127,12 +127,19 @@ float HaloFlicker(int r)
 // GL calls form, so the ring's lit colours need no read-back.
 CGL_MatObject CSolarSystem::RingModelview() const
 {
+    CGL_MatObject m = SceneModelview();
+    m.RotateX(kRingTilt);
+    return m;
+}
+
+CGL_MatObject CSolarSystem::SceneModelview() const
+{
     CGL_MatObject m;
     window->camera.ViewMatrix(m);
+    m.RotateZ(angleZ);
     m.RotateX(angleX);
     m.RotateY(angleY);
     m.Scale(zoom);
-    m.RotateX(kRingTilt);
     return m;
 }
 
@@ -141,9 +148,15 @@ void CSolarSystem::DrawScene()
     if (!initialised)
         return;
     glPushMatrix();
+    if (angleZ != 0.0f)
+        glRotatef(angleZ, 0.0f, 0.0f, 1.0f);
     glRotatef(angleX, 1.0f, 0.0f, 0.0f);
     glRotatef(angleY, 0.0f, 1.0f, 0.0f);
     glScalef(zoom, zoom, zoom);
+    // In date time the Sun lights the scene from where it stands, and the light turns
+    // with the view; in model time it stays fixed to the viewer.
+    if (DateTime())
+        window->lighting.PlaceLight(SceneModelview(), sunLight);
 
     if (bodyIndex != kSunIndex && currentBody != nullptr)
     {
@@ -169,7 +182,7 @@ void CSolarSystem::DrawScene()
     if (currentBody != nullptr)
     {
         currentBody->ProjectSatellites();
-        currentBody->DrawSatellites(rotationOn, orbitsOn);
+        currentBody->DrawSatellites(rotationOn && !DateTime(), orbitsOn);
     }
 
     if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex)
@@ -203,7 +216,7 @@ void CSolarSystem::DrawScene()
         glEnable(GL_DEPTH_TEST);
     }
 
-    if (rotationOn)
+    if (rotationOn && !DateTime())
     {
         planetSpin += 0.1f;
         if (planetSpin > 360.0f)

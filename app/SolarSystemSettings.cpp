@@ -32,6 +32,14 @@ void ApplyScale(const std::string& value, CSettings& settings)
         settings.scaleHalves = scale.Halves();
 }
 
+void ApplyTimeKind(const std::string& value, CSettings& settings)
+{
+    if (value == "MODEL")
+        settings.timeKind = ETimeKind::Model;
+    else if (value == "DATE")
+        settings.timeKind = ETimeKind::Date;
+}
+
 // An index without a body behind it would leave the scene with nothing to build.
 void ApplyBody(const std::string& value, CSettings& settings)
 {
@@ -54,6 +62,8 @@ void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& setting
             ApplyBody(line.tokens[1], settings);
         else if (line.tokens[0] == "SCAL")
             ApplyScale(line.tokens[1], settings);
+        else if (line.tokens[0] == "TIME")
+            ApplyTimeKind(line.tokens[1], settings);
     }
 }
 
@@ -66,6 +76,8 @@ std::string FormatSettings(const CSettings& settings)
     const int halves = settings.scaleHalves;
     if (halves >= CInterfaceScale::kLeastHalves && halves <= CInterfaceScale::kMostHalves)
         text += "SCAL\t" + CInterfaceScale::FromHalves(settings.scaleHalves).Word() + "\n";
+    if (settings.timeKind != ETimeKind::Unchosen)
+        text += settings.timeKind == ETimeKind::Date ? "TIME\tDATE\n" : "TIME\tMODEL\n";
     return text;
 }
 
@@ -81,6 +93,7 @@ void CSolarSystem::ReadSettings()
     globals->language = settings.language;
     interfaceScale.picked = settings.scaleHalves != 0;
     interfaceScale.chosen = CInterfaceScale::FromHalves(settings.scaleHalves);
+    timeKind = settings.timeKind;
 }
 
 // Called just before the program ends. The new file replaces the old one only once it is
@@ -92,6 +105,7 @@ void CSolarSystem::WriteSettings() const
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
     settings.scaleHalves = interfaceScale.picked ? interfaceScale.chosen.Halves() : 0;
+    settings.timeKind = timeKind;
     const std::string failure = ReplaceFile(std::string(kSettingsDirectory) + kSettingsFile, FormatSettings(settings));
     if (!failure.empty())
         std::printf("***** cannot write %s: %s\n", kSettingsFile, failure.c_str());

@@ -6,23 +6,35 @@
 #include <string>
 #include <vector>
 
+// The kind of time the scene runs on: model time (the bodies advance by fixed steps per
+// drawing pass, the state of a first start) or date time (the sky of a moment of the
+// calendar). Unchosen reads and acts as model time and writes no line.
+enum class ETimeKind
+{
+    Unchosen,
+    Model,
+    Date,
+};
+
 // The choices kept between runs in "./settings.txt".
 struct CSettings
 {
     int language = LANGUAGE_GERMAN; // EG3DLanguage
     int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
     int scaleHalves = 0;            // the interface scale the user picked, in halves; 0: none (automatic)
+    ETimeKind timeKind = ETimeKind::Unchosen;
 };
 
 // Applies the lines of a settings file in file order. Only lines of exactly two
 // tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading
 // blanks and a sign allowed, the number ends at the first non-digit), SCAL with an
-// interface scale 1, 1.5, 2, 2.5 or 3. Other keys, values and counts are passed over,
+// interface scale 1, 1.5, 2, 2.5 or 3, TIME with MODEL or DATE. Other keys, values and counts are passed over,
 // so the default or the last valid value stays.
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
 
 // The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
 // the index in decimal, LF; then, only when the user picked an interface scale,
-// "SCAL", TAB, the scale ("1", "1.5", ... "3"), LF. A language outside these four is
+// "SCAL", TAB, the scale ("1", "1.5", ... "3"), LF; then, only once the kind of time was
+// chosen, "TIME", TAB, "MODEL" or "DATE", LF. A language outside these four is
 // written as German.
 std::string FormatSettings(const CSettings& settings);

@@ -38,6 +38,15 @@ void CGL_SceneLighting::SetLight(const float lightPosition[4], const float ambie
     lightSet = true;
 }
 
+void CGL_SceneLighting::PlaceLight(const CGL_MatObject& modelview, const float scenePosition[4])
+{
+    glLightfv(GL_LIGHT0, GL_POSITION, scenePosition);
+    const float* m = modelview.m; // column-major
+    for (int row = 0; row < 4; ++row)
+        position[row] = m[row] * scenePosition[0] + m[4 + row] * scenePosition[1] + m[8 + row] * scenePosition[2] +
+                        m[12 + row] * scenePosition[3];
+}
+
 void CGL_SceneLighting::SetFrontDiffuse(const float rgba[4])
 {
     glMaterialfv(GL_FRONT, GL_DIFFUSE, rgba);

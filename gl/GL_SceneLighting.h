@@ -16,6 +16,10 @@ public:
     // Sets and enables the light and the lighting model. The modelview must be the
     // identity, so that position is taken as eye coordinates; position[3] is 0.
     void SetLight(const float position[4], const float ambient[4], const float diffuse[4], const float sceneAmbient[4]);
+    // Moves the light to scenePosition (w 0: a direction, w 1: a point), given in the
+    // coordinates that modelview maps to the eye; GL's current modelview must be modelview.
+    // The light then turns with whatever that modelview turns.
+    void PlaceLight(const CGL_MatObject& modelview, const float scenePosition[4]);
     void SetFrontDiffuse(const float rgba[4]);
     void SetFrontAmbientAndDiffuse(const float rgba[4]);
 

@@ -27,6 +27,9 @@ const std::map<unsigned char, CharCase> kCharTable = {
     {'+', {EKeyAction::ZoomIn, nullptr}},           {'-', {EKeyAction::ZoomOut, nullptr}},
     {'f', {EKeyAction::ToggleFullScreen, nullptr}}, {'q', {EKeyAction::Click, "QuitButton"}},
     {27, {EKeyAction::Click, "QuitButton"}}, // Escape
+    {'t', {EKeyAction::ToggleTime, nullptr}},       {'j', {EKeyAction::ClockSlower, nullptr}},
+    {'k', {EKeyAction::ClockHold, nullptr}},        {'l', {EKeyAction::ClockFaster, nullptr}},
+    {'n', {EKeyAction::ClockPresent, nullptr}},     {'v', {EKeyAction::ViewFromEarth, nullptr}},
 };
 
 std::string Describe(int key)

@@ -145,6 +145,38 @@ TEST(Settings, TheInterfaceScaleLineRoundTripsAndIsOptional)
     }
 }
 
+// The kind of time has a line of its own once the user switched it: a file without it
+// (every earlier file) runs on model time as before and gains no line.
+TEST(Settings, TheTimeLineRoundTripsAndIsOptional)
+{
+    const struct
+    {
+        const char* what;
+        const char* text;
+        ETimeKind kind; // as read
+        const char* written;
+    } cases[] = {
+        {"no line: model time, unchosen", "LANG\tEN\nPLNT\t5\n", ETimeKind::Unchosen, "LANG\tEN\nPLNT\t5\n"},
+        {"date time", "LANG\tEN\nPLNT\t5\nTIME\tDATE\n", ETimeKind::Date, "LANG\tEN\nPLNT\t5\nTIME\tDATE\n"},
+        {"model time chosen", "TIME\tMODEL\nLANG\tDE\nPLNT\t2\n", ETimeKind::Model, "LANG\tDE\nPLNT\t2\nTIME\tMODEL\n"},
+        {"after the scale", "LANG\tDE\nPLNT\t2\nSCAL\t2\nTIME\tDATE\n", ETimeKind::Date,
+         "LANG\tDE\nPLNT\t2\nSCAL\t2\nTIME\tDATE\n"},
+        {"a word in lower case", "LANG\tDE\nPLNT\t2\nTIME\tdate\n", ETimeKind::Unchosen, "LANG\tDE\nPLNT\t2\n"},
+        {"last valid line wins", "TIME\tDATE\nTIME\tMODEL\nTIME\tNOW\nLANG\tDE\nPLNT\t2\n", ETimeKind::Model,
+         "LANG\tDE\nPLNT\t2\nTIME\tMODEL\n"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<CTokenLine> lines;
+        const std::string text = c.text;
+        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
+        CSettings read;
+        ApplySettingsLines(lines, read);
+        EXPECT_EQ(read.timeKind, c.kind) << c.what;
+        EXPECT_EQ(FormatSettings(read), c.written) << c.what;
+    }
+}
+
 TEST(Settings, FileTextIsExact)
 {
     const struct

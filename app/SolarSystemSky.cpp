@@ -1,0 +1,286 @@
+// Date time: the clock, its keys, and the bodies placed where they stand at its moment.
+#include "app/SolarSystem.h"
+
+#include "app/BodyInfo.h"
+#include "app/CivilMoment.h"
+#include "app/Ephemeris.h"
+#include "app/GL_Window.h"
+#include "app/KeyAction.h"
+#include "app/MoonOrbits.h"
+#include "app/Planet.h"
+#include "app/ResourceNames.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const double kDegrees = 57.29577951308232;
+const double kJ2000 = 2451545.0;
+const int kPlanetCount = 8;
+
+// Sidereal orbits and turns in days, Merkur to Neptun (NASA's planetary fact sheets); a
+// negative turn is retrograde. They give each body's rate for the wagon-wheel rule, and the
+// turn of the planets of the Sun view, which are too small to show a meridian.
+const double kOrbitDays[kPlanetCount] = {87.969, 224.701, 365.256, 686.980, 4332.589, 10759.22, 30685.4, 60189.0};
+const double kTurnDays[kPlanetCount] = {58.6462, -243.018, 0.99726968, 1.02595676, 0.41354, 0.44401, -0.71833, 0.67125};
+
+// A moon whose orbit is far from a circle is drawn on its ellipse, sampled this often.
+const int kEllipsePoints = 128;
+// Its ellipse turns so slowly that it is sampled again only after this many days.
+const double kEllipseDays = 365.25;
+
+double WallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+double Length(const CSkyVector& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+// The angle of v about y counted as glRotate turns, from x.
+double TurnAngle(const CSkyVector& v)
+{
+    return std::atan2(-v.z, v.x) * kDegrees;
+}
+
+CGL_Vector Scaled(const CSkyVector& v, double factor)
+{
+    return CGL_Vector(static_cast<float>(v.x * factor), static_cast<float>(v.y * factor),
+                      static_cast<float>(v.z * factor));
+}
+
+// v turned by degrees about the unit axis n (Rodrigues).
+CSkyVector TurnedAbout(const CSkyVector& v, const CSkyVector& n, double degrees)
+{
+    const double a = degrees / kDegrees;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const double d = (n.x * v.x + n.y * v.y + n.z * v.z) * (1.0 - c);
+    return CSkyVector{v.x * c + (n.y * v.z - n.z * v.y) * s + n.x * d, v.y * c + (n.z * v.x - n.x * v.z) * s + n.y * d,
+                      v.z * c + (n.x * v.y - n.y * v.x) * s + n.z * d};
+}
+
+double Wrapped(double degrees)
+{
+    return degrees - 360.0 * std::floor(degrees / 360.0);
+}
+
+// Degrees a body moves in a frame of `days` on a cycle of periodDays.
+double DegreesIn(double days, double periodDays)
+{
+    return periodDays != 0.0 ? 360.0 * days / periodDays : 0.0;
+}
+
+bool OnEllipse(const CBodyInfo& row)
+{
+    return std::strcmp(row.name, "Nereid") == 0;
+}
+
+// The ellipse of moon `index` of body through one period from moment, in the planet frame
+// of that moment, scaled so that its mean distance is the table's orbit radius.
+void SampleEllipse(CMond& moon, int body, int index, double moment)
+{
+    const double period = MoonPeriodDays(moon.info->name);
+    moon.path.clear();
+    moon.pathMoment = moment;
+    if (period <= 0.0)
+        return;
+    const double first = TurnAngle(PlanetSkyAt(body, moment).eclipticNorth);
+    std::vector<CSkyVector> points;
+    double nearest = 1e300;
+    double farthest = 0.0;
+    for (int k = 0; k < kEllipsePoints; ++k)
+    {
+        const CPlanetSky sky = PlanetSkyAt(body, moment + period * k / kEllipsePoints);
+        if (index >= sky.moonCount)
+            return;
+        // Each sample in the frame of its own moment: turned back to the first one's by the
+        // drift of ecliptic north, which stands still in space.
+        const CSkyVector p =
+            TurnedAbout(sky.moons[index].position, CSkyVector{0.0, 1.0, 0.0}, first - TurnAngle(sky.eclipticNorth));
+        points.push_back(p);
+        nearest = std::min(nearest, Length(p));
+        farthest = std::max(farthest, Length(p));
+    }
+    const double factor = moon.info->orbitRadius / (0.5 * (nearest + farthest));
+    moon.pathScale = factor;
+    moon.pathNorth = first;
+    for (const CSkyVector& p : points)
+        moon.path.push_back(Scaled(p, factor));
+}
+
+} // namespace
+
+void CSolarSystem::SwitchTime()
+{
+    if (DateTime())
+    {
+        timeKind = ETimeKind::Model;
+        LeaveDateTime();
+    }
+    else
+    {
+        timeKind = ETimeKind::Date;
+        StartDateTime();
+    }
+}
+
+void CSolarSystem::StartDateTime()
+{
+    skyClock.Start(PresentJulianDay());
+    lastFrameWall = -1.0;
+    ShowMotionState();
+}
+
+// Model time goes on from where date time left the bodies, with the light fixed to the
+// viewer again and the view unrolled.
+void CSolarSystem::LeaveDateTime()
+{
+    if (currentBody != nullptr)
+    {
+        for (CMond& moon : currentBody->satellites)
+        {
+            if (moon.placed)
+                moon.orbitAngle = static_cast<float>(std::atan2(-moon.position.z, moon.position.x) * kDegrees);
+            moon.placed = false;
+            moon.path.clear();
+        }
+    }
+    angleZ = 0.0f;
+    window->InitLighting();
+    ShowMotionState();
+}
+
+void CSolarSystem::ShowMotionState()
+{
+    SetButtonState(guiname::kRotation, DateTime() ? !skyClock.Held() : rotationOn);
+}
+
+void CSolarSystem::ClockKey(const CKeyAction& action)
+{
+    if (!DateTime())
+        return;
+    switch (action.action)
+    {
+    case EKeyAction::ClockSlower: skyClock.Slower(); break;
+    case EKeyAction::ClockFaster: skyClock.Faster(); break;
+    case EKeyAction::ClockHold: skyClock.ToggleHold(); break;
+    case EKeyAction::ClockPresent: skyClock.JumpToPresent(PresentJulianDay()); break;
+    case EKeyAction::ViewFromEarth: ViewFromEarth(); break;
+    default: return;
+    }
+    ShowMotionState();
+}
+
+void CSolarSystem::BeginFrame()
+{
+    if (!initialised || !DateTime())
+        return;
+    const double now = WallSeconds();
+    const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
+    lastFrameWall = now;
+    skyClock.Advance(seconds);
+    PlaceBodies(seconds);
+}
+
+void CSolarSystem::PlaceBodies(double seconds)
+{
+    if (currentBody == nullptr)
+        return;
+    const double days = skyClock.Rate() * seconds;
+    if (bodyIndex == kSunIndex)
+        PlacePlanets(skyClock.Moment(), days, seconds);
+    else
+        PlaceMoons(skyClock.Moment(), days, seconds);
+}
+
+// The planets on the viewer's circles at their longitudes of date; the Sun lights them.
+void CSolarSystem::PlacePlanets(double moment, double days, double seconds)
+{
+    for (std::size_t i = 0; i < currentBody->satellites.size() && i < kPlanetCount; ++i)
+    {
+        CMond& planet = currentBody->satellites[i];
+        const int body = static_cast<int>(i);
+        const double angle =
+            planet.shownOrbit.Next(PlanetLongitude(body, moment), DegreesIn(days, kOrbitDays[i]), seconds);
+        const double radius = planet.info->orbitRadius;
+        planet.position = CGL_Vector(static_cast<float>(radius * std::cos(angle / kDegrees)), 0.0f,
+                                     static_cast<float>(-radius * std::sin(angle / kDegrees)));
+        planet.orbitNormal = CGL_Vector(0.0f, 1.0f, 0.0f);
+        const double turn = Wrapped(DegreesIn(moment - kJ2000, kTurnDays[i]));
+        planet.spinAngle = static_cast<float>(planet.shownTurn.Next(turn, DegreesIn(days, kTurnDays[i]), seconds));
+        planet.placed = true;
+    }
+    const float atTheSun[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::copy(atTheSun, atTheSun + 4, sunLight);
+}
+
+// The moons at their directions of the moment on the viewer's orbit radii (an eccentric
+// orbit on its ellipse), each turned to show its planet one face; the planet turned as it
+// stands; the light from the Sun's direction.
+void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
+{
+    const CPlanetSky sky = PlanetSkyAt(bodyIndex, moment);
+    const float towardsSun[4] = {static_cast<float>(sky.sun.x), static_cast<float>(sky.sun.y),
+                                 static_cast<float>(sky.sun.z), 0.0f};
+    std::copy(towardsSun, towardsSun + 4, sunLight);
+    // The map's longitude 0 lies on the side opposite the sphere's x axis.
+    const double turn = Wrapped(sky.spin - 180.0);
+    planetSpin = static_cast<float>(shownSpin.Next(turn, DegreesIn(days, kTurnDays[bodyIndex]), seconds));
+    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
+    {
+        CMond& moon = currentBody->satellites[i];
+        const int index = static_cast<int>(i);
+        const CMoonSky* m = index < sky.moonCount ? &sky.moons[index] : nullptr;
+        const double distance = m != nullptr ? Length(m->position) : 0.0;
+        moon.placed = distance > 0.0;
+        if (!moon.placed)
+            continue;
+        const double period = MoonPeriodDays(moon.info->name);
+        const double exact = TurnAngle(m->position);
+        const double shown = moon.shownOrbit.Next(exact, DegreesIn(days, period), seconds);
+        const CSkyVector at = TurnedAbout(m->position, m->normal, shown - exact);
+        double factor = moon.info->orbitRadius / distance;
+        if (OnEllipse(*moon.info))
+        {
+            if (moon.path.empty() || std::fabs(moment - moon.pathMoment) > kEllipseDays)
+                SampleEllipse(moon, bodyIndex, index, moment);
+            moon.pathTurn = static_cast<float>(TurnAngle(sky.eclipticNorth) - moon.pathNorth);
+            if (!moon.path.empty())
+                factor = moon.pathScale;
+        }
+        moon.position = Scaled(at, factor);
+        moon.orbitNormal = Scaled(m->normal, 1.0);
+        // Turning once per orbit, the side with the map's longitude 0 faces the planet.
+        moon.spinAngle = static_cast<float>(TurnAngle(at));
+    }
+}
+
+// The Earth's direction turned towards the camera (which looks along +z from -z), then
+// rolled so that ecliptic north points up.
+void CSolarSystem::ViewFromEarth()
+{
+    if (bodyIndex == kSunIndex || bodyIndex == 2)
+        return;
+    const CPlanetSky sky = PlanetSkyAt(bodyIndex, skyClock.Moment());
+    const CSkyVector e = sky.earth;
+    // About y first: the Earth's direction into the y-z plane, on the camera's side.
+    const double turn = std::atan2(e.x, -e.z);
+    const double ez = -e.x * std::sin(turn) + e.z * std::cos(turn);
+    // Then about x: onto the line of sight.
+    const double tilt = std::atan2(-e.y, -ez);
+    angleY = static_cast<float>(turn * kDegrees);
+    angleX = static_cast<float>(tilt * kDegrees);
+    CGL_MatObject m;
+    m.RotateX(angleX);
+    m.RotateY(angleY);
+    CGL_Vector north;
+    m.TransformPoint(Scaled(sky.eclipticNorth, 1.0), north);
+    angleZ = static_cast<float>(std::atan2(north.x, north.y) * kDegrees);
+}
