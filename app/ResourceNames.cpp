@@ -77,6 +77,16 @@ const CGuiName kNames[] = {
     {kBodyMarks[7], ERES_ANY, GUINAME_MARK, 7},
     {guiname::kPlanetName, ERES_STRING, GUINAME_TEXT, kNone},
     {guiname::kMoonLabel, ERES_STRING, GUINAME_LABEL_FONT, kNone},
+    {guiname::kTimeBar, ERES_ANY, GUINAME_DATE_PANEL, kNone},
+    {guiname::kTimeSlower, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kTimeHold, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kTimeFaster, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kTimePresent, ERES_BUTTON, GUINAME_BUTTON, kNone},
+    {guiname::kTimeMoment, ERES_STRING, GUINAME_TEXT, kNone},
+    {guiname::kTimeRate, ERES_STRING, GUINAME_TEXT, kNone},
+    {guiname::kTimePattern, ERES_STRING, GUINAME_WORDS, kNone},
+    {guiname::kTimeMonths, ERES_STRING, GUINAME_WORDS, kNone},
+    {guiname::kTimeRates, ERES_STRING, GUINAME_WORDS, kNone},
 };
 
 } // namespace
@@ -110,6 +120,14 @@ int LanguageOfButton(const char* name)
             return language;
     }
     return -1;
+}
+
+bool WrittenByViewer(const char* name)
+{
+    for (const CGuiName& n : kNames)
+        if ((n.use == GUINAME_TEXT || n.use == GUINAME_LABEL_FONT) && std::strcmp(n.name, name) == 0)
+            return true;
+    return false;
 }
 
 const char* LanguageButtonName(int language)

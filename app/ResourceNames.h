@@ -23,6 +23,16 @@ constexpr char kPlanetPanel[] = "Infobox";
 constexpr char kSunPanel[] = "InfoboxS";
 constexpr char kPlanetName[] = "PlanetNameStr";
 constexpr char kMoonLabel[] = "MondName";
+constexpr char kTimeBar[] = "Zeitleiste";
+constexpr char kTimeSlower[] = "ZeitZurueck";
+constexpr char kTimeHold[] = "ZeitHalt";
+constexpr char kTimeFaster[] = "ZeitVor";
+constexpr char kTimePresent[] = "ZeitJetzt";
+constexpr char kTimeMoment[] = "ZeitMoment";
+constexpr char kTimeRate[] = "ZeitRate";
+constexpr char kTimePattern[] = "ZeitMuster";
+constexpr char kTimeMonths[] = "ZeitMonate";
+constexpr char kTimeRates[] = "ZeitRaten";
 
 } // namespace guiname
 
@@ -35,6 +45,8 @@ enum EGuiNameUse
     GUINAME_MARK,       // the selection ring of one body: shown by name with its body only, hidden at start
     GUINAME_TEXT,       // a STRING whose text the application writes
     GUINAME_LABEL_FONT, // a STRING whose font draws the moon labels; never shown itself
+    GUINAME_DATE_PANEL, // shown by name in date time only; hidden at start
+    GUINAME_WORDS,      // a STRING whose texts the application reads (lists split at '|'); never shown itself
 };
 
 // The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).
@@ -65,5 +77,8 @@ const char* BodyMarkName(int bodyIndex);
 // The language (EG3DLanguage) a language button switches to, or -1 when name is no
 // language button's.
 int LanguageOfButton(const char* name);
+// True for a STRING whose text the application writes or draws with its font (a TEXT or
+// LABEL_FONT entry): its own texts may be empty.
+bool WrittenByViewer(const char* name);
 // Name of the button that switches to language (EG3DLanguage), null for no language.
 const char* LanguageButtonName(int language);

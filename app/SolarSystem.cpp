@@ -211,6 +211,7 @@ void CSolarSystem::ReloadInterface()
     const CGL_TextureLoad load;
     gG3Dinterface->Reload();
     FindMoonLabel();
+    ShowTimeBar();
 }
 
 static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)

@@ -11,6 +11,7 @@
 #include "gl/GL_MatObject.h"
 #include "gl/GL_ShapeCache.h"
 
+#include <string>
 #include <vector>
 
 class CGL_Window;
@@ -65,6 +66,17 @@ public:
     double lastFrameWall = -1.0;
     float sunLight[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     CShownAngle shownSpin;
+    // The time bar's words in the language they were read for (-1: none yet), and the texts
+    // it shows, written again only when they change.
+    struct CTimeWords
+    {
+        int language = -1;
+        std::string pattern;
+        std::vector<std::string> months;
+        std::vector<std::string> rates;
+    } timeWords;
+    std::string shownMoment;
+    std::string shownRate;
     int lastMouseX = 0; // pointer position of the last motion event, window pixels
     int lastMouseY = 0;
 
@@ -119,6 +131,12 @@ public:
     void PlaceBodies(double seconds);
     void PlacePlanets(double moment, double days, double seconds);
     void PlaceMoons(double moment, double days, double seconds);
+    // The time bar shown in date time only, its texts written anew.
+    void ShowTimeBar();
+    // The moment and the rate in the current language, when they changed.
+    void UpdateTimeBar();
+    // The words of a '|' list of a never-shown STRING in a language (German where its own is empty).
+    std::vector<std::string> ListWords(const char* name, int language) const;
     // v: a planet view turned as the Earth sees it, ecliptic north up.
     void ViewFromEarth();
 

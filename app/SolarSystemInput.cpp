@@ -19,6 +19,20 @@ const float kMaxTilt = 85.0f; // degrees either way about x
 const float kMaxZoom = 3.0f;
 const float kMinZoom = 0.01f;
 
+// The clock's key that a button of the time bar stands for; None for any other name.
+EKeyAction TimeButtonAction(const char* name)
+{
+    if (std::strcmp(name, guiname::kTimeSlower) == 0)
+        return EKeyAction::ClockSlower;
+    if (std::strcmp(name, guiname::kTimeHold) == 0)
+        return EKeyAction::ClockHold;
+    if (std::strcmp(name, guiname::kTimeFaster) == 0)
+        return EKeyAction::ClockFaster;
+    if (std::strcmp(name, guiname::kTimePresent) == 0)
+        return EKeyAction::ClockPresent;
+    return EKeyAction::None;
+}
+
 } // namespace
 
 void CSolarSystem::OnPointerMotion(int x, int y, bool leftDown, bool rightDown)
@@ -139,6 +153,12 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     else if (std::strcmp(name, guiname::kOrbits) == 0)
     {
         orbitsOn = on;
+    }
+    else if (TimeButtonAction(name) != EKeyAction::None)
+    {
+        CKeyAction action;
+        action.action = TimeButtonAction(name);
+        ClockKey(action);
     }
     else if (LanguageOfButton(name) >= 0)
     {

@@ -9,6 +9,9 @@
 #include "app/MoonOrbits.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
+#include "g3d/G3DInterface.h"
+#include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceString.h"
 
 #include <cmath>
 #include <cstring>
@@ -136,6 +139,71 @@ void CSolarSystem::StartDateTime()
     skyClock.Start(PresentJulianDay());
     lastFrameWall = -1.0;
     ShowMotionState();
+    ShowTimeBar();
+}
+
+void CSolarSystem::ShowTimeBar()
+{
+    gG3Dinterface->SetShown(guiname::kTimeBar, DateTime());
+    timeWords.language = -1;
+    shownMoment.clear();
+    shownRate.clear();
+}
+
+std::vector<std::string> CSolarSystem::ListWords(const char* name, int language) const
+{
+    std::vector<std::string> words;
+    const CG3DResChild* link = gG3Dinterface->SearchChild(name);
+    const CG3DResource* r = link != nullptr ? link->child : nullptr;
+    if (r == nullptr || r->type != ERES_STRING)
+        return words;
+    const CG3DResourceString& s = *static_cast<const CG3DResourceString*>(r);
+    const bool own = language >= 0 && language < LANGUAGE_COUNT && !s.text[language].empty();
+    const std::string& text = s.text[own ? language : LANGUAGE_GERMAN];
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start))
+    {
+        words.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    words.push_back(text.substr(start));
+    return words;
+}
+
+// The rates' list holds the fifteen rungs, then held, then the two ends of the range.
+void CSolarSystem::UpdateTimeBar()
+{
+    const int language = globals->language;
+    if (timeWords.language != language)
+    {
+        const std::vector<std::string> pattern = ListWords(guiname::kTimePattern, language);
+        timeWords.pattern = pattern.empty() ? std::string() : pattern[0];
+        timeWords.months = ListWords(guiname::kTimeMonths, language);
+        timeWords.rates = ListWords(guiname::kTimeRates, language);
+        timeWords.language = language;
+    }
+    const double moment = skyClock.Moment();
+    const CZoneAt zone = ZoneAt(moment);
+    const CCivilMoment local = CivilMomentOf(moment + zone.offsetSeconds / 86400.0);
+    const std::size_t month = static_cast<std::size_t>(local.month - 1);
+    const char* monthName = month < timeWords.months.size() ? timeWords.months[month].c_str() : "";
+    const std::string text = FormatMoment(timeWords.pattern.c_str(), local, monthName, zone.abbreviation.c_str());
+    if (text != shownMoment)
+    {
+        shownMoment = text;
+        SetStringText(guiname::kTimeMoment, text.c_str());
+    }
+    std::size_t rate = static_cast<std::size_t>(skyClock.Rung());
+    if (skyClock.End() != CSkyClock::END_NONE)
+        rate = skyClock.End() == CSkyClock::END_FIRST ? CSkyClock::kRungCount + 1 : CSkyClock::kRungCount + 2;
+    else if (skyClock.Held())
+        rate = CSkyClock::kRungCount;
+    const std::string rateText = rate < timeWords.rates.size() ? timeWords.rates[rate] : std::string();
+    if (rateText != shownRate)
+    {
+        shownRate = rateText;
+        SetStringText(guiname::kTimeRate, rateText.c_str());
+    }
 }
 
 // Model time goes on from where date time left the bodies, with the light fixed to the
@@ -155,6 +223,7 @@ void CSolarSystem::LeaveDateTime()
     angleZ = 0.0f;
     window->InitLighting();
     ShowMotionState();
+    ShowTimeBar();
 }
 
 void CSolarSystem::ShowMotionState()
@@ -187,6 +256,7 @@ void CSolarSystem::BeginFrame()
     lastFrameWall = now;
     skyClock.Advance(seconds);
     PlaceBodies(seconds);
+    UpdateTimeBar();
 }
 
 void CSolarSystem::PlaceBodies(double seconds)

@@ -62,14 +62,11 @@ void CheckNames(const CG3DResourceList& list, const CResourceLocations& where, C
         if (link == nullptr)
             report.Line(where.Of(n.name),
                         std::string(n.name) + " is not linked below the root: the viewer cannot find it");
-        else if ((n.use == GUINAME_PANEL || n.use == GUINAME_MARK) && (link->status & CG3DResChild::ACTIVE) != 0)
+        else if ((n.use == GUINAME_PANEL || n.use == GUINAME_MARK || n.use == GUINAME_DATE_PANEL ||
+                  n.use == GUINAME_WORDS) &&
+                 (link->status & CG3DResChild::ACTIVE) != 0)
             report.Line(where.Of(n.name), std::string(n.name) + " is shown at start: the viewer shows it by name");
     }
-}
-
-bool WrittenByViewer(const std::string& name)
-{
-    return name == guiname::kPlanetName || name == guiname::kMoonLabel;
 }
 
 // The first byte of text that font has no glyph for, or -1.
@@ -150,7 +147,7 @@ void CheckString(const CG3DResourceString& s, const CResourceLocations& where, C
         const std::string language = LanguageName(slot);
         if (text.empty())
         {
-            if (slot < kCheckedLanguages && !WrittenByViewer(s.name))
+            if (slot < kCheckedLanguages && !WrittenByViewer(s.name.c_str()))
                 report.Line(at, "STRING " + s.name + " has no " + language + " text");
             continue;
         }
@@ -162,7 +159,7 @@ void CheckString(const CG3DResourceString& s, const CResourceLocations& where, C
             report.Line(at, "the " + language + " text of " + s.name + " has a character that font " + s.font->name +
                                 " has no glyph for: " + ByteText(missing));
     }
-    if (WrittenByViewer(s.name))
+    if (WrittenByViewer(s.name.c_str()))
         CheckWrittenTexts(s, at, report);
 }
 
