@@ -33,6 +33,12 @@ std::string Text(const CCivilMoment& m)
     return buffer;
 }
 
+bool SameMoment(const CCivilMoment& a, const CCivilMoment& b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+}
+
 // The day after a date, counted by the test's own rules: Julian leap years up to 1582,
 // Gregorian ones after, and 1582-10-04 followed by 1582-10-15.
 CCivilMoment NextDay(CCivilMoment m)
@@ -107,31 +113,31 @@ TEST(CivilMomentTest, KnownJulianDays)
         double julianDay;
     };
     const CCase cases[] = {
-        {Moment(2000, 1, 1, 12), 2451545.0},         // J2000.0
-        {Moment(1582, 10, 4), 2299159.5},            // the last Julian day
-        {Moment(1582, 10, 15), 2299160.5},           // the first Gregorian day, the next
-        {Moment(1000, 1, 1), 2086307.5},             // the first shown moment
-        {Moment(2999, 12, 31), 2816786.5},           // the last shown day
-        {Moment(3000, 1, 1), 2816787.5},             // its end
-        {Moment(-4712, 1, 1, 12), 0.0},              // the epoch of Julian Days
-        {Moment(1970, 1, 1), 2440587.5},             // the Unix epoch
-        {Moment(1858, 11, 17), 2400000.5},           // the epoch of Modified Julian Days
-        {Moment(1600, 2, 29), 2305506.5},            // Gregorian leap day of a century year
-        {Moment(1600, 3, 1), 2305507.5},             //
-        {Moment(1700, 3, 1), 2342031.5},             // 1700 has no leap day on the Gregorian calendar
-        {Moment(1500, 2, 29), 2268991.5},            // but 1500 has one on the Julian
-        {Moment(1500, 3, 1), 2268992.5},             //
-        {Moment(2026, 12, 16), 2461390.5},           //
-        {Moment(1987, 1, 27), 2446822.5},            // Meeus, Astronomical Algorithms, chapter 7
-        {Moment(1988, 6, 19, 12), 2447332.0},        //
-        {Moment(1600, 12, 31), 2305812.5},           //
-        {Moment(837, 4, 10, 7, 12), 2026871.8},      //
-        {Moment(333, 1, 27, 12), 1842713.0},         //
-        {Moment(-123, 12, 31), 1676496.5},           //
-        {Moment(-122, 1, 1), 1676497.5},             //
-        {Moment(-1000, 7, 12, 12), 1356001.0},       //
-        {Moment(-1000, 2, 29), 1355866.5},           //
-        {Moment(-1001, 8, 17, 21, 36), 1355671.4},   //
+        {Moment(2000, 1, 1, 12), 2451545.0},             // J2000.0
+        {Moment(1582, 10, 4), 2299159.5},                // the last Julian day
+        {Moment(1582, 10, 15), 2299160.5},               // the first Gregorian day, the next
+        {Moment(1000, 1, 1), 2086307.5},                 // the first shown moment
+        {Moment(2999, 12, 31), 2816786.5},               // the last shown day
+        {Moment(3000, 1, 1), 2816787.5},                 // its end
+        {Moment(-4712, 1, 1, 12), 0.0},                  // the epoch of Julian Days
+        {Moment(1970, 1, 1), 2440587.5},                 // the Unix epoch
+        {Moment(1858, 11, 17), 2400000.5},               // the epoch of Modified Julian Days
+        {Moment(1600, 2, 29), 2305506.5},                // Gregorian leap day of a century year
+        {Moment(1600, 3, 1), 2305507.5},                 //
+        {Moment(1700, 3, 1), 2342031.5},                 // 1700 has no leap day on the Gregorian calendar
+        {Moment(1500, 2, 29), 2268991.5},                // but 1500 has one on the Julian
+        {Moment(1500, 3, 1), 2268992.5},                 //
+        {Moment(2026, 12, 16), 2461390.5},               //
+        {Moment(1987, 1, 27), 2446822.5},                // Meeus, Astronomical Algorithms, chapter 7
+        {Moment(1988, 6, 19, 12), 2447332.0},            //
+        {Moment(1600, 12, 31), 2305812.5},               //
+        {Moment(837, 4, 10, 7, 12), 2026871.8},          //
+        {Moment(333, 1, 27, 12), 1842713.0},             //
+        {Moment(-123, 12, 31), 1676496.5},               //
+        {Moment(-122, 1, 1), 1676497.5},                 //
+        {Moment(-1000, 7, 12, 12), 1356001.0},           //
+        {Moment(-1000, 2, 29), 1355866.5},               //
+        {Moment(-1001, 8, 17, 21, 36), 1355671.4},       //
         {Moment(1957, 10, 4, 19, 26, 24.0), 2436116.31}, // Sputnik 1
     };
     for (const CCase& c : cases)
@@ -152,14 +158,12 @@ TEST(CivilMomentTest, CalendarDays)
         bool exists;
     };
     const CCase cases[] = {
-        {2024, 2, 29, true},   {2023, 2, 29, false},  {2023, 2, 28, true},   {1600, 2, 29, true},
-        {1700, 2, 29, false},  {1900, 2, 29, false},  {2000, 2, 29, true},   {2100, 2, 29, false},
-        {1500, 2, 29, true},   {1300, 2, 29, true},   {1000, 2, 29, true},   {1582, 2, 29, false},
-        {1582, 10, 4, true},   {1582, 10, 5, false},  {1582, 10, 10, false}, {1582, 10, 14, false},
-        {1582, 10, 15, true},  {1582, 10, 31, true},  {2026, 4, 31, false},  {2026, 4, 30, true},
-        {2026, 12, 31, true},  {2026, 13, 1, false},  {2026, 0, 1, false},   {2026, 1, 0, false},
-        {2026, 1, 32, false},  {2026, 6, -1, false},  {2999, 12, 31, true},  {-4, 2, 29, true},
-        {-1, 2, 29, false},
+        {2024, 2, 29, true},   {2023, 2, 29, false}, {2023, 2, 28, true},  {1600, 2, 29, true},  {1700, 2, 29, false},
+        {1900, 2, 29, false},  {2000, 2, 29, true},  {2100, 2, 29, false}, {1500, 2, 29, true},  {1300, 2, 29, true},
+        {1000, 2, 29, true},   {1582, 2, 29, false}, {1582, 10, 4, true},  {1582, 10, 5, false}, {1582, 10, 10, false},
+        {1582, 10, 14, false}, {1582, 10, 15, true}, {1582, 10, 31, true}, {2026, 4, 31, false}, {2026, 4, 30, true},
+        {2026, 12, 31, true},  {2026, 13, 1, false}, {2026, 0, 1, false},  {2026, 1, 0, false},  {2026, 1, 32, false},
+        {2026, 6, -1, false},  {2999, 12, 31, true}, {-4, 2, 29, true},    {-1, 2, 29, false},
     };
     for (const CCase& c : cases)
         EXPECT_EQ(IsCalendarDay(c.year, c.month, c.day), c.exists) << c.year << "-" << c.month << "-" << c.day;
@@ -172,11 +176,11 @@ TEST(CivilMomentTest, EveryShownDayFollowsTheOneBefore)
     for (double day = kFirstShownDay; day < kLastShownDay; day += 1.0, ++days)
     {
         const CCivilMoment got = CivilMomentOf(day);
-        ASSERT_EQ(Text(got), Text(expected)) << day;
+        ASSERT_TRUE(SameMoment(got, expected)) << day << ": " << Text(got) << ", not " << Text(expected);
         ASSERT_TRUE(IsCalendarDay(got.year, got.month, got.day)) << day;
         ASSERT_EQ(JulianDayOf(got), day) << Text(got);
         const CCivilMoment noon = CivilMomentOf(day + 0.5);
-        ASSERT_EQ(Text(noon), Text(Moment(got.year, got.month, got.day, 12))) << day;
+        ASSERT_TRUE(SameMoment(noon, Moment(got.year, got.month, got.day, 12))) << day << ": " << Text(noon);
         expected = NextDay(expected);
     }
     EXPECT_EQ(Text(expected), Text(Moment(3000, 1, 1)));
@@ -436,11 +440,11 @@ TEST_F(CivilMomentZoneTest, EveryQuarterHourOfBerlinsAndNewYorksYear)
                 const CCivilMoment local = CivilMomentOf(day + quarter * 15 * kMinute);
                 const double ut = JulianDayOfLocal(local);
                 const CCivilMoment shown = LocalOf(ut);
-                if (Text(shown) == Text(local))
+                if (SameMoment(shown, local))
                 {
                     // A repeated local moment takes the first of its two: an hour earlier
                     // it was not already the same local time.
-                    EXPECT_NE(Text(LocalOf(ut - 1.0 / 24.0)), Text(local)) << zone << " " << Text(local);
+                    EXPECT_FALSE(SameMoment(LocalOf(ut - 1.0 / 24.0), local)) << zone << " " << Text(local);
                     continue;
                 }
                 // Only a moment in a gap is shown otherwise: an hour later, by the offset before.

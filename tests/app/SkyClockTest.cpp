@@ -30,8 +30,8 @@ CSkyClock ClockAt(int rung, double moment = kJ2000)
 TEST(SkyClockTest, LadderOfRates)
 {
     const double expected[CSkyClock::kRungCount] = {
-        -365.25, -30.0, -7.0, -1.0, -1.0 / 24.0, -1.0 / 1440.0, -1.0 / 86400.0, 0.0,
-        1.0 / 86400.0, 1.0 / 1440.0, 1.0 / 24.0, 1.0, 7.0, 30.0, 365.25,
+        -365.25,       -30.0,        -7.0,       -1.0, -1.0 / 24.0, -1.0 / 1440.0, -1.0 / 86400.0, 0.0,
+        1.0 / 86400.0, 1.0 / 1440.0, 1.0 / 24.0, 1.0,  7.0,         30.0,          365.25,
     };
     for (int rung = 0; rung < CSkyClock::kRungCount; ++rung)
         EXPECT_DOUBLE_EQ(CSkyClock::RungRate(rung), expected[rung]) << rung;
@@ -63,19 +63,19 @@ TEST(SkyClockTest, AdvanceIsExact)
         double days;
     };
     const CCase cases[] = {
-        {11, 1.0, 1.0},        // one second of wall clock at the day rung is one day
-        {3, 1.0, -1.0},        //
-        {11, 0.5, 0.5},        //
-        {14, 2.0, 730.5},      // two years of 365.25 days
-        {0, 1.5, -547.875},    //
-        {13, 1.0, 30.0},       //
-        {12, 3.0, 21.0},       //
-        {10, 24.0, 1.0},       // 24 hours
-        {4, 6.0, -0.25},       //
-        {9, 1440.0, 1.0},      // 1440 minutes
-        {8, 86400.0, 1.0},     // a day in real time
-        {6, 43200.0, -0.5},    //
-        {7, 100.0, 0.0},       // paused
+        {11, 1.0, 1.0},     // one second of wall clock at the day rung is one day
+        {3, 1.0, -1.0},     //
+        {11, 0.5, 0.5},     //
+        {14, 2.0, 730.5},   // two years of 365.25 days
+        {0, 1.5, -547.875}, //
+        {13, 1.0, 30.0},    //
+        {12, 3.0, 21.0},    //
+        {10, 24.0, 1.0},    // 24 hours
+        {4, 6.0, -0.25},    //
+        {9, 1440.0, 1.0},   // 1440 minutes
+        {8, 86400.0, 1.0},  // a day in real time
+        {6, 43200.0, -0.5}, //
+        {7, 100.0, 0.0},    // paused
     };
     for (const CCase& c : cases)
     {
