@@ -91,7 +91,7 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The number of count digits at text[at], or -1 when one of them is no digit.
+// The number written in count digits at text[at], or -1 when one of them is no digit.
 int DigitsAt(const std::string& text, size_t at, int count)
 {
     int value = 0;
