@@ -410,7 +410,8 @@ TEST(EphemerisFrames, SpinComesBackAfterOneSolarDay)
 {
     // The spin counts from the Sun's direction, so after one mean solar day (NASA's fact
     // sheets; Mars's sol of 24 h 39 min 35.244 s) it is back, up to the equation of time's
-    // change over that day.
+    // change over that day: up to 1.6 degrees for Venus, whose solar day lasts half its year.
+    // Turning the wrong way misses by 1 degree (Mars), 2 (the Earth) or 14 (Venus).
     struct CCase
     {
         int body;
@@ -418,7 +419,7 @@ TEST(EphemerisFrames, SpinComesBackAfterOneSolarDay)
         double tolerance;
     };
     const CCase cases[] = {
-        {0, 4222.6, 2.0}, {1, 2802.0, 2.0}, {2, 24.0, 0.5}, {3, 24.0 + 39.0 / 60 + 35.244 / 3600, 1.0}};
+        {0, 4222.6, 0.5}, {1, 2802.0, 2.0}, {2, 24.0, 0.5}, {3, 24.0 + 39.0 / 60 + 35.244 / 3600, 0.5}};
     for (const CCase& c : cases)
     {
         ASSERT_TRUE(PrimeMeridianKnown(c.body));
@@ -439,7 +440,7 @@ TEST(EphemerisMoons, EarthsMoonCirclesNearTheEcliptic)
 {
     // Its orbit leans 4.99 to 5.30 degrees on the ecliptic, which leans 23.3 to 23.6 degrees
     // (years 1000..3000) on the equator; perigee and apogee lie between 356 000 and 407 000 km.
-    // moon.txt: delta_t, elongation, ...
+    // moon.txt: delta_t, elongation, then the place.
     for (const CTableRow& row : ReadSkyTable("moon.txt", 5))
     {
         SCOPED_TRACE(row.label);
