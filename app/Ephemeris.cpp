@@ -1,34 +1,462 @@
 #include "app/Ephemeris.h"
 
-double DeltaTSeconds(double)
+#include "app/MoonOrbits.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+// All ERFA routines take two-part Julian Days; here the second part is always 0. Positions
+// from eraPlan94 (J2000 mean equator and equinox) and eraEpv00 (ICRS) share axes within
+// 0.03 arcseconds, far below what a picture shows, and are treated as one frame below
+// ("ICRS"). The planets' and the Moon's positions are geometric: no light time, no aberration.
+
+namespace {
+
+// ---- Delta T -------------------------------------------------------------------------------
+
+// One polynomial of Espenak and Meeus (2006): for years before untilYear (and from the
+// previous piece's untilYear), Delta T = sum of c[k] t^k seconds with t = (y - origin) / scale.
+struct CDeltaTPiece
 {
-    return 0.0;
-}
-CSkyVector PlanetHeliocentric(int, double)
+    double untilYear;
+    double origin;
+    double scale;
+    double c[8];
+};
+
+const CDeltaTPiece kDeltaTPieces[] = {
+    {500.0, 0.0, 100.0, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521}},
+    {1600.0, 1000.0, 100.0, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073}},
+    {1700.0, 1600.0, 1.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0}},
+    {1800.0, 1700.0, 1.0, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000.0}},
+    {1860.0,
+     1800.0,
+     1.0,
+     {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699, 0.000000000875}},
+    {1900.0, 1860.0, 1.0, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174.0}},
+    {1920.0, 1900.0, 1.0, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197}},
+    {1941.0, 1920.0, 1.0, {21.20, 0.84493, -0.076100, 0.0020936}},
+    {1961.0, 1950.0, 1.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0}},
+    {1986.0, 1975.0, 1.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0}},
+    {2005.0, 2000.0, 1.0, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599}},
+    {2050.0, 2000.0, 1.0, {62.92, 0.32217, 0.005589}},
+};
+
+// Morrison and Stephenson's (2004) long-term parabola, used before -500 and from 2150 on.
+double LongTermParabola(double year)
 {
-    return CSkyVector();
+    const double u = (year - 1820.0) / 100.0;
+    return -20.0 + 32.0 * u * u;
 }
-double PlanetLongitude(int, double)
+
+double PolynomialDeltaT(double year)
 {
-    return 0.0;
+    if (year < -500.0 || year >= 2150.0)
+        return LongTermParabola(year);
+    if (year >= 2050.0)
+        return LongTermParabola(year) - 0.5628 * (2150.0 - year);
+    for (const CDeltaTPiece& piece : kDeltaTPieces)
+    {
+        if (year >= piece.untilYear)
+            continue;
+        const double t = (year - piece.origin) / piece.scale;
+        double sum = 0.0;
+        for (int k = 7; k >= 0; --k)
+            sum = sum * t + piece.c[k];
+        return sum;
+    }
+    return 0.0; // not reached: the pieces and the branches above cover every year
 }
-CSkyVector MoonGeocentric(double)
+
+// The polynomials rest on a lunar secular acceleration of -26 arcseconds per century
+// squared; the Moon theory of eraMoon98 (ELP-2000/82 as Meeus truncates it) has -25.858,
+// and this correction makes the two agree. Delta T from 1955 to 2005 was measured with
+// atomic clocks, free of any lunar theory, and takes none (a step of 0.03 s at 2005).
+double LunarAccelerationCorrection(double year)
 {
-    return CSkyVector();
+    if (year >= 1955.0 && year <= 2005.0)
+        return 0.0;
+    return -0.000012932 * (year - 1955.0) * (year - 1955.0);
 }
-double MoonElongation(double)
+
+double TerrestrialTime(double julianDayUt)
 {
-    return 0.0;
+    return julianDayUt + DeltaTSeconds(julianDayUt) / ERFA_DAYSEC;
 }
-CGroundPoint SubsolarPoint(double)
+
+// ---- vectors ---------------------------------------------------------------------------------
+
+CSkyVector SkyVectorOf(const double p[3])
 {
-    return CGroundPoint();
+    CSkyVector v;
+    v.x = p[0];
+    v.y = p[1];
+    v.z = p[2];
+    return v;
 }
+
+double Degrees(double radians)
+{
+    return radians * ERFA_DR2D;
+}
+
+// An angle in degrees brought into 0 <= angle < 360.
+double Wrap360(double degrees)
+{
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped < 0.0)
+        wrapped += 360.0;
+    return wrapped >= 360.0 ? 0.0 : wrapped;
+}
+
+// ---- positions in ICRS axes, AU --------------------------------------------------------------
+
+void EarthHeliocentricIcrs(double tt, double p[3])
+{
+    double heliocentric[2][3];
+    double barycentric[2][3];
+    eraEpv00(tt, 0.0, heliocentric, barycentric); // status 1 outside 1900..2100 only warns
+    eraCp(heliocentric[0], p);
+}
+
+// The Earth's own centre, not the Earth-Moon barycentre that eraPlan94 gives.
+void PlanetHeliocentricIcrs(int body, double tt, double p[3])
+{
+    if (body == 2)
+    {
+        EarthHeliocentricIcrs(tt, p);
+        return;
+    }
+    double pv[2][3];
+    eraPlan94(tt, 0.0, body + 1, pv); // status 1 outside 1000..3000: still a value
+    eraCp(pv[0], p);
+}
+
+void MoonGeocentricIcrs(double tt, double p[3])
+{
+    double pv[2][3];
+    eraMoon98(tt, 0.0, pv);
+    eraCp(pv[0], p);
+}
+
+CSkyVector EclipticOfDate(double tt, double icrs[3])
+{
+    double rm[3][3];
+    eraEcm06(tt, 0.0, rm);
+    double p[3];
+    eraRxp(rm, icrs, p);
+    return SkyVectorOf(p);
+}
+
+// ---- planet frames -----------------------------------------------------------------------------
+
+// A planet's north pole and the direction of its map's prime meridian in its equator, unit
+// vectors in ICRS axes.
+struct CBodyAxes
+{
+    double pole[3];
+    double meridian[3];
+};
+
+// IAU rotation elements (Archinal et al. 2018, the WGCCRE report of 2015) in degrees:
+// alpha0 = a0 + a1 T, delta0 = d0 + d1 T, W = w0 + wDot d, T in Julian centuries and d in
+// days from J2000.0 (TDB, taken as TT). Mercury's libration terms (0.01 degrees and less)
+// and the small periodic terms of Mars and Jupiter are left out.
+struct CRotationElements
+{
+    double a0, a1, d0, d1, w0, wDot;
+};
+
+const CRotationElements kRotationElements[8] = {
+    {281.0103, -0.0328, 61.4155, -0.0049, 329.5988, 6.1385108},
+    {272.76, 0.0, 67.16, 0.0, 160.20, -1.4813688},
+    {0.0, -0.641, 90.0, -0.557, 190.147, 360.9856235}, // the Earth's axes come from its CIP instead
+    {317.269202, -0.10927547, 54.432516, -0.05827105, 176.049863, 350.891982443297},
+    {268.056595, -0.006499, 64.495303, 0.002413, 284.95, 870.5360000},
+    {40.589, -0.036, 83.537, -0.004, 38.90, 810.7939024},
+    {257.311, 0.0, -15.175, 0.0, 203.81, -501.1600928},
+    {299.36, 0.0, 43.46, 0.0, 249.978, 541.1397757},
+};
+
+double SinDeg(double degrees)
+{
+    return std::sin(degrees * ERFA_DD2R);
+}
+double CosDeg(double degrees)
+{
+    return std::cos(degrees * ERFA_DD2R);
+}
+
+// Right ascension and declination of the pole and W, all in degrees, at TT.
+void PoleAndMeridian(int body, double tt, double& alpha0, double& delta0, double& w)
+{
+    const double d = tt - ERFA_DJ00;
+    const double t = d / ERFA_DJC;
+    const CRotationElements& e = kRotationElements[body];
+    alpha0 = e.a0 + e.a1 * t;
+    delta0 = e.d0 + e.d1 * t;
+    w = e.w0 + e.wDot * d;
+    if (body == 3)
+    {
+        // Mars: the terms of period 71 000 years that carry its pole's precession (0.4 to
+        // 1.6 degrees).
+        const double m = 0.5042615 * t;
+        alpha0 += 0.419057 * SinDeg(79.398797 + m);
+        delta0 += 1.591274 * CosDeg(166.325722 + m);
+        w += 0.584542 * SinDeg(95.391654 + m);
+    }
+    else if (body == 7)
+    {
+        // Neptune: its pole's main nutation, of 0.7 degrees.
+        const double n = 357.85 + 52.316 * t;
+        alpha0 += 0.70 * SinDeg(n);
+        delta0 -= 0.51 * CosDeg(n);
+        w -= 0.48 * SinDeg(n);
+    }
+}
+
+// The IAU's W counts from the node Q of the body's equator on the ICRS equator (at
+// alpha0 + 90 degrees) eastwards, that is counter-clockwise seen from the pole.
+CBodyAxes IauAxes(int body, double tt)
+{
+    double alpha0 = 0.0;
+    double delta0 = 0.0;
+    double w = 0.0;
+    PoleAndMeridian(body, tt, alpha0, delta0, w);
+    CBodyAxes axes;
+    eraS2c(alpha0 * ERFA_DD2R, delta0 * ERFA_DD2R, axes.pole);
+    double node[3] = {-SinDeg(alpha0), CosDeg(alpha0), 0.0};
+    double east[3];
+    eraPxp(axes.pole, node, east);
+    for (int k = 0; k < 3; ++k)
+        axes.meridian[k] = CosDeg(w) * node[k] + SinDeg(w) * east[k];
+    return axes;
+}
+
+// The Earth: its pole the celestial intermediate pole of date (IAU 2006/2000A precession
+// and nutation), Greenwich the Earth rotation angle east of the celestial intermediate
+// origin (UT1 taken as UT, polar motion left out).
+CBodyAxes EarthAxes(double ut, double tt)
+{
+    double rnpb[3][3];
+    eraPnm06a(tt, 0.0, rnpb);
+    double x = 0.0;
+    double y = 0.0;
+    eraBpn2xy(rnpb, &x, &y);
+    double rc2i[3][3];
+    eraC2ixys(x, y, eraS06(tt, 0.0, x, y), rc2i);
+    const double era = eraEra00(ut, 0.0);
+    CBodyAxes axes;
+    eraCp(rc2i[2], axes.pole);
+    for (int k = 0; k < 3; ++k)
+        axes.meridian[k] = std::cos(era) * rc2i[0][k] + std::sin(era) * rc2i[1][k];
+    return axes;
+}
+
+// A planet frame's unit axes in ICRS: Y the pole, X the Sun's direction projected into
+// the equator, Z = X cross Y.
+struct CFrame
+{
+    double x[3];
+    double y[3];
+    double z[3];
+};
+
+CFrame FrameOf(double pole[3], double sunDirection[3])
+{
+    CFrame frame;
+    eraCp(pole, frame.y);
+    double along[3];
+    eraSxp(eraPdp(sunDirection, pole), pole, along);
+    double inEquator[3];
+    eraPmp(sunDirection, along, inEquator);
+    double modulus = 0.0;
+    eraPn(inEquator, &modulus, frame.x);
+    eraPxp(frame.x, frame.y, frame.z);
+    return frame;
+}
+
+double Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+CSkyVector InFrame(const CFrame& frame, const double icrs[3])
+{
+    CSkyVector v;
+    v.x = Dot(icrs, frame.x);
+    v.y = Dot(icrs, frame.y);
+    v.z = Dot(icrs, frame.z);
+    return v;
+}
+
+CSkyVector UnitInFrame(const CFrame& frame, double icrs[3])
+{
+    double modulus = 0.0;
+    double unit[3];
+    eraPn(icrs, &modulus, unit);
+    return InFrame(frame, unit);
+}
+
+// ---- moons -------------------------------------------------------------------------------------
+
+const char* const kMoonNames[8][5] = {
+    {},
+    {},
+    {"Mond"},
+    {},
+    {"Io", "Europa", "Ganymed", "Kallisto"},
+    {"Titan", "Rhea", "Dione", "Tethys", "Iapetus"},
+    {"Oberon", "Titania", "Umbriel", "Ariel", "Miranda"},
+    {"Triton", "Nereid"},
+};
+
+int MoonCountOf(int body)
+{
+    int count = 0;
+    while (count < 5 && kMoonNames[body][count] != nullptr)
+        ++count;
+    return count;
+}
+
+// A moon's planetocentric position in km, ICRS axes; false where none is known.
+bool MoonIcrsKm(int body, int moon, double tt, double p[3])
+{
+    if (body == 2)
+    {
+        MoonGeocentricIcrs(tt, p);
+        eraSxp(ERFA_DAU / 1000.0, p, p);
+        return true;
+    }
+    CMoonPosition position;
+    if (!MoonPositionAt(kMoonNames[body][moon], tt, position))
+        return false;
+    p[0] = position.x;
+    p[1] = position.y;
+    p[2] = position.z;
+    return true;
+}
+
+// Between the two positions of the orbit's normal (r cross v), the moon moves a few
+// degrees at most, and both lie in its orbit's plane.
+const double kNormalStepDays = 0.01;
+
+CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
+{
+    CMoonSky sky;
+    double now[3];
+    double later[3];
+    if (!MoonIcrsKm(body, moon, tt, now) || !MoonIcrsKm(body, moon, tt + kNormalStepDays, later))
+        return sky;
+    sky.position = InFrame(frame, now);
+    double normal[3];
+    eraPxp(now, later, normal);
+    sky.normal = UnitInFrame(frame, normal);
+    return sky;
+}
+
+} // namespace
+
+double DeltaTSeconds(double julianDayUt)
+{
+    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / 365.25;
+    return PolynomialDeltaT(year) + LunarAccelerationCorrection(year);
+}
+
+CSkyVector PlanetHeliocentric(int body, double julianDayUt)
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    double p[3];
+    PlanetHeliocentricIcrs(body, tt, p);
+    return EclipticOfDate(tt, p);
+}
+
+double PlanetLongitude(int body, double julianDayUt)
+{
+    const CSkyVector p = PlanetHeliocentric(body, julianDayUt);
+    return Wrap360(Degrees(std::atan2(p.y, p.x)));
+}
+
+CSkyVector MoonGeocentric(double julianDayUt)
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    double p[3];
+    MoonGeocentricIcrs(tt, p);
+    return EclipticOfDate(tt, p);
+}
+
+double MoonElongation(double julianDayUt)
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
+    double earth[3];
+    EarthHeliocentricIcrs(tt, earth);
+    double sun[3];
+    eraSxp(-1.0, earth, sun);
+    return Degrees(eraSepp(moon, sun));
+}
+
+// The Sun's place referred to the mean equator and equinox of date against the Greenwich
+// mean sidereal time: both count from the mean equinox of date.
+CGroundPoint SubsolarPoint(double julianDayUt)
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    double earth[3];
+    EarthHeliocentricIcrs(tt, earth);
+    double sun[3];
+    eraSxp(-1.0, earth, sun);
+    double rbp[3][3];
+    eraPmat06(tt, 0.0, rbp);
+    double ofDate[3];
+    eraRxp(rbp, sun, ofDate);
+    double rightAscension = 0.0;
+    double declination = 0.0;
+    eraC2s(ofDate, &rightAscension, &declination);
+    CGroundPoint point;
+    point.latitude = Degrees(declination);
+    point.longitude = Degrees(eraAnpm(rightAscension - eraGmst06(julianDayUt, 0.0, tt, 0.0)));
+    if (point.longitude <= -180.0)
+        point.longitude += 360.0;
+    return point;
+}
+
 bool PrimeMeridianKnown(int body)
 {
     return body >= 0 && body <= 3;
 }
-CPlanetSky PlanetSkyAt(int, double)
+
+// spin is the prime meridian's angle about Y from X, 0 <= spin < 360, counter-clockwise seen
+// from the pole: Venus and Uranus turn the other way, and their spin falls with time.
+CPlanetSky PlanetSkyAt(int body, double julianDayUt)
 {
-    return CPlanetSky();
+    const double tt = TerrestrialTime(julianDayUt);
+    double planet[3];
+    PlanetHeliocentricIcrs(body, tt, planet);
+    double earth[3];
+    EarthHeliocentricIcrs(tt, earth);
+    double toSun[3];
+    eraSxp(-1.0, planet, toSun);
+    double toEarth[3];
+    if (body == 2)
+        eraCp(toSun, toEarth);
+    else
+        eraPmp(earth, planet, toEarth);
+    CBodyAxes axes = body == 2 ? EarthAxes(julianDayUt, tt) : IauAxes(body, tt);
+    const CFrame frame = FrameOf(axes.pole, toSun);
+    double rm[3][3];
+    eraEcm06(tt, 0.0, rm);
+
+    CPlanetSky sky;
+    sky.sun = UnitInFrame(frame, toSun);
+    sky.earth = UnitInFrame(frame, toEarth);
+    sky.eclipticNorth = InFrame(frame, rm[2]);
+    const CSkyVector meridian = InFrame(frame, axes.meridian);
+    sky.spin = Wrap360(Degrees(std::atan2(-meridian.z, meridian.x)));
+    sky.moonCount = MoonCountOf(body);
+    for (int moon = 0; moon < sky.moonCount; ++moon)
+        sky.moons[moon] = MoonSkyOf(frame, body, moon, tt);
+    return sky;
 }
