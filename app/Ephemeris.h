@@ -8,9 +8,9 @@
 // - ecliptic of date: x towards the mean equinox of date, z towards ecliptic north;
 // - a planet's frame: Y its north pole (IAU), X the Sun's direction from the planet
 //   projected into its equatorial plane, Z = X cross Y. A position (x, y, z) in it lies
-//   at the angle atan2(-z, x) from the Sun's direction, counted in the direction the
-//   planet turns (counter-clockwise seen from its north pole), which is the angle a
-//   turn about Y by glRotate gives.
+//   at the angle atan2(-z, x) from the Sun's direction, counted counter-clockwise seen
+//   from the north pole (the way most planets turn; Venus and Uranus turn the other
+//   way), which is the angle a turn about Y by glRotate gives.
 
 struct CSkyVector
 {

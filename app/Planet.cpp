@@ -16,6 +16,18 @@ double LabelDepth(double winZ, float depthAtPixel)
     return winZ - 0.0001 > depthAtPixel ? kHiddenDepth : winZ;
 }
 
+float ShownDiameter(float radius, const double modelView[16], const double projection[16], int viewportHeight,
+                    float pixelsPerLogical)
+{
+    const double depth = -modelView[14]; // the centre's distance in front of the eye
+    if (depth <= 0.0 || pixelsPerLogical <= 0.0f)
+        return 0.0f;
+    const double scale =
+        std::sqrt(modelView[0] * modelView[0] + modelView[1] * modelView[1] + modelView[2] * modelView[2]);
+    const double pixels = 2.0 * radius * scale * projection[5] * 0.5 * viewportHeight / depth;
+    return static_cast<float>(pixels / pixelsPerLogical);
+}
+
 void CMond::SetOrbit(float orbitRadius)
 {
     orbit.centre = CGL_Vector(0.0f, 0.0f, 0.0f);
@@ -77,7 +89,7 @@ void DrawPlacedOrbit(CMond& moon)
 
 // Each satellite is drawn with the angles it had, then they advance; the angles are
 // never wrapped. A placed satellite stands at its position and turns by spinAngle alone.
-void CPlanet::DrawSatellites(bool rotate, bool orbits)
+void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical)
 {
     for (std::size_t i = 0; i < satellites.size(); ++i)
     {
@@ -112,7 +124,19 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits)
         if (rotate && !moon.placed)
             moon.spinAngle += moon.info->spinStep;
         moon.SaveMatrices();
-        moon.DrawPatches();
+        const float shown =
+            ShownDiameter(moon.radiusXZ, moon.modelView, moon.projection, moon.viewport[3], pixelsPerLogical);
+        if (shown > 0.0f && shown < kLeastBodyPixels && moon.meanTextureName != 0)
+        {
+            // The same sphere, enlarged: lit on its sunward half like the body itself.
+            const float enlarge = kLeastBodyPixels / shown;
+            glScalef(enlarge, enlarge, enlarge);
+            moon.DrawPatchesWith(moon.meanTextureName);
+        }
+        else
+        {
+            moon.DrawPatches();
+        }
         glPopMatrix();
     }
 }

@@ -60,9 +60,20 @@ public:
 
     void ProjectSatellites();
     // Draws the satellites, each where it stands: at its position when placed, else by its
-    // angles, which then advance by one step each when rotate is set.
-    void DrawSatellites(bool rotate, bool orbits);
+    // angles, which then advance by one step each when rotate is set. pixelsPerLogical: the
+    // window pixels of one logical pixel, for the smallest size a satellite is drawn at.
+    void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical);
 };
+
+// A body drawn smaller than this many logical pixels across is drawn this large instead,
+// in its map's mean colour, so that it never vanishes.
+const float kLeastBodyPixels = 3.0f;
+
+// How many logical pixels across a sphere of radius (scene units) appears under
+// modelView and projection (column-major, a perspective projection) in a viewport of
+// viewportHeight window pixels; 0 when its centre lies behind the eye.
+float ShownDiameter(float radius, const double modelView[16], const double projection[16], int viewportHeight,
+                    float pixelsPerLogical);
 
 // Hides a label when the depth found at its pixel lies nearer than its centre.
 // Returns the new winZ.

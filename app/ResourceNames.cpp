@@ -87,6 +87,7 @@ const CGuiName kNames[] = {
     {guiname::kTimePattern, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kTimeMonths, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kTimeRates, ERES_STRING, GUINAME_WORDS, kNone},
+    {guiname::kEquinoxLabel, ERES_STRING, GUINAME_WORDS, kNone},
 };
 
 } // namespace

@@ -33,6 +33,7 @@ constexpr char kTimeRate[] = "ZeitRate";
 constexpr char kTimePattern[] = "ZeitMuster";
 constexpr char kTimeMonths[] = "ZeitMonate";
 constexpr char kTimeRates[] = "ZeitRaten";
+constexpr char kEquinoxLabel[] = "Fruehlingspunkt";
 
 } // namespace guiname
 

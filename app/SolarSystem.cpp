@@ -299,11 +299,15 @@ void CSolarSystem::ClearBody(CPlanet* body)
     {
         moon.displayList = 0;
         moon.Release();
+        glDeleteTextures(1, &moon.meanTextureName);
+        moon.meanTextureName = 0;
         moon.orbit.DeleteList();
         delete[] moon.patchTextures;
     }
     body->displayList = 0;
     body->Release();
+    glDeleteTextures(1, &body->meanTextureName);
+    body->meanTextureName = 0;
     if (body->patchTextures != body->noiseTextures)
         delete[] body->patchTextures;
     body->patchTextures = nullptr;

@@ -74,9 +74,15 @@ public:
         std::string pattern;
         std::vector<std::string> months;
         std::vector<std::string> rates;
+        std::string equinox;
     } timeWords;
     std::string shownMoment;
     std::string shownRate;
+    // Where the vernal-equinox mark's outer end was drawn in the last pass (window pixels;
+    // a depth of 2 or more: not drawn).
+    double equinoxWinX = 0.0;
+    double equinoxWinY = 0.0;
+    double equinoxWinZ = 2.0;
     int lastMouseX = 0; // pointer position of the last motion event, window pixels
     int lastMouseY = 0;
 
@@ -133,10 +139,16 @@ public:
     void PlaceMoons(double moment, double days, double seconds);
     // The time bar shown in date time only, its texts written anew.
     void ShowTimeBar();
+    // Reads the words of date time in the current language, once per language and tree.
+    void ReadTimeWords();
     // The moment and the rate in the current language, when they changed.
     void UpdateTimeBar();
     // The words of a '|' list of a never-shown STRING in a language (German where its own is empty).
     std::vector<std::string> ListWords(const char* name, int language) const;
+    // The Sun view's mark of longitude 0 (the scene's x axis) outside the outermost orbit.
+    void DrawEquinoxMark();
+    // Its label, in the overlay.
+    void DrawEquinoxLabel();
     // v: a planet view turned as the Earth sees it, ecliptic north up.
     void ViewFromEarth();
 

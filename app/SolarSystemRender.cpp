@@ -182,8 +182,11 @@ void CSolarSystem::DrawScene()
     if (currentBody != nullptr)
     {
         currentBody->ProjectSatellites();
-        currentBody->DrawSatellites(rotationOn && !DateTime(), orbitsOn);
+        currentBody->DrawSatellites(rotationOn && !DateTime(), orbitsOn, window->overlayScale.Factor());
     }
+    equinoxWinZ = 2.0;
+    if (DateTime() && bodyIndex == kSunIndex)
+        DrawEquinoxMark();
 
     if (bodyIndex == kSaturnIndex || bodyIndex == kUranusIndex)
     {
@@ -291,6 +294,7 @@ void CSolarSystem::DrawSatelliteNames()
         glColor3f(std::min(colour[0] * 1.5f, 1.0f), std::min(colour[1] * 1.5f, 1.0f), std::min(colour[2] * 1.5f, 1.0f));
         gG3Dinterface->DrawString(moonNameLink, moonLabels.names.names[box.moon], box.x, box.y);
     }
+    DrawEquinoxLabel();
     glColor3f(1.0f, 1.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);

@@ -13,6 +13,7 @@
 #include "g3d/resources/G3DResChild.h"
 #include "g3d/resources/G3DResourceString.h"
 
+#include <GL/glu.h>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -170,18 +171,24 @@ std::vector<std::string> CSolarSystem::ListWords(const char* name, int language)
     return words;
 }
 
+void CSolarSystem::ReadTimeWords()
+{
+    const int language = globals->language;
+    if (timeWords.language == language)
+        return;
+    const std::vector<std::string> pattern = ListWords(guiname::kTimePattern, language);
+    timeWords.pattern = pattern.empty() ? std::string() : pattern[0];
+    timeWords.months = ListWords(guiname::kTimeMonths, language);
+    timeWords.rates = ListWords(guiname::kTimeRates, language);
+    const std::vector<std::string> equinox = ListWords(guiname::kEquinoxLabel, language);
+    timeWords.equinox = equinox.empty() ? std::string() : equinox[0];
+    timeWords.language = language;
+}
+
 // The rates' list holds the fifteen rungs, then held, then the two ends of the range.
 void CSolarSystem::UpdateTimeBar()
 {
-    const int language = globals->language;
-    if (timeWords.language != language)
-    {
-        const std::vector<std::string> pattern = ListWords(guiname::kTimePattern, language);
-        timeWords.pattern = pattern.empty() ? std::string() : pattern[0];
-        timeWords.months = ListWords(guiname::kTimeMonths, language);
-        timeWords.rates = ListWords(guiname::kTimeRates, language);
-        timeWords.language = language;
-    }
+    ReadTimeWords();
     const double moment = skyClock.Moment();
     const CZoneAt zone = ZoneAt(moment);
     const CCivilMoment local = CivilMomentOf(moment + zone.offsetSeconds / 86400.0);
@@ -330,6 +337,45 @@ void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
         // Turning once per orbit, the side with the map's longitude 0 faces the planet.
         moon.spinAngle = static_cast<float>(TurnAngle(at));
     }
+}
+
+void CSolarSystem::DrawEquinoxMark()
+{
+    // Just outside the outermost orbit, so that it lies clear of every planet.
+    const CBodyInfo* outermost = gSonneTable;
+    while (outermost[1].textureFile != nullptr)
+        ++outermost;
+    const float inner = 1.02f * outermost->orbitRadius;
+    const float outer = 1.10f * outermost->orbitRadius;
+    glDisable(GL_LIGHTING);
+    glColor3f(0.8f, 0.8f, 0.8f);
+    glBegin(GL_LINES);
+    glVertex3f(inner, 0.0f, 0.0f);
+    glVertex3f(outer, 0.0f, 0.0f);
+    glEnd();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glEnable(GL_LIGHTING);
+    double modelView[16];
+    double projection[16];
+    int viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (gluProject(outer, 0.0, 0.0, modelView, projection, viewport, &equinoxWinX, &equinoxWinY, &equinoxWinZ) !=
+        GL_TRUE)
+        equinoxWinZ = 2.0;
+}
+
+void CSolarSystem::DrawEquinoxLabel()
+{
+    if (!DateTime() || bodyIndex != kSunIndex || equinoxWinZ >= 1.0 || moonNameLink == nullptr)
+        return;
+    ReadTimeWords();
+    const float factor = window->overlayScale.Factor();
+    glColor3f(0.8f, 0.8f, 0.8f);
+    gG3Dinterface->DrawString(moonNameLink, timeWords.equinox.c_str(), static_cast<float>(equinoxWinX) / factor + 4.0f,
+                              static_cast<float>(equinoxWinY) / factor + 4.0f);
+    glColor3f(1.0f, 1.0f, 1.0f);
 }
 
 // The Earth's direction turned towards the camera (which looks along +z from -z), then

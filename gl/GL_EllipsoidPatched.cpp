@@ -115,6 +115,17 @@ void CGL_EllipsoidPatched::DrawPatches()
     glDisable(GL_TEXTURE_2D);
 }
 
+void CGL_EllipsoidPatched::DrawPatchesWith(unsigned int texture)
+{
+    if (texture == 0 || displayList == 0)
+        return;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int n = 0; n < patchCount; ++n)
+        glCallList(displayList + n);
+    glDisable(GL_TEXTURE_2D);
+}
+
 void CGL_EllipsoidPatched::DrawPatch(int n, unsigned int texture, float anisotropy)
 {
     // Without lists, displayList + n would name another object's list.

@@ -55,6 +55,9 @@ public:
 
     // Per-frame drawing through the lists, with GL_TEXTURE_2D on for the call.
     void DrawPatches();
+    // Every patch with the one texture (a body seen too small for its map); nothing
+    // when texture is 0 or no lists exist.
+    void DrawPatchesWith(unsigned int texture);
     // Draws patch n with texture; nothing when texture is 0 or no lists exist.
     // An anisotropy above 0 is set on the texture first.
     void DrawPatch(int n, unsigned int texture, float anisotropy);

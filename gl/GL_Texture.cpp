@@ -241,7 +241,20 @@ CGraflib* CGL_Texture::LoadImageFile(const char* path, bool padColour)
     return nullptr;
 }
 
-unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey) const
+// One texel of the picture's mean colour: what a body too small to show its map is drawn with.
+static GLuint MakeMeanTexture(const CGraflib& image)
+{
+    unsigned char rgba[4] = {255, 255, 255, 255};
+    if (!image.MeanColour(rgba))
+        return 0;
+    const GLuint name = NewTexture();
+    SetSampling(GL_NEAREST, GL_REPEAT);
+    if (name != 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return name;
+}
+
+unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey)
 {
     const int64_t count = static_cast<int64_t>(xPatches) * yPatches;
     if (xPatches <= 0 || yPatches <= 0 || count > kMaxPatches)
@@ -270,6 +283,7 @@ unsigned int* CGL_Texture::LoadSplitTextures(const char* path, int xPatches, int
         if (image->fault != nullptr)
             ReportFault(path, image->fault);
         MakePatchTextures(*image, padded, xPatches, yPatches, names);
+        meanTextureName = MakeMeanTexture(*image);
     }
     return names;
 }

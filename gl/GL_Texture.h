@@ -15,10 +15,11 @@ class CGraflib;
 class CGL_Texture
 {
 public:
-    unsigned int textureName = 0; // GL texture name, 0 = none
-    int textureWidth = 0;         // texels
-    int textureHeight = 0;        // texels
-    int textureBitsPerPixel = 0;  // 32 RGBA, 24 RGB, 8 luminance
+    unsigned int textureName = 0;     // GL texture name, 0 = none
+    int textureWidth = 0;             // texels
+    int textureHeight = 0;            // texels
+    int textureBitsPerPixel = 0;      // 32 RGBA, 24 RGB, 8 luminance
+    unsigned int meanTextureName = 0; // LoadSplitTextures: the picture's mean colour, 0 = none
 
     // Process-wide: while set, the loaders read, decode and check their files as
     // always and record size and depth, but make no GL call and create no texture
@@ -42,7 +43,9 @@ public:
     // and each such fault is reported, as is a damaged picture that is still cut.
     // Null for an unknown extension or a grid without patches. Does not change
     // this record. JPEG read failures throw as in LoadImageFile.
-    unsigned int* LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey) const;
+    // Also makes meanTextureName, one texel of the picture's mean colour (0 when no textures
+    // were made), which the caller owns like the array's names.
+    unsigned int* LoadSplitTextures(const char* path, int xPatches, int yPatches, bool grey);
 
     // One RGBA texture from a 24-bit colour TGA and an 8-bit alpha TGA of the
     // same size; clamped at the edges. False, with the fault reported, when either

@@ -187,6 +187,24 @@ void CGraflib::SwapRedBlue()
         std::swap(pixels[3 * i], pixels[3 * i + 2]);
 }
 
+bool CGraflib::MeanColour(unsigned char rgb[3]) const
+{
+    const int bytes = bitsPerPixel / 8;
+    if (pixels == nullptr || width <= 0 || height <= 0 || (bytes != 1 && bytes != 3 && bytes != 4))
+        return false;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    unsigned long long sum[3] = {0, 0, 0};
+    for (size_t i = 0; i < count; ++i)
+    {
+        const unsigned char* p = pixels + bytes * i;
+        for (int c = 0; c < 3; ++c)
+            sum[c] += p[bytes == 1 ? 0 : c];
+    }
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = static_cast<unsigned char>((sum[c] + count / 2) / count);
+    return true;
+}
+
 void CGraflib::ToGrey()
 {
     if (!pixels || bitsPerPixel != 24)

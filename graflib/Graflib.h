@@ -132,4 +132,8 @@ public:
     void FlipVertical(); // row k <-> row height-1-k
     void SwapRedBlue();  // bytes 0 and 2 of every 3-byte pixel
     void ToGrey();       // 24-bit only: each byte := (b0 + b1 + b2) / 3
+    // The mean of the pixels' first three bytes (red, green, blue in the order the pixels
+    // hold them; an 8-bit pixel's one byte for all three), rounded; 8, 24 and 32 bits only.
+    // False, rgb untouched, for any other depth or no pixels.
+    bool MeanColour(unsigned char rgb[3]) const;
 };

@@ -460,7 +460,8 @@ TEST(EphemerisMoons, OuterMoonsInTheBodyTablesOrder)
 {
     // Each moon is its planetocentric position turned into the planet's frame (the same
     // length), one whose position is unknown stays at the centre with no normal. The regular
-    // moons circle in their planet's equator (inclinations under 5 degrees), Triton against
+    // moons circle in their planet's equator (inclinations under 5 degrees), Uranus's as Uranus
+    // turns, which is clockwise seen from its IAU north pole (180 degrees), Triton against
     // Neptune's turn (157 degrees); Iapetus and Nereid have a plane of their own.
     struct CMoonCase
     {
@@ -478,11 +479,11 @@ TEST(EphemerisMoons, OuterMoonsInTheBodyTablesOrder)
         {5,
          {{"Titan", 0.0, 3.0}, {"Rhea", 0.0, 3.0}, {"Dione", 0.0, 3.0}, {"Tethys", 0.0, 3.0}, {"Iapetus", 0.0, 180.0}}},
         {6,
-         {{"Oberon", 0.0, 5.0},
-          {"Titania", 0.0, 5.0},
-          {"Umbriel", 0.0, 5.0},
-          {"Ariel", 0.0, 5.0},
-          {"Miranda", 0.0, 5.0}}},
+         {{"Oberon", 180.0, 5.0},
+          {"Titania", 180.0, 5.0},
+          {"Umbriel", 180.0, 5.0},
+          {"Ariel", 180.0, 5.0},
+          {"Miranda", 180.0, 5.0}}},
         {7, {{"Triton", 157.0, 5.0}, {"Nereid", 0.0, 180.0}}},
     };
     const double jdUt = JulianDayOfYear(2024.45);

@@ -107,6 +107,34 @@ TEST(ToGrey, LeavesOtherDepthsAlone)
     EXPECT_EQ(image.Contents(), (Bytes{10, 20, 31, 40}));
 }
 
+// The colour a body too small to show its map is drawn in: each channel rounded, the
+// padding byte of 32-bit pixels left out, an 8-bit pixel grey.
+TEST(MeanColour, AveragesEachChannelOverEveryPixel)
+{
+    const struct
+    {
+        int width;
+        int bits;
+        Bytes pixels;
+        Bytes mean;
+    } cases[] = {
+        {2, 24, {10, 20, 31, 11, 255, 0}, {11, 138, 16}},
+        {2, 32, {10, 20, 30, 255, 20, 40, 60, 0}, {15, 30, 45}},
+        {3, 8, {0, 1, 255}, {85, 85, 85}},
+    };
+    for (const auto& c : cases)
+    {
+        Image image(c.width, 1, c.bits, c.pixels);
+        unsigned char rgb[3] = {};
+        ASSERT_TRUE(image.MeanColour(rgb)) << c.bits;
+        EXPECT_EQ(Bytes(rgb, rgb + 3), c.mean) << c.bits;
+    }
+    Image odd(1, 1, 16, {1, 2});
+    unsigned char untouched[3] = {7, 7, 7};
+    EXPECT_FALSE(odd.MeanColour(untouched));
+    EXPECT_EQ(Bytes(untouched, untouched + 3), (Bytes{7, 7, 7}));
+}
+
 TEST(PixelOperations, DoNothingWithoutPixels)
 {
     CGraflibTga empty;
