@@ -88,6 +88,8 @@ const CGuiName kNames[] = {
     {guiname::kTimeMonths, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kTimeRates, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kEquinoxLabel, ERES_STRING, GUINAME_WORDS, kNone},
+    {guiname::kTimeField, ERES_TEXTFIELD, GUINAME_FIELD, kNone},
+    {guiname::kTimeFieldErrors, ERES_STRING, GUINAME_WORDS, kNone},
 };
 
 } // namespace

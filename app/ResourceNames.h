@@ -34,6 +34,8 @@ constexpr char kTimePattern[] = "ZeitMuster";
 constexpr char kTimeMonths[] = "ZeitMonate";
 constexpr char kTimeRates[] = "ZeitRaten";
 constexpr char kEquinoxLabel[] = "Fruehlingspunkt";
+constexpr char kTimeField[] = "ZeitFeld";
+constexpr char kTimeFieldErrors[] = "ZeitFehler";
 
 } // namespace guiname
 
@@ -48,6 +50,7 @@ enum EGuiNameUse
     GUINAME_LABEL_FONT, // a STRING whose font draws the moon labels; never shown itself
     GUINAME_DATE_PANEL, // shown by name in date time only; hidden at start
     GUINAME_WORDS,      // a STRING whose texts the application reads (lists split at '|'); never shown itself
+    GUINAME_FIELD,      // a TEXTFIELD whose typed text the application reads
 };
 
 // The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).

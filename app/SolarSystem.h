@@ -75,7 +75,12 @@ public:
         std::vector<std::string> months;
         std::vector<std::string> rates;
         std::string equinox;
+        std::vector<std::string> fieldErrors; // a malformed text, no such day, out of range
     } timeWords;
+    // What the date field refused, shown in place of the rate until fieldErrorUntil
+    // (CLOCK_MONOTONIC seconds); -1: nothing.
+    int fieldError = -1;
+    double fieldErrorUntil = 0.0;
     std::string shownMoment;
     std::string shownRate;
     // Where the vernal-equinox mark's outer end was drawn in the last pass (window pixels;
@@ -141,6 +146,9 @@ public:
     void ShowTimeBar();
     // Reads the words of date time in the current language, once per language and tree.
     void ReadTimeWords();
+    // Enter in the time bar's date field: a valid moment is jumped to and held, any other
+    // text is refused with a line where the rate stands. False for every other key.
+    bool SubmitTypedMoment(char key);
     // The moment and the rate in the current language, when they changed.
     void UpdateTimeBar();
     // The words of a '|' list of a never-shown STRING in a language (German where its own is empty).

@@ -88,8 +88,8 @@ void CSolarSystem::ClampZoom()
 
 void CSolarSystem::OnKey(char key)
 {
-    // A focused text field of the interface takes the key first.
-    if (gG3Dinterface->Key(key))
+    // A focused text field of the interface takes the key first; Enter ends the date field's text.
+    if (SubmitTypedMoment(key) || gG3Dinterface->Key(key))
         return;
     DoKeyAction(CharKeyAction(static_cast<unsigned char>(key)));
 }

@@ -10,8 +10,10 @@
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
 #include "g3d/G3DInterface.h"
+#include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DResChild.h"
 #include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTextfield.h"
 
 #include <GL/glu.h>
 #include <cmath>
@@ -29,6 +31,9 @@ const int kPlanetCount = 8;
 // turn of the planets of the Sun view, which are too small to show a meridian.
 const double kOrbitDays[kPlanetCount] = {87.969, 224.701, 365.256, 686.980, 4332.589, 10759.22, 30685.4, 60189.0};
 const double kTurnDays[kPlanetCount] = {58.6462, -243.018, 0.99726968, 1.02595676, 0.41354, 0.44401, -0.71833, 0.67125};
+
+// How long a refused moment's line stays in the time bar.
+const double kFieldErrorSeconds = 5.0;
 
 // A moon whose orbit is far from a circle is drawn on its ellipse, sampled this often.
 const int kEllipsePoints = 128;
@@ -182,7 +187,30 @@ void CSolarSystem::ReadTimeWords()
     timeWords.rates = ListWords(guiname::kTimeRates, language);
     const std::vector<std::string> equinox = ListWords(guiname::kEquinoxLabel, language);
     timeWords.equinox = equinox.empty() ? std::string() : equinox[0];
+    timeWords.fieldErrors = ListWords(guiname::kTimeFieldErrors, language);
     timeWords.language = language;
+}
+
+bool CSolarSystem::SubmitTypedMoment(char key)
+{
+    CG3DResourceList* list = CG3DInterface::ResourceList();
+    CG3DResourceTextfield* field = list != nullptr ? list->focus : nullptr;
+    if ((key != '\r' && key != '\n') || field == nullptr || field->name != guiname::kTimeField)
+        return false;
+    CCivilMoment local;
+    const EMomentText read = ParseMoment(field->text, local);
+    if (read == EMomentText::Valid)
+    {
+        skyClock.JumpTo(JulianDayOfLocal(local));
+        fieldError = -1;
+        field->focused = false;
+        list->focus = nullptr;
+        ShowMotionState();
+        return true;
+    }
+    fieldError = read == EMomentText::Malformed ? 0 : read == EMomentText::NoSuchDay ? 1 : 2;
+    fieldErrorUntil = WallSeconds() + kFieldErrorSeconds;
+    return true;
 }
 
 // The rates' list holds the fifteen rungs, then held, then the two ends of the range.
@@ -205,7 +233,10 @@ void CSolarSystem::UpdateTimeBar()
         rate = skyClock.End() == CSkyClock::END_FIRST ? CSkyClock::kRungCount + 1 : CSkyClock::kRungCount + 2;
     else if (skyClock.Held())
         rate = CSkyClock::kRungCount;
-    const std::string rateText = rate < timeWords.rates.size() ? timeWords.rates[rate] : std::string();
+    std::string rateText = rate < timeWords.rates.size() ? timeWords.rates[rate] : std::string();
+    const std::size_t error = static_cast<std::size_t>(fieldError);
+    if (fieldError >= 0 && WallSeconds() < fieldErrorUntil && error < timeWords.fieldErrors.size())
+        rateText = timeWords.fieldErrors[error];
     if (rateText != shownRate)
     {
         shownRate = rateText;

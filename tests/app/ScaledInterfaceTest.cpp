@@ -64,6 +64,8 @@ protected:
 
     void TearDown() override
     {
+        if (gSolarSystem.DateTime())
+            gSolarSystem.SwitchTime();
         if (gSolarSystem.aboutOpen)
             gSolarSystem.OnGuiCommand(guiname::kAboutOk, false);
         gGlobals.language = language;
@@ -86,8 +88,10 @@ CGL_MouseState CentreOf(const CG3DResChild& link, int halves)
     return mouse;
 }
 
+// In date time, so that the time bar's buttons show too.
 TEST_F(ScaledInterface, AClickAtEachButtonsCentreInWindowPixelsHitsItAtEveryScale)
 {
+    gSolarSystem.SwitchTime();
     std::size_t count = 0;
     const CGuiName* names = GuiNames(count);
     for (const CScaleCase& c : kScales)
@@ -193,6 +197,7 @@ bool HoverFinds(int x, int y, const std::string& name)
 // the window pixel just outside the logical edge pixel does not.
 TEST_F(ScaledInterface, OneLogicalPixelInsideEachButtonEdgeHitsItAtOneAndAHalf)
 {
+    gSolarSystem.SwitchTime(); // date time: the time bar's buttons too
     gWindow.Reshape(1920, 1080);
     const CInterfaceScale scale = gGlobals.scale;
     ASSERT_EQ(scale.Halves(), 3);

@@ -128,10 +128,11 @@ TEST_F(SceneBuild, SunShownTwiceKeepsExactly32NoiseTextures)
 {
     const int before = LiveTextures();
     app.SelectBody(8);
-    // 32 frames for the Sun, 2 patches for each of the eight planets.
-    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
+    // 32 frames for the Sun, 2 patches and the one texel of its mean colour for each of
+    // the eight planets.
+    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 3);
     app.SelectBody(8);
-    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 2);
+    EXPECT_EQ(LiveTextures() - before, 32 + 8 * 3);
     for (int i = 0; i < 32; ++i)
         EXPECT_TRUE(glIsTexture(app.sunBody->noiseTextures[i])) << "frame " << i;
     EXPECT_EQ(app.sunBody->animationTextures, 32);

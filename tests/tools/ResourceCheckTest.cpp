@@ -49,7 +49,8 @@ int Lines(const std::string& text)
 
 // A clean interface: fonts, a 20 x 20 box that every button shows, an 8 x 4 picture,
 // the names of the application's table (buttons in a row along the top, panels as
-// hidden knots), the two strings the viewer writes.
+// hidden knots, the word lists as hidden strings), the strings the viewer writes, its
+// text field.
 struct CBaseFile
 {
     std::string head, root;
@@ -76,10 +77,22 @@ struct CBaseFile
                 root += "CHILD\t" + name + "\t" + std::to_string(x) + "\t0\tLEFT_TOP\n";
                 x += 30;
             }
+            else if (names[i].use == GUINAME_WORDS)
+            {
+                head += "NAME\tSTRING\t" + name + "\nREF\tF\n";
+                for (const char* language : {"DE", "EN", "ES", "FR"})
+                    head += std::string("TEXT\t") + language + "\tw|x\n";
+                root += "CHILD\t" + name + "\nSTATUS\tINACTIVE\n";
+            }
             else if (names[i].type == ERES_STRING)
             {
                 head += "NAME\tSTRING\t" + name + "\nREF\tF\n";
                 root += "CHILD\t" + name + "\t0\t100\tLEFT_TOP\n";
+            }
+            else if (names[i].type == ERES_TEXTFIELD)
+            {
+                head += "NAME\tTEXTFIELD\t" + name + "\nREF\tI\nREF\tF\n";
+                root += "CHILD\t" + name + "\t0\t200\tLEFT_TOP\n";
             }
             else
             {
