@@ -156,12 +156,14 @@ xdotool key --window "$id" d 0
 xdotool keydown --window "$id" Escape
 expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
 
-# 6. Closing the window as a window manager does, after Neptune (8) in English.
+# 6. Closing the window as a window manager does, after Neptune (8) in English, in date
+#    time (t), which the settings keep.
 start "$scratch/run" || fail "program ended at start"
 wait_until centre_shows sun saturn || fail "no Sun view from the written settings"
 xdotool key --window "$id" e 8
 wait_until centre_shows neptune earth || fail "the key 8 does not show Neptune"
+xdotool key --window "$id" t
 emulator_for "$close_window"
 timeout "$x_tool_seconds" ${via[@]+"${via[@]}"} "$close_window" "$id" || fail "could not send WM_DELETE_WINDOW"
-expect_end_with_settings "WM_DELETE_WINDOW" "$scratch/run" 'LANG\tEN\nPLNT\t7'
+expect_end_with_settings "WM_DELETE_WINDOW" "$scratch/run" 'LANG\tEN\nPLNT\t7\nTIME\tDATE'
 exit 0

@@ -1,0 +1,312 @@
+// Date time from the real start-up of a user whose settings choose it: the clock's keys
+// and buttons, the time bar's texts, the date field, the ends of the shown range, the
+// view from the Earth, and the settings line. The runtime folder is mirrored (links to
+// its files) with settings of its own; the time zone is UTC, so that the texts are fixed.
+#include "app/CivilMoment.h"
+#include "app/Ephemeris.h"
+#include "app/GL_Window.h"
+#include "app/KeyAction.h"
+#include "app/ResourceNames.h"
+#include "app/SolarSystem.h"
+#include "common/ScratchDir.h"
+#include "common/StartedApplication.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DResourceString.h"
+#include "g3d/resources/G3DResourceTextfield.h"
+#include "gl/GL_MatObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const double kSecond = 1.0 / 86400.0;
+
+class CMirroredRuntime : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+        ASSERT_NE(runtime, nullptr);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runtime))
+        {
+            const fs::path relative = fs::relative(entry.path(), runtime);
+            if (entry.is_directory())
+                fs::create_directories(mirror.File(relative.string()));
+            else if (relative.string() != "settings.txt")
+                fs::create_symlink(entry.path(), mirror.File(relative.string()));
+        }
+        std::ofstream(mirror.File("settings.txt")) << "LANG\tDE\nPLNT\t4\nTIME\tDATE\n";
+        setenv("DIEASTRULEN_RUNTIME_DIR", mirror.Path().c_str(), 1);
+    }
+
+    testfiles::ScratchDir mirror;
+};
+
+CMirroredRuntime* const gMirror =
+    static_cast<CMirroredRuntime*>(testing::AddGlobalTestEnvironment(new CMirroredRuntime));
+CStartedApplication* const gStarted = static_cast<CStartedApplication*>(
+    testing::AddGlobalTestEnvironment(new CStartedApplication("date time", 1024, 768)));
+
+// The text the viewer last wrote into a STRING of the time bar.
+std::string TextOf(const char* name)
+{
+    const CG3DResChild* link = gStarted->gui.SearchChild(name);
+    if (link == nullptr || link->child == nullptr)
+        return "(missing)";
+    return static_cast<const CG3DResourceString*>(link->child)->text[LANGUAGE_GERMAN];
+}
+
+bool Shown(const char* name)
+{
+    const CG3DResChild* link = gStarted->gui.SearchChild(name);
+    return link != nullptr && (link->status & CG3DResChild::ACTIVE) != 0;
+}
+
+// One frame's worth of date time after `seconds` of wall clock.
+void Frame(double seconds)
+{
+    gSolarSystem.lastFrameWall -= seconds;
+    gSolarSystem.BeginFrame();
+}
+
+void Keys(const char* keys)
+{
+    for (const char* k = keys; *k != 0; ++k)
+        gSolarSystem.OnKey(*k);
+}
+
+// Types text into the time bar's date field, as after a click on it, and ends it with Enter.
+void TypeMoment(const char* text)
+{
+    CG3DResourceList* list = CG3DInterface::ResourceList();
+    const CG3DResChild* link = gStarted->gui.SearchChild(guiname::kTimeField);
+    ASSERT_NE(link, nullptr);
+    auto* field = static_cast<CG3DResourceTextfield*>(link->child);
+    field->text.clear();
+    field->focused = true;
+    list->focus = field;
+    Keys(text);
+    gSolarSystem.OnKey('\r');
+}
+
+// Every test begins in date time at the present moment at real time, in German.
+class DateTime : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!gSolarSystem.DateTime())
+            gSolarSystem.SwitchTime();
+        gSolarSystem.SetLanguage(LANGUAGE_GERMAN);
+        gSolarSystem.DoKeyAction(CKeyAction{EKeyAction::ClockPresent});
+        gSolarSystem.BeginFrame();
+    }
+};
+
+TEST_F(DateTime, TheSettingsLineStartsItAtThePresentAtRealTimeWithTheTimeBarShown)
+{
+    EXPECT_NEAR(gSolarSystem.skyClock.Moment(), PresentJulianDay(), 5.0 * kSecond);
+    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_TRUE(Shown(guiname::kTimeBar));
+    EXPECT_EQ(TextOf(guiname::kTimeRate), "Echtzeit");
+    EXPECT_NE(TextOf(guiname::kTimeMoment).find(" UTC"), std::string::npos) << TextOf(guiname::kTimeMoment);
+}
+
+// l and j walk the ladder to its ends and stay there; k holds and releases at the rung it
+// had; l from a hold steps from the held rung; n goes back to the present at real time.
+// The time bar names each rate, and the motion button shows whether the clock runs.
+TEST_F(DateTime, TheClockKeysWalkTheLadderAndTheTimeBarNamesEachRate)
+{
+    const struct
+    {
+        const char* keys;
+        int rung;
+        bool held;
+        const char* rate;
+    } steps[] = {
+        {"l", 9, false, "1 Minute pro Sekunde"},
+        {"lllll", 14, false, "1 Jahr pro Sekunde"},
+        {"l", 14, false, "1 Jahr pro Sekunde"},
+        {"jjjjjjj", 7, false, "angehalten"},
+        {"j", 6, false,
+         "Echtzeit r\xfc"
+         "ckw\xe4rts"},
+        {"jjjjjjj", 0, false,
+         "1 Jahr pro Sekunde r\xfc"
+         "ckw\xe4rts"},
+        {"k", 0, true, "angehalten"},
+        {"k", 0, false,
+         "1 Jahr pro Sekunde r\xfc"
+         "ckw\xe4rts"},
+        {"kl", 1, false,
+         "1 Monat pro Sekunde r\xfc"
+         "ckw\xe4rts"},
+        {"n", 8, false, "Echtzeit"},
+    };
+    for (const auto& s : steps)
+    {
+        Keys(s.keys);
+        gSolarSystem.BeginFrame();
+        EXPECT_EQ(gSolarSystem.skyClock.Rung(), s.rung) << s.keys;
+        EXPECT_EQ(gSolarSystem.skyClock.Held(), s.held) << s.keys;
+        EXPECT_EQ(TextOf(guiname::kTimeRate), s.rate) << s.keys;
+    }
+}
+
+// The time bar's buttons do what the keys do; the motion button holds and releases.
+TEST_F(DateTime, TheTimeBarsButtonsAndTheMotionButtonDriveTheClock)
+{
+    gSolarSystem.OnGuiCommand(guiname::kTimeFaster, false);
+    EXPECT_EQ(gSolarSystem.skyClock.Rung(), 9);
+    gSolarSystem.OnGuiCommand(guiname::kTimeSlower, false);
+    gSolarSystem.OnGuiCommand(guiname::kTimeSlower, false);
+    EXPECT_EQ(gSolarSystem.skyClock.Rung(), 7);
+    gSolarSystem.OnGuiCommand(guiname::kTimeHold, false);
+    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    gSolarSystem.OnGuiCommand(guiname::kRotation, true); // the motion button pressed on again
+    EXPECT_FALSE(gSolarSystem.skyClock.Held());
+    gSolarSystem.OnGuiCommand(guiname::kRotation, false);
+    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    EXPECT_TRUE(gSolarSystem.rotationOn) << "model time's motion stays as it was";
+    gSolarSystem.OnGuiCommand(guiname::kTimePresent, false);
+    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_FALSE(gSolarSystem.skyClock.Held());
+}
+
+// A day per second moves the moment by the wall-clock time, not by frames.
+TEST_F(DateTime, TheMomentFollowsTheWallClockAtTheChosenRate)
+{
+    Keys("lll"); // from real time to one day per second
+    const double before = gSolarSystem.skyClock.Moment();
+    Frame(2.0);
+    EXPECT_NEAR(gSolarSystem.skyClock.Moment() - before, 2.0, 0.01);
+}
+
+// A typed moment is jumped to and held, in the local time; one that does not exist or
+// lies outside the range is refused with a line in the language where the rate stands.
+TEST_F(DateTime, TheDateFieldJumpsToATypedMomentOrSaysWhyNot)
+{
+    TypeMoment("1610-01-13 17:00");
+    CCivilMoment galileo;
+    galileo.year = 1610;
+    galileo.month = 1;
+    galileo.day = 13;
+    galileo.hour = 17;
+    EXPECT_NEAR(gSolarSystem.skyClock.Moment(), JulianDayOf(galileo), 1e-6);
+    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    gSolarSystem.BeginFrame();
+    EXPECT_EQ(TextOf(guiname::kTimeMoment), "13. Januar 1610, 17:00 UTC");
+    EXPECT_EQ(CG3DInterface::ResourceList()->focus, nullptr) << "Enter ends the typing";
+
+    const struct
+    {
+        const char* text;
+        const char* line;
+    } refused[] = {
+        {"16.12.2026 14:30", "Bitte so eingeben: 2026-12-16 14:30"},
+        {"2023-02-29 10:00", "Diesen Tag gibt es nicht"},
+        {"1582-10-10 12:00", "Diesen Tag gibt es nicht"},
+        {"0999-12-31 23:00", "Nur Daten von 1000 bis 2999"},
+        {"3000-01-01 00:00", "Nur Daten von 1000 bis 2999"},
+    };
+    for (const auto& r : refused)
+    {
+        TypeMoment(r.text);
+        gSolarSystem.BeginFrame();
+        EXPECT_NEAR(gSolarSystem.skyClock.Moment(), JulianDayOf(galileo), 1e-6) << r.text;
+        EXPECT_EQ(TextOf(guiname::kTimeRate), r.line) << r.text;
+    }
+    gSolarSystem.SetLanguage(LANGUAGE_SPANISH);
+    gSolarSystem.BeginFrame();
+    EXPECT_EQ(TextOf(guiname::kTimeRate), "Solo fechas de 1000 a 2999");
+    EXPECT_EQ(TextOf(guiname::kTimeMoment), "13 de enero de 1610, 17:00 UTC");
+}
+
+// Running past either end of the range, the clock stops exactly there and holds, and the
+// time bar says why.
+TEST_F(DateTime, AtEitherEndOfTheRangeTheClockHoldsAndTheTimeBarSaysWhy)
+{
+    TypeMoment("1000-01-05 00:00");
+    Keys("jjjjjjjj"); // from the hold at real time down to one year per second backwards
+    ASSERT_EQ(gSolarSystem.skyClock.Rung(), 0);
+    Frame(1.0);
+    EXPECT_EQ(gSolarSystem.skyClock.Moment(), kFirstShownDay);
+    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    EXPECT_EQ(TextOf(guiname::kTimeRate), "angehalten: Anfang des Jahres 1000 erreicht");
+    EXPECT_EQ(TextOf(guiname::kTimeMoment), "1. Januar 1000, 00:00 UTC");
+
+    TypeMoment("2999-12-30 12:00");
+    Keys("llllllllllllll"); // from the hold at a year per second backwards to a year per second forwards
+    ASSERT_EQ(gSolarSystem.skyClock.Rung(), 14);
+    Frame(1.0);
+    EXPECT_EQ(gSolarSystem.skyClock.Moment(), kLastShownDay);
+    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    EXPECT_EQ(TextOf(guiname::kTimeRate), "angehalten: Ende des Jahres 2999 erreicht");
+}
+
+// v turns a planet view so that the Earth's direction points at the camera (which looks
+// along +z from -z) with ecliptic north up on the screen.
+TEST_F(DateTime, TheViewFromTheEarthLooksAtThePlanetFromTheEarthWithEclipticNorthUp)
+{
+    ASSERT_EQ(gSolarSystem.bodyIndex, 4);
+    TypeMoment("1610-01-13 17:00");
+    Keys("v");
+    const CPlanetSky sky = PlanetSkyAt(4, gSolarSystem.skyClock.Moment());
+    CGL_MatObject turn;
+    turn.RotateZ(gSolarSystem.angleZ);
+    turn.RotateX(gSolarSystem.angleX);
+    turn.RotateY(gSolarSystem.angleY);
+    CGL_Vector earth, north;
+    turn.TransformPoint(
+        CGL_Vector(static_cast<float>(sky.earth.x), static_cast<float>(sky.earth.y), static_cast<float>(sky.earth.z)),
+        earth);
+    turn.TransformPoint(CGL_Vector(static_cast<float>(sky.eclipticNorth.x), static_cast<float>(sky.eclipticNorth.y),
+                                   static_cast<float>(sky.eclipticNorth.z)),
+                        north);
+    EXPECT_NEAR(earth.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(north.x, 0.0f, 1e-4f);
+    EXPECT_GT(north.y, 0.9f);
+    gSolarSystem.angleZ = 0.0f;
+}
+
+// In model time the clock's keys do nothing and the time bar is hidden; the settings keep
+// the kind of time chosen last.
+TEST_F(DateTime, ModelTimeIgnoresTheClockKeysAndTheSettingsKeepTheChoice)
+{
+    std::remove("settings.txt");
+    gSolarSystem.WriteSettings();
+    std::ifstream dateFile("settings.txt");
+    std::stringstream dateText;
+    dateText << dateFile.rdbuf();
+    EXPECT_EQ(dateText.str(), "LANG\tDE\nPLNT\t4\nTIME\tDATE\n");
+
+    Keys("t");
+    ASSERT_FALSE(gSolarSystem.DateTime());
+    EXPECT_FALSE(Shown(guiname::kTimeBar));
+    const double moment = gSolarSystem.skyClock.Moment();
+    const float angleX = gSolarSystem.angleX;
+    Keys("jjkllnv");
+    EXPECT_EQ(gSolarSystem.skyClock.Moment(), moment);
+    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_EQ(gSolarSystem.angleX, angleX);
+    gSolarSystem.WriteSettings();
+    std::ifstream modelFile("settings.txt");
+    std::stringstream modelText;
+    modelText << modelFile.rdbuf();
+    EXPECT_EQ(modelText.str(), "LANG\tDE\nPLNT\t4\nTIME\tMODEL\n");
+}
+
+} // namespace
