@@ -127,14 +127,28 @@ void CGL_Window::RegisterCallbacks(int interval)
     glutSpecialFunc(SpecialCallback);
 }
 
+namespace {
+
+// w = 0: a directional light from the left and in front, fixed to the viewer (the
+// modelview is the identity between frames).
+const float kLightPosition[] = {-3000.0f, 0.0f, 6000.0f, 0.0f};
+const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
+
+} // namespace
+
+// The night side of a body in date time keeps only a little light, so that day and night
+// show; the scene moves the light to the Sun's direction in every pass.
+void CGL_Window::UseSunLighting()
+{
+    static const float kNone[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kNight[] = {0.06f, 0.06f, 0.06f, 1.0f};
+    lighting.SetLight(kLightPosition, kNone, kWhite, kNight);
+}
+
 void CGL_Window::InitLighting()
 {
     static const float kShininess[] = {30.0f};
-    // w = 0: a directional light from the left and in front, fixed to the viewer
-    // (the modelview is the identity between frames).
-    static const float kLightPosition[] = {-3000.0f, 0.0f, 6000.0f, 0.0f};
-    static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    static const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glShadeModel(GL_SMOOTH);

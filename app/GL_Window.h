@@ -56,6 +56,9 @@ public:
     // without entering the GLUT loop.
     void RegisterCallbacks(int interval);
     void InitLighting();
+    // The lighting of date time (no ambient light but a faint scene ambient); the modelview
+    // must be the identity. InitLighting gives back that of model time.
+    void UseSunLighting();
     void Reshape(int w, int h);
     void SetPerspectiveMode();
     void SetOrthoMode();

@@ -77,6 +77,7 @@ const CGuiName kNames[] = {
     {kBodyMarks[7], ERES_ANY, GUINAME_MARK, 7},
     {guiname::kPlanetName, ERES_STRING, GUINAME_TEXT, kNone},
     {guiname::kMoonLabel, ERES_STRING, GUINAME_LABEL_FONT, kNone},
+    {guiname::kTimeKind, ERES_BUTTON, GUINAME_TOGGLE, kNone},
     {guiname::kTimeBar, ERES_ANY, GUINAME_DATE_PANEL, kNone},
     {guiname::kTimeSlower, ERES_BUTTON, GUINAME_BUTTON, kNone},
     {guiname::kTimeHold, ERES_BUTTON, GUINAME_BUTTON, kNone},

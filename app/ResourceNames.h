@@ -23,6 +23,7 @@ constexpr char kPlanetPanel[] = "Infobox";
 constexpr char kSunPanel[] = "InfoboxS";
 constexpr char kPlanetName[] = "PlanetNameStr";
 constexpr char kMoonLabel[] = "MondName";
+constexpr char kTimeKind[] = "ZeitArtBt";
 constexpr char kTimeBar[] = "Zeitleiste";
 constexpr char kTimeSlower[] = "ZeitZurueck";
 constexpr char kTimeHold[] = "ZeitHalt";

@@ -154,6 +154,11 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
     {
         orbitsOn = on;
     }
+    else if (std::strcmp(name, guiname::kTimeKind) == 0)
+    {
+        if (on != DateTime())
+            SwitchTime();
+    }
     else if (TimeButtonAction(name) != EKeyAction::None)
     {
         CKeyAction action;

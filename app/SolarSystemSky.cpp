@@ -151,6 +151,7 @@ void CSolarSystem::StartDateTime()
 void CSolarSystem::ShowTimeBar()
 {
     gG3Dinterface->SetShown(guiname::kTimeBar, DateTime());
+    SetButtonState(guiname::kTimeKind, DateTime());
     timeWords.language = -1;
     shownMoment.clear();
     shownRate.clear();
@@ -293,6 +294,7 @@ void CSolarSystem::BeginFrame()
     const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
     lastFrameWall = now;
     skyClock.Advance(seconds);
+    window->UseSunLighting();
     PlaceBodies(seconds);
     UpdateTimeBar();
 }
@@ -338,8 +340,8 @@ void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
     const float towardsSun[4] = {static_cast<float>(sky.sun.x), static_cast<float>(sky.sun.y),
                                  static_cast<float>(sky.sun.z), 0.0f};
     std::copy(towardsSun, towardsSun + 4, sunLight);
-    // The map's longitude 0 lies on the side opposite the sphere's x axis.
-    const double turn = Wrapped(sky.spin - 180.0);
+    // Turned so that the map's longitude 0 lies at the angle spin.
+    const double turn = Wrapped(sky.spin + currentBody->MapLongitudeAtX());
     planetSpin = static_cast<float>(shownSpin.Next(turn, DegreesIn(days, kTurnDays[bodyIndex]), seconds));
     for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
     {
@@ -366,7 +368,7 @@ void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
         moon.position = Scaled(at, factor);
         moon.orbitNormal = Scaled(m->normal, 1.0);
         // Turning once per orbit, the side with the map's longitude 0 faces the planet.
-        moon.spinAngle = static_cast<float>(TurnAngle(at));
+        moon.spinAngle = static_cast<float>(TurnAngle(at) + 180.0 + moon.MapLongitudeAtX());
     }
 }
 

@@ -55,6 +55,11 @@ public:
 
     // Per-frame drawing through the lists, with GL_TEXTURE_2D on for the call.
     void DrawPatches();
+    // The map's longitude (degrees east, the map running from -180 at its left edge to 180)
+    // that lies on the body's own +x axis: column 0 of the patches starts there and runs
+    // towards -z, so each longitude lies at the turn angle (about +y, as glRotate turns)
+    // of itself plus this. 0 without patches.
+    float MapLongitudeAtX() const { return xPatches > 0 ? 360.0f / xPatches - 180.0f : 0.0f; }
     // Every patch with the one texture (a body seen too small for its map); nothing
     // when texture is 0 or no lists exist.
     void DrawPatchesWith(unsigned int texture);
