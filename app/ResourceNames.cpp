@@ -126,6 +126,19 @@ int LanguageOfButton(const char* name)
     return -1;
 }
 
+std::vector<std::string> SplitWordList(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start))
+    {
+        words.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    words.push_back(text.substr(start));
+    return words;
+}
+
 bool WrittenByViewer(const char* name)
 {
     for (const CGuiName& n : kNames)

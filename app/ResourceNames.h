@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // The resource names the application looks up in the interface or reacts to, with the
 // type each must have: the one table that the program and the resource checker share.
@@ -82,6 +84,10 @@ const char* BodyMarkName(int bodyIndex);
 // The language (EG3DLanguage) a language button switches to, or -1 when name is no
 // language button's.
 int LanguageOfButton(const char* name);
+// The entries of a word list (a GUINAME_WORDS text): the pieces between '|', in order; a
+// text without '|' is one entry.
+std::vector<std::string> SplitWordList(const std::string& text);
+
 // True for a STRING whose text the application writes or draws with its font (a TEXT or
 // LABEL_FONT entry): its own texts may be empty.
 bool WrittenByViewer(const char* name);

@@ -159,22 +159,13 @@ void CSolarSystem::ShowTimeBar()
 
 std::vector<std::string> CSolarSystem::ListWords(const char* name, int language) const
 {
-    std::vector<std::string> words;
     const CG3DResChild* link = gG3Dinterface->SearchChild(name);
     const CG3DResource* r = link != nullptr ? link->child : nullptr;
     if (r == nullptr || r->type != ERES_STRING)
-        return words;
+        return std::vector<std::string>();
     const CG3DResourceString& s = *static_cast<const CG3DResourceString*>(r);
     const bool own = language >= 0 && language < LANGUAGE_COUNT && !s.text[language].empty();
-    const std::string& text = s.text[own ? language : LANGUAGE_GERMAN];
-    std::size_t start = 0;
-    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start))
-    {
-        words.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    words.push_back(text.substr(start));
-    return words;
+    return SplitWordList(s.text[own ? language : LANGUAGE_GERMAN]);
 }
 
 void CSolarSystem::ReadTimeWords()

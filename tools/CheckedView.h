@@ -15,13 +15,14 @@ struct CCheckedView
 {
     CViewState state;
     int language;
+    bool dateTime = false; // the time bar shown, with the widest texts the viewer writes into it
 
     // "German, Mercury" or "French, about box": how a finding names the view.
     std::string Describe() const;
 };
 
-// Every view the layout is checked in: each body, and the about box, in every
-// language, languages outermost.
+// Every view the layout is checked in: each body, the about box, and the start view in
+// date time, in every language, languages outermost.
 std::vector<CCheckedView> CheckedViews();
 
 // The view the viewer starts with: the Earth with its panel.
@@ -31,5 +32,6 @@ CViewState StartView();
 void ApplyStart(CG3DResourceList& list);
 
 // Shows and hides the panels and marks by name as the viewer does for a view, writes
-// the body's name, sets the language in the load's globals and lays the tree out again.
+// the body's name (in date time also the time bar's widest moment and line), sets the
+// language in the load's globals and lays the tree out again.
 void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView& view);

@@ -66,6 +66,7 @@ struct CBaseFile
         std::size_t count = 0;
         const CGuiName* names = GuiNames(count);
         int x = 0;
+        int y = 100;
         for (std::size_t i = 0; i < count; ++i)
         {
             const std::string name = names[i].name;
@@ -86,8 +87,10 @@ struct CBaseFile
             }
             else if (names[i].type == ERES_STRING)
             {
+                // Each on a row of its own: in date time the viewer writes into several.
                 head += "NAME\tSTRING\t" + name + "\nREF\tF\n";
-                root += "CHILD\t" + name + "\t0\t100\tLEFT_TOP\n";
+                root += "CHILD\t" + name + "\t0\t" + std::to_string(y) + "\tLEFT_TOP\n";
+                y += 20;
             }
             else if (names[i].type == ERES_TEXTFIELD)
             {
