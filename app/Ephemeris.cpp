@@ -238,15 +238,35 @@ CBodyAxes IauAxes(int body, double tt)
 // The Earth: its pole the celestial intermediate pole of date (IAU 2006/2000A precession
 // and nutation), Greenwich the Earth rotation angle east of the celestial intermediate
 // origin (UT1 taken as UT, polar motion left out).
+//
+// The pole and origin move by less than a thousandth of a degree a day, and their series are
+// the costliest part of a frame: they are kept for a day of TT (the viewer asks for nearby
+// moments frame after frame).
+const double kIntermediateFrameDays = 1.0;
+
+void CelestialToIntermediate(double tt, double rc2i[3][3])
+{
+    static double keptTt = 0.0;
+    static double kept[3][3];
+    static bool valid = false;
+    if (!valid || std::fabs(tt - keptTt) > kIntermediateFrameDays)
+    {
+        double rnpb[3][3];
+        eraPnm06a(tt, 0.0, rnpb);
+        double x = 0.0;
+        double y = 0.0;
+        eraBpn2xy(rnpb, &x, &y);
+        eraC2ixys(x, y, eraS06(tt, 0.0, x, y), kept);
+        keptTt = tt;
+        valid = true;
+    }
+    eraCr(kept, rc2i);
+}
+
 CBodyAxes EarthAxes(double ut, double tt)
 {
-    double rnpb[3][3];
-    eraPnm06a(tt, 0.0, rnpb);
-    double x = 0.0;
-    double y = 0.0;
-    eraBpn2xy(rnpb, &x, &y);
     double rc2i[3][3];
-    eraC2ixys(x, y, eraS06(tt, 0.0, x, y), rc2i);
+    CelestialToIntermediate(tt, rc2i);
     const double era = eraEra00(ut, 0.0);
     CBodyAxes axes;
     eraCp(rc2i[2], axes.pole);

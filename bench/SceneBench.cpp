@@ -65,6 +65,14 @@ void StartApplication(int argc, char** argv)
     app.window->Display();
     glFinish();
     gStartupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    // SCENE_BENCH_FULL_SCREEN: the frames are measured full screen, as on a projector.
+    if (std::getenv("SCENE_BENCH_FULL_SCREEN") != nullptr)
+    {
+        app.window->ToggleFullScreen();
+        const auto asked = std::chrono::steady_clock::now();
+        while (app.window->width == 1024 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
+            glutMainLoopEvent();
+    }
 }
 
 void Frame(benchmark::State& state, int body, bool anaglyph)
@@ -209,25 +217,39 @@ void ChooseView(const CBenchView& view)
     app.window->mouse.y = 420;
 }
 
+// CPU per frame of one view with the interface on and off, in model time and in date time
+// (the clock running at real time: every frame places the bodies anew).
+void FrameRow(const CBenchView& view, double floorMs)
+{
+    CSolarSystem& app = gSolarSystem;
+    ChooseView(view);
+    app.guiVisible = true;
+    const double on = MedianCpuMs(FullFrame);
+    app.guiVisible = false;
+    const double off = MedianCpuMs(FullFrame);
+    app.guiVisible = true;
+    app.SwitchTime();
+    const double date = MedianCpuMs(FullFrame);
+    app.guiVisible = false;
+    const double dateOff = MedianCpuMs(FullFrame);
+    app.guiVisible = true;
+    app.SwitchTime();
+    std::printf("%-26s %10.2f %8.2f %10.2f %8.2f %10.2f %8.3f %10.2f %8.3f\n", view.name, on, on / floorMs, off,
+                off / floorMs, date, date / on, dateOff, dateOff / off);
+}
+
 void FrameTable()
 {
     const double floorMs = MedianCpuMs(EmptyFrame);
-    std::printf("\nCPU time per frame, ms (median of 41 after 10 warm-up frames), LP_NUM_THREADS=%s\n",
-                std::getenv("LP_NUM_THREADS"));
-    std::printf("%-26s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor");
+    std::printf("\nCPU time per frame, ms (median of 41 after 10 warm-up frames), LP_NUM_THREADS=%s, %d x %d\n",
+                std::getenv("LP_NUM_THREADS"), gSolarSystem.window->width, gSolarSystem.window->height);
+    std::printf("%-26s %10s %8s %10s %8s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor",
+                "date, on", "x model", "date, off", "x model");
     std::printf("%-26s %10.2f %8.2f\n", "empty frame (floor)", floorMs, 1.0);
     const double colourOnlyMs = MedianCpuMs(ColourOnlyFrame);
     std::printf("%-26s %10.2f %8.2f\n", "  colour clear only", colourOnlyMs, colourOnlyMs / floorMs);
     for (const CBenchView& view : kBenchViews)
-    {
-        ChooseView(view);
-        gSolarSystem.guiVisible = true;
-        const double on = MedianCpuMs(FullFrame);
-        gSolarSystem.guiVisible = false;
-        const double off = MedianCpuMs(FullFrame);
-        gSolarSystem.guiVisible = true;
-        std::printf("%-26s %10.2f %8.2f %10.2f %8.2f\n", view.name, on, on / floorMs, off, off / floorMs);
-    }
+        FrameRow(view, floorMs);
     ChooseView(kBenchViews[0]);
 }
 
@@ -364,7 +386,7 @@ void StartupTable(const char* self)
 // or off), or of the empty frame for view -1, or of 8 body switches (Jupiter and
 // Earth in turn) for view -2, each after warm-up. Instruction counts do not depend
 // on what else the machine does; bench/frame_instructions.sh reads them.
-int InstructionsChild(int argc, char** argv, int view, bool gui)
+int InstructionsChild(int argc, char** argv, int view, bool gui, bool dateTime)
 {
 #ifdef DIEASTRULEN_HAVE_CALLGRIND
     StartApplication(argc, argv);
@@ -373,6 +395,8 @@ int InstructionsChild(int argc, char** argv, int view, bool gui)
         return 1;
     if (view >= 0)
         ChooseView(kBenchViews[view]);
+    if (dateTime)
+        gSolarSystem.SwitchTime();
     gSolarSystem.guiVisible = gui;
     std::printf("view: %s\n", view >= 0 ? kBenchViews[view].name : view == -1 ? "empty frame (floor)" : "body switch");
     const auto select = [](int body) {
@@ -390,7 +414,7 @@ int InstructionsChild(int argc, char** argv, int view, bool gui)
     CALLGRIND_DUMP_STATS;
     return 0;
 #else
-    (void)argc, (void)argv, (void)view, (void)gui;
+    (void)argc, (void)argv, (void)view, (void)gui, (void)dateTime;
     std::printf("***** scene_bench was built without valgrind's callgrind.h\n");
     return 1;
 #endif
@@ -446,7 +470,12 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--first-frame-empty") == 0)
         return FirstFrameChild(argc, argv, false);
     if (argc == 4 && std::strcmp(argv[1], "--instructions-of") == 0)
-        return InstructionsChild(1, argv, std::atoi(argv[2]), std::strcmp(argv[3], "off") != 0);
+    {
+        // The mode: on or off (the interface), date-on or date-off (the same in date time).
+        const std::string mode = argv[3];
+        return InstructionsChild(1, argv, std::atoi(argv[2]), mode != "off" && mode != "date-off",
+                                 mode.rfind("date-", 0) == 0);
+    }
     // Only the body switches, with or without the program's heap settings.
     if (argc >= 2 && std::strcmp(argv[1], "--switches") == 0)
     {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Instructions per frame of the scene benchmark's views, and per body switch, counted
+# Instructions per frame of the scene benchmark's views, in model time and in date time
+# (the clock running at real time), and per body switch, counted
 # by valgrind's callgrind. Unlike CPU time they do not move with the machine's load, so
 # two builds compare exactly; llvmpipe draws in the program's own thread here as in the
 # benchmark (LP_NUM_THREADS=0). Needs valgrind and an X display:
@@ -28,13 +29,16 @@ count() {
 }
 
 IFS=$'\t' read -r _ floor < <(count -1 on)
-printf '%-26s %14s %8s %14s %8s\n' "view" "gui on, Mi" "x floor" "gui off, Mi" "x floor"
-awk -v f="$floor" 'BEGIN { printf "%-26s %14.2f %8.2f\n", "empty frame (floor)", f / 10e6, 1 }'
+printf '%-26s %12s %8s %12s %8s %12s %8s %12s %8s\n' "view" "gui on, Mi" "x floor" "gui off, Mi" "x floor" \
+  "date on, Mi" "x model" "date off, Mi" "x model"
+awk -v f="$floor" 'BEGIN { printf "%-26s %12.2f %8.2f\n", "empty frame (floor)", f / 10e6, 1 }'
 for v in "${views[@]}"; do
   IFS=$'\t' read -r name on < <(count "$v" on)
   IFS=$'\t' read -r _ off < <(count "$v" off)
-  awk -v n="$name" -v on="$on" -v off="$off" -v f="$floor" \
-    'BEGIN { printf "%-26s %14.2f %8.2f %14.2f %8.2f\n", n, on / 10e6, on / f, off / 10e6, off / f }'
+  IFS=$'\t' read -r _ don < <(count "$v" date-on)
+  IFS=$'\t' read -r _ doff < <(count "$v" date-off)
+  awk -v n="$name" -v on="$on" -v off="$off" -v don="$don" -v doff="$doff" -v f="$floor" \
+    'BEGIN { printf "%-26s %12.2f %8.2f %12.2f %8.2f %12.2f %8.3f %12.2f %8.3f\n", n, on / 10e6, on / f, off / 10e6, off / f, don / 10e6, don / on, doff / 10e6, doff / off }'
 done
 IFS=$'\t' read -r _ switches < <(count -2 on)
 awk -v s="$switches" 'BEGIN { printf "%-26s %14.2f Mi (Jupiter and Earth in turn)\n", "body switch", s / 8e6 }'
