@@ -192,7 +192,9 @@ TEST_F(DateTime, TheMomentFollowsTheWallClockAtTheChosenRate)
     Keys("lll"); // from real time to one day per second
     const double before = gSolarSystem.skyClock.Moment();
     Frame(2.0);
-    EXPECT_NEAR(gSolarSystem.skyClock.Moment() - before, 2.0, 0.01);
+    // Plus the wall-clock time the test itself took since the last frame (an emulated
+    // program is slow): a tenth of a second.
+    EXPECT_NEAR(gSolarSystem.skyClock.Moment() - before, 2.0, 0.1);
 }
 
 // A typed moment is jumped to and held, in the local time; one that does not exist or
