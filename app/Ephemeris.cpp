@@ -363,16 +363,45 @@ bool MoonIcrsKm(int body, int moon, double tt, double p[3])
 // degrees at most, and both lie in its orbit's plane.
 const double kNormalStepDays = 0.01;
 
+// An orbit's plane turns by at most a fraction of a degree a day (the Moon's node, 0.05
+// degrees): its normal is kept for a day of TT, so that a frame computes each position once.
+const double kOrbitNormalDays = 1.0;
+
+struct CKeptNormal
+{
+    bool valid = false;
+    double tt = 0.0;
+    double normal[3] = {0.0, 0.0, 0.0};
+};
+
+CKeptNormal gKeptNormals[8][5];
+
+// The orbit's normal in ICRS (not unit), from the position now and a step later.
+bool OrbitNormal(int body, int moon, double tt, const double now[3], double normal[3])
+{
+    CKeptNormal& kept = gKeptNormals[body][moon];
+    if (!kept.valid || std::fabs(tt - kept.tt) > kOrbitNormalDays)
+    {
+        double here[3] = {now[0], now[1], now[2]};
+        double later[3];
+        if (!MoonIcrsKm(body, moon, tt + kNormalStepDays, later))
+            return false;
+        eraPxp(here, later, kept.normal);
+        kept.tt = tt;
+        kept.valid = true;
+    }
+    eraCp(kept.normal, normal);
+    return true;
+}
+
 CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
 {
     CMoonSky sky;
     double now[3];
-    double later[3];
-    if (!MoonIcrsKm(body, moon, tt, now) || !MoonIcrsKm(body, moon, tt + kNormalStepDays, later))
+    double normal[3];
+    if (!MoonIcrsKm(body, moon, tt, now) || !OrbitNormal(body, moon, tt, now, normal))
         return sky;
     sky.position = InFrame(frame, now);
-    double normal[3];
-    eraPxp(now, later, normal);
     sky.normal = UnitInFrame(frame, normal);
     return sky;
 }
@@ -456,7 +485,10 @@ CPlanetSky PlanetSkyAt(int body, double julianDayUt)
     double planet[3];
     PlanetHeliocentricIcrs(body, tt, planet);
     double earth[3];
-    EarthHeliocentricIcrs(tt, earth);
+    if (body == 2)
+        eraCp(planet, earth);
+    else
+        EarthHeliocentricIcrs(tt, earth);
     double toSun[3];
     eraSxp(-1.0, planet, toSun);
     double toEarth[3];
