@@ -142,6 +142,7 @@ void CSolarSystem::SwitchTime()
 
 void CSolarSystem::StartDateTime()
 {
+    window->UseSunLighting();
     skyClock.Start(PresentJulianDay());
     lastFrameWall = -1.0;
     ShowMotionState();
@@ -285,9 +286,10 @@ void CSolarSystem::BeginFrame()
     const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
     lastFrameWall = now;
     skyClock.Advance(seconds);
-    window->UseSunLighting();
     PlaceBodies(seconds);
-    UpdateTimeBar();
+    // Hidden, the time bar is written anew once it shows again.
+    if (guiVisible)
+        UpdateTimeBar();
 }
 
 void CSolarSystem::PlaceBodies(double seconds)
