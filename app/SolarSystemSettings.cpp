@@ -6,6 +6,8 @@
 #include "g3d/resources/InterfaceScale.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -21,9 +23,15 @@ void ApplyLanguage(const std::string& value, CSettings& settings)
     for (int language = 0; language < LANGUAGE_COUNT; ++language)
     {
         if (value == kLanguageWords[language])
+        {
             settings.language = language;
+            settings.languageRead = true;
+        }
     }
 }
+
+// The two-letter codes of the locale that name each language, indexed by EG3DLanguage.
+const char* const kLocaleCodes[LANGUAGE_COUNT] = {"de", "en", "es", "fr"};
 
 void ApplyScale(const std::string& value, CSettings& settings)
 {
@@ -49,6 +57,25 @@ void ApplyBody(const std::string& value, CSettings& settings)
 }
 
 } // namespace
+
+int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
+{
+    const char* value = nullptr;
+    for (const char* v : {lcAll, lcMessages, lang})
+    {
+        if (v != nullptr && v[0] != 0)
+        {
+            value = v;
+            break;
+        }
+    }
+    if (value == nullptr)
+        return LANGUAGE_GERMAN;
+    for (int language = 0; language < LANGUAGE_COUNT; ++language)
+        if (std::strncmp(value, kLocaleCodes[language], 2) == 0)
+            return language;
+    return LANGUAGE_GERMAN;
+}
 
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings)
 {
@@ -89,6 +116,9 @@ void CSolarSystem::ReadSettings()
     // The settings are optional: a bad $INCLUDE line in them is reported and skipped.
     ReadTokenFile(lines, kSettingsDirectory, kSettingsFile, EBadInclude::Skip);
     ApplySettingsLines(lines, settings);
+    // A first start speaks the desktop's language; from the first quit on the file keeps it.
+    if (!settings.languageRead)
+        settings.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     bodyIndex = settings.bodyIndex;
     globals->language = settings.language;
     interfaceScale.picked = settings.scaleHalves != 0;

@@ -20,10 +20,16 @@ enum class ETimeKind
 struct CSettings
 {
     int language = LANGUAGE_GERMAN; // EG3DLanguage
+    bool languageRead = false;      // a LANG line gave the language
     int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
     int scaleHalves = 0;            // the interface scale the user picked, in halves; 0: none (automatic)
     ETimeKind timeKind = ETimeKind::Unchosen;
 };
+
+// The language of a first start, from the locale's variables as the C library orders them
+// (LC_ALL, then LC_MESSAGES, then LANG; null or empty counting as unset): a value beginning
+// with de, en, es or fr names that language, any other value or none gives German.
+int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
 // Applies the lines of a settings file in file order. Only lines of exactly two
 // tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading

@@ -177,6 +177,36 @@ TEST(Settings, TheTimeLineRoundTripsAndIsOptional)
     }
 }
 
+// The language of a first start: the first of LC_ALL, LC_MESSAGES and LANG that is set and
+// not empty decides, by its first two letters; anything else is German.
+TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)
+{
+    const struct
+    {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        int language;
+    } cases[] = {
+        {nullptr, nullptr, "fr_FR.UTF-8", LANGUAGE_FRENCH},
+        {nullptr, nullptr, "es_ES.UTF-8", LANGUAGE_SPANISH},
+        {nullptr, nullptr, "en_GB.UTF-8", LANGUAGE_ENGLISH},
+        {nullptr, nullptr, "de_AT.UTF-8", LANGUAGE_GERMAN},
+        {nullptr, nullptr, "C", LANGUAGE_GERMAN},
+        {nullptr, nullptr, "it_IT.UTF-8", LANGUAGE_GERMAN},
+        {nullptr, nullptr, nullptr, LANGUAGE_GERMAN},
+        {"", "", "", LANGUAGE_GERMAN},
+        {"es_MX.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", LANGUAGE_SPANISH}, // LC_ALL first
+        {"", "fr_CA.UTF-8", "en_US.UTF-8", LANGUAGE_FRENCH},             // an empty one counts as unset
+        {nullptr, "C", "fr_FR.UTF-8", LANGUAGE_GERMAN},                  // C is set: no language
+        {nullptr, nullptr, "e", LANGUAGE_GERMAN},                        // too short to name one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+}
+
 TEST(Settings, FileTextIsExact)
 {
     const struct

@@ -9,6 +9,11 @@
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 : "${DISPLAY:?this test needs an X display (run the suite under xvfb-run)}"
 
+# Without a language in its settings the program speaks the locale's: the tests expect
+# the German of a machine whose locale names none of its languages.
+export LANG=C
+unset LC_ALL LC_MESSAGES
+
 pid=""
 id=""
 started_at=$SECONDS

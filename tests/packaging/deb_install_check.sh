@@ -119,6 +119,9 @@ esac || fail "the installed program is not an $arch program: $(file -b /usr/lib/
 
 home=$scratch/home
 mkdir -p "$home"
+# A first start speaks the locale's language: German where it names none of the program's.
+export LANG=C
+unset LC_ALL LC_MESSAGES
 out=$(cd / && env -u XDG_DATA_HOME HOME="$home" dieastrulen -version)
 [ "$out" = "dieastrulen: Version $version" ] || fail "dieastrulen -version printed '$out'"
 [ "$(readlink "$home/.local/share/dieastrulen/Resource")" = /usr/share/dieastrulen/Resource ] \
