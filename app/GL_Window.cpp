@@ -55,7 +55,7 @@ void MotionCallback(int x, int y)
 
 void KeyboardCallback(unsigned char key, int /*x*/, int /*y*/)
 {
-    CGL_Window::sWindow->events->OnKey(static_cast<char>(key));
+    CGL_Window::sWindow->events->OnKey(static_cast<char>(key), (glutGetModifiers() & GLUT_ACTIVE_CTRL) != 0);
 }
 
 void SpecialCallback(int key, int /*x*/, int /*y*/)
@@ -302,6 +302,11 @@ void CGL_Window::OnMouse()
 // without a window manager. Without one, freeglut's own full screen misplaces a
 // window that was moved (by the offset of the move); moving it to the screen's
 // corner first avoids that, and a window manager's full screen ignores the move.
+bool CGL_Window::FullScreen() const
+{
+    return glutGet(GLUT_FULL_SCREEN) != 0;
+}
+
 void CGL_Window::ToggleFullScreen()
 {
     if (glutGet(GLUT_FULL_SCREEN))

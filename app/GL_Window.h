@@ -70,6 +70,7 @@ public:
     void OnMouse();
     // Full screen on, or off again with the window's earlier size and place.
     void ToggleFullScreen();
+    bool FullScreen() const;
     void WriteGLInfo(const char* path) const;
 
     // The window the GLUT callbacks reach; set by Run.

@@ -25,7 +25,8 @@ public:
     virtual void OnGuiClick() = 0;
     // A wheel step: out is true for the wheel turned towards the user.
     virtual void ZoomStep(bool out) = 0;
-    virtual void OnKey(char key) = 0;
+    // A character key; ctrl: the Control key was held.
+    virtual void OnKey(char key, bool ctrl) = 0;
     // A GLUT special key (arrows, function keys).
     virtual void OnSpecialKey(int key) = 0;
     // The window manager asked the window to close.

@@ -40,10 +40,25 @@ CKeyAction Turn(float tilt, float turn)
     return result;
 }
 
+// Ctrl with the keys browsers use for page size.
+CKeyAction CtrlKeyAction(unsigned char key)
+{
+    switch (key)
+    {
+    case '+':
+    case '=': return Simple(EKeyAction::LargerInterface);
+    case '-': return Simple(EKeyAction::SmallerInterface);
+    case '0': return Simple(EKeyAction::AutomaticScale);
+    default: return CKeyAction();
+    }
+}
+
 } // namespace
 
-CKeyAction CharKeyAction(unsigned char key)
+CKeyAction CharKeyAction(unsigned char key, bool ctrl)
 {
+    if (ctrl)
+        return CtrlKeyAction(key);
     if (key >= '0' && key <= '8')
         return Click(DigitButton(static_cast<char>(key)));
     switch (key)
@@ -63,8 +78,11 @@ CKeyAction CharKeyAction(unsigned char key)
     case 'l': return Simple(EKeyAction::ClockFaster);
     case 'n': return Simple(EKeyAction::ClockPresent);
     case 'v': return Simple(EKeyAction::ViewFromEarth);
-    case 'q':
-    case kEscape: return Click(guiname::kQuit);
+    // A presenter remote's blank-screen key sends b or '.'.
+    case 'b':
+    case '.': return Simple(EKeyAction::ToggleBlank);
+    case 'q': return Click(guiname::kQuit);
+    case kEscape: return Simple(EKeyAction::LeaveOrQuit);
     default: return CKeyAction();
     }
 }
@@ -78,8 +96,10 @@ CKeyAction SpecialKeyAction(int key)
     case GLUT_KEY_RIGHT: return Turn(0.0f, kKeyTurnDegrees);
     case GLUT_KEY_LEFT: return Turn(0.0f, -kKeyTurnDegrees);
     case GLUT_KEY_F11: return Simple(EKeyAction::ToggleFullScreen);
-    case GLUT_KEY_PAGE_UP: return Simple(EKeyAction::LargerInterface);
-    case GLUT_KEY_PAGE_DOWN: return Simple(EKeyAction::SmallerInterface);
+    // A presenter remote: next and previous send Page Down and Page Up, start F5.
+    case GLUT_KEY_PAGE_DOWN: return Simple(EKeyAction::NextBody);
+    case GLUT_KEY_PAGE_UP: return Simple(EKeyAction::PreviousBody);
+    case GLUT_KEY_F5: return Simple(EKeyAction::FullScreenOn);
     default: return CKeyAction();
     }
 }

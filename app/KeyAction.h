@@ -23,6 +23,12 @@ enum class EKeyAction
     ClockFaster,      // date time: the clock's rate one rung up (towards faster forwards)
     ClockPresent,     // date time: the present moment at real time
     ViewFromEarth,    // date time: a planet seen from the Earth, ecliptic north up
+    AutomaticScale,   // the interface scale follows the window again
+    NextBody,         // the next body of the body bar (Sun, Merkur .. Neptun, round), as its button
+    PreviousBody,     // the body before it, as its button
+    ToggleBlank,      // the window black (scene and interface), or back as it was
+    FullScreenOn,     // full screen, if not already
+    LeaveOrQuit,      // out of full screen; in a window, quit as the Quit button
 };
 
 struct CKeyAction
@@ -37,8 +43,10 @@ struct CKeyAction
 const float kKeyTurnDegrees = 5.0f;
 
 // The action of a character from GLUT's keyboard callback. Case-sensitive: only the
-// characters listed in the table act, every other one gives EKeyAction::None.
-CKeyAction CharKeyAction(unsigned char key);
+// characters listed in the table act, every other one gives EKeyAction::None. With Ctrl
+// held only the keys browsers use for page size act: + (or =) and - a step larger and
+// smaller, 0 back to the automatic scale.
+CKeyAction CharKeyAction(unsigned char key, bool ctrl = false);
 // The action of a GLUT special key (GLUT_KEY_LEFT, GLUT_KEY_F11, ...); None for
 // every key without one.
 CKeyAction SpecialKeyAction(int key);

@@ -49,5 +49,6 @@ bool CScaleChoice::Step(int direction, int width, int height)
         return false;
     chosen = next;
     picked = true;
+    automaticPicked = false;
     return true;
 }

@@ -11,8 +11,9 @@
 class CScaleChoice
 {
 public:
-    bool picked = false;    // false while the choice is automatic
-    CInterfaceScale chosen; // the user's pick, when picked
+    bool picked = false;          // false while the choice is automatic
+    bool automaticPicked = false; // the user asked for the automatic scale (kept as SCAL auto)
+    CInterfaceScale chosen;       // the user's pick, when picked
 
     // The largest scale that a window of width x height pixels allows.
     static CInterfaceScale Largest(int width, int height);

@@ -45,6 +45,7 @@ public:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
+    bool blanked = false;                 // b or '.': the window black, as slide programs do
     bool panelWanted = true;              // the user's choice: fact panel shown (clicks on the shown body's button)
     bool aboutOpen = false;               // the about box is open
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String that draws the labels; null when missing
@@ -180,7 +181,9 @@ public:
     void ZoomDrag(int dy);
     void ZoomStep(bool out) override;
     void ClampZoom();
-    void OnKey(char key) override;
+    void OnKey(char key, bool ctrl = false) override;
+    // Page Down and Page Up: the next or the previous body in the body bar's order, round.
+    void StepBody(int direction);
     // A GLUT special key (arrows, function keys); the interface never sees these.
     void OnSpecialKey(int key) override;
     void DoKeyAction(const CKeyAction& action);

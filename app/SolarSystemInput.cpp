@@ -86,12 +86,12 @@ void CSolarSystem::ClampZoom()
         zoom = kMinZoom;
 }
 
-void CSolarSystem::OnKey(char key)
+void CSolarSystem::OnKey(char key, bool ctrl)
 {
     // A focused text field of the interface takes the key first; Enter ends the date field's text.
     if (SubmitTypedMoment(key) || gG3Dinterface->Key(key))
         return;
-    DoKeyAction(CharKeyAction(static_cast<unsigned char>(key)));
+    DoKeyAction(CharKeyAction(static_cast<unsigned char>(key), ctrl));
 }
 
 void CSolarSystem::OnSpecialKey(int key)
@@ -128,7 +128,34 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
         if (interfaceScale.Step(action.action == EKeyAction::LargerInterface ? 1 : -1, window->width, window->height))
             ApplyInterfaceScale(window->width, window->height);
         break;
+    case EKeyAction::AutomaticScale:
+        interfaceScale.picked = false;
+        interfaceScale.automaticPicked = true;
+        ApplyInterfaceScale(window->width, window->height);
+        break;
+    case EKeyAction::NextBody: StepBody(1); break;
+    case EKeyAction::PreviousBody: StepBody(-1); break;
+    case EKeyAction::ToggleBlank: blanked = !blanked; break;
+    case EKeyAction::FullScreenOn:
+        if (!window->FullScreen())
+            window->ToggleFullScreen();
+        break;
+    case EKeyAction::LeaveOrQuit:
+        // A presenter's "stop" leaves full screen without ending the program in front of the class.
+        if (window != nullptr && window->FullScreen())
+            window->ToggleFullScreen();
+        else
+            OnGuiCommand(guiname::kQuit, false);
+        break;
     }
+}
+
+void CSolarSystem::StepBody(int direction)
+{
+    // The body bar's order: the Sun, then Merkur outwards to Neptun.
+    const int position = bodyIndex == kSunIndex ? 0 : bodyIndex + 1;
+    const int next = ((position + direction) % kBodyCount + kBodyCount) % kBodyCount;
+    OnGuiCommand(BodyButtonName(next == 0 ? kSunIndex : next - 1), false);
 }
 
 void CSolarSystem::OnGuiClick()

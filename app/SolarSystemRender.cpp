@@ -145,7 +145,8 @@ CGL_MatObject CSolarSystem::SceneModelview() const
 
 void CSolarSystem::DrawScene()
 {
-    if (!initialised)
+    // Blanked, the window shows only its black clear colour.
+    if (!initialised || blanked)
         return;
     glPushMatrix();
     if (angleZ != 0.0f)
@@ -236,7 +237,7 @@ void CSolarSystem::AnimateSun()
 void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
 {
     // With the interface hidden there are no labels and no hover updates either.
-    if (!initialised || !guiVisible)
+    if (!initialised || !guiVisible || blanked)
         return;
     DrawSatelliteNames();
     // The interface is laid out in logical pixels: the pointer is mapped back the

@@ -5,6 +5,7 @@
 #include "app/SolarSystem.h"
 #include "g3d/resources/InterfaceScale.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,11 @@ const char* const kLocaleCodes[LANGUAGE_COUNT] = {"de", "en", "es", "fr"};
 
 void ApplyScale(const std::string& value, CSettings& settings)
 {
+    if (value == "auto")
+    {
+        settings.scaleHalves = -1;
+        return;
+    }
     CInterfaceScale scale;
     if (CInterfaceScale::FromWord(value, scale))
         settings.scaleHalves = scale.Halves();
@@ -103,6 +109,8 @@ std::string FormatSettings(const CSettings& settings)
     const int halves = settings.scaleHalves;
     if (halves >= CInterfaceScale::kLeastHalves && halves <= CInterfaceScale::kMostHalves)
         text += "SCAL\t" + CInterfaceScale::FromHalves(settings.scaleHalves).Word() + "\n";
+    else if (halves < 0)
+        text += "SCAL\tauto\n";
     if (settings.timeKind != ETimeKind::Unchosen)
         text += settings.timeKind == ETimeKind::Date ? "TIME\tDATE\n" : "TIME\tMODEL\n";
     return text;
@@ -121,8 +129,9 @@ void CSolarSystem::ReadSettings()
         settings.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     bodyIndex = settings.bodyIndex;
     globals->language = settings.language;
-    interfaceScale.picked = settings.scaleHalves != 0;
-    interfaceScale.chosen = CInterfaceScale::FromHalves(settings.scaleHalves);
+    interfaceScale.picked = settings.scaleHalves > 0;
+    interfaceScale.automaticPicked = settings.scaleHalves < 0;
+    interfaceScale.chosen = CInterfaceScale::FromHalves(std::max(settings.scaleHalves, 0));
     timeKind = settings.timeKind;
 }
 
@@ -134,7 +143,9 @@ void CSolarSystem::WriteSettings() const
     CSettings settings;
     settings.language = globals->language;
     settings.bodyIndex = bodyIndex;
-    settings.scaleHalves = interfaceScale.picked ? interfaceScale.chosen.Halves() : 0;
+    settings.scaleHalves = interfaceScale.picked            ? interfaceScale.chosen.Halves()
+                           : interfaceScale.automaticPicked ? -1
+                                                            : 0;
     settings.timeKind = timeKind;
     const std::string failure = ReplaceFile(std::string(kSettingsDirectory) + kSettingsFile, FormatSettings(settings));
     if (!failure.empty())

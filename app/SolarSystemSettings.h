@@ -22,7 +22,7 @@ struct CSettings
     int language = LANGUAGE_GERMAN; // EG3DLanguage
     bool languageRead = false;      // a LANG line gave the language
     int bodyIndex = 2;              // 0 Merkur .. 7 Neptun, 8 Sonne; Erde by default
-    int scaleHalves = 0;            // the interface scale the user picked, in halves; 0: none (automatic)
+    int scaleHalves = 0;            // the interface scale the user picked, in halves; 0: none, -1: automatic picked
     ETimeKind timeKind = ETimeKind::Unchosen;
 };
 
@@ -34,13 +34,14 @@ int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang
 // Applies the lines of a settings file in file order. Only lines of exactly two
 // tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading
 // blanks and a sign allowed, the number ends at the first non-digit), SCAL with an
-// interface scale 1, 1.5, 2, 2.5 or 3, TIME with MODEL or DATE. Other keys, values and counts are passed over,
+// interface scale 1, 1.5, 2, 2.5 or 3 or auto, TIME with MODEL or DATE. Other keys, values and counts are passed over,
 // so the default or the last valid value stays.
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
 
 // The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
 // the index in decimal, LF; then, only when the user picked an interface scale,
-// "SCAL", TAB, the scale ("1", "1.5", ... "3"), LF; then, only once the kind of time was
+// "SCAL", TAB, the scale ("1", "1.5", ... "3", or "auto" once the user asked for the automatic
+// scale), LF; then, only once the kind of time was
 // chosen, "TIME", TAB, "MODEL" or "DATE", LF. A language outside these four is
 // written as German.
 std::string FormatSettings(const CSettings& settings);

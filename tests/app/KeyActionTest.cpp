@@ -26,10 +26,11 @@ const std::map<unsigned char, CharCase> kCharTable = {
     {'7', {EKeyAction::Click, "UranusButton"}},     {'8', {EKeyAction::Click, "NeptunButton"}},
     {'+', {EKeyAction::ZoomIn, nullptr}},           {'-', {EKeyAction::ZoomOut, nullptr}},
     {'f', {EKeyAction::ToggleFullScreen, nullptr}}, {'q', {EKeyAction::Click, "QuitButton"}},
-    {27, {EKeyAction::Click, "QuitButton"}}, // Escape
-    {'t', {EKeyAction::ToggleTime, nullptr}},       {'j', {EKeyAction::ClockSlower, nullptr}},
-    {'k', {EKeyAction::ClockHold, nullptr}},        {'l', {EKeyAction::ClockFaster, nullptr}},
-    {'n', {EKeyAction::ClockPresent, nullptr}},     {'v', {EKeyAction::ViewFromEarth, nullptr}},
+    {27, {EKeyAction::LeaveOrQuit, nullptr}},       {'b', {EKeyAction::ToggleBlank, nullptr}},
+    {'.', {EKeyAction::ToggleBlank, nullptr}},      {'t', {EKeyAction::ToggleTime, nullptr}},
+    {'j', {EKeyAction::ClockSlower, nullptr}},      {'k', {EKeyAction::ClockHold, nullptr}},
+    {'l', {EKeyAction::ClockFaster, nullptr}},      {'n', {EKeyAction::ClockPresent, nullptr}},
+    {'v', {EKeyAction::ViewFromEarth, nullptr}},
 };
 
 std::string Describe(int key)
@@ -78,13 +79,34 @@ TEST(KeyTable, ArrowsTurnFiveDegreesTheWayADragInTheirDirectionDoes)
     }
 }
 
-TEST(KeyTable, F11TogglesFullScreenPageKeysStepTheInterfaceScaleAndNoOtherSpecialKeyActs)
+// A presenter remote's keys: next and previous (Page Down, Page Up) step through the bodies,
+// start (F5) fills the screen; F11 toggles it as f does.
+TEST(KeyTable, F11TogglesFullScreenF5FillsItPageKeysStepTheBodiesAndNoOtherSpecialKeyActs)
 {
     EXPECT_EQ(SpecialKeyAction(GLUT_KEY_F11).action, EKeyAction::ToggleFullScreen);
-    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_UP).action, EKeyAction::LargerInterface);
-    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_DOWN).action, EKeyAction::SmallerInterface);
-    for (int key :
-         {GLUT_KEY_F1, GLUT_KEY_F10, GLUT_KEY_F12, GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT, GLUT_KEY_NUM_LOCK,
-          GLUT_KEY_BEGIN, GLUT_KEY_DELETE, GLUT_KEY_SHIFT_L, GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, 0, -1, 27})
+    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_F5).action, EKeyAction::FullScreenOn);
+    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_DOWN).action, EKeyAction::NextBody);
+    EXPECT_EQ(SpecialKeyAction(GLUT_KEY_PAGE_UP).action, EKeyAction::PreviousBody);
+    for (int key : {GLUT_KEY_F1, GLUT_KEY_F4, GLUT_KEY_F6, GLUT_KEY_F10, GLUT_KEY_F12, GLUT_KEY_HOME, GLUT_KEY_END,
+                    GLUT_KEY_INSERT, GLUT_KEY_NUM_LOCK, GLUT_KEY_BEGIN, GLUT_KEY_DELETE, GLUT_KEY_SHIFT_L,
+                    GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, 0, -1, 27})
         EXPECT_EQ(SpecialKeyAction(key).action, EKeyAction::None) << Describe(key);
+}
+
+// With Ctrl only the page-size keys of browsers act; without it +, - and 0 keep zooming and
+// showing the Sun (the character table above).
+TEST(KeyTable, CtrlWithPlusMinusAndZeroSetTheInterfaceScaleAndNothingElse)
+{
+    const std::map<unsigned char, EKeyAction> withCtrl = {
+        {'+', EKeyAction::LargerInterface},
+        {'=', EKeyAction::LargerInterface},
+        {'-', EKeyAction::SmallerInterface},
+        {'0', EKeyAction::AutomaticScale},
+    };
+    for (int key = 0; key < 256; ++key)
+    {
+        const auto row = withCtrl.find(static_cast<unsigned char>(key));
+        const EKeyAction expected = row == withCtrl.end() ? EKeyAction::None : row->second;
+        EXPECT_EQ(CharKeyAction(static_cast<unsigned char>(key), true).action, expected) << "Ctrl " << Describe(key);
+    }
 }

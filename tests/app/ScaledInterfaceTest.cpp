@@ -255,13 +255,13 @@ void ExpectFontsAt(int halves, const std::string& step)
     EXPECT_GT(fonts, 0);
 }
 
-// The keys as the key table gives them, after the real start-up: each press steps the
-// scale by one half, never beyond what the window allows nor below 1, and the overlay
-// takes the new logical size with fonts loaded for the new scale. The window's
+// The keys as the key table gives them, after the real start-up: each press of Ctrl with +
+// or - steps the scale by one half, never beyond what the window allows nor below 1, and
+// the overlay takes the new logical size with fonts loaded for the new scale. The window's
 // automatic scale is where the presses begin.
-TEST_F(ScaledInterface, PageUpAndPageDownStepTheScaleWithinWhatTheWindowAllows)
+TEST_F(ScaledInterface, CtrlPlusAndCtrlMinusStepTheScaleWithinWhatTheWindowAllows)
 {
-    const int up = GLUT_KEY_PAGE_UP, down = GLUT_KEY_PAGE_DOWN;
+    const int up = '+', down = '-';
     const struct
     {
         int width, height;
@@ -283,8 +283,8 @@ TEST_F(ScaledInterface, PageUpAndPageDownStepTheScaleWithinWhatTheWindowAllows)
         for (const auto& [key, halves] : c.presses)
         {
             const std::string step = std::to_string(c.width) + " x " + std::to_string(c.height) + ", press " +
-                                     std::to_string(++press) + (key == up ? " (Page Up)" : " (Page Down)");
-            gSolarSystem.OnSpecialKey(key);
+                                     std::to_string(++press) + (key == up ? " (Ctrl +)" : " (Ctrl -)");
+            gSolarSystem.OnKey(static_cast<char>(key), true);
             ASSERT_EQ(gGlobals.scale.Halves(), halves) << step;
             EXPECT_EQ(gWindow.overlayScale, gGlobals.scale) << step;
             EXPECT_EQ(gGlobals.screenWidth, gGlobals.scale.LogicalSize(c.width)) << step;
@@ -328,7 +328,7 @@ TEST_F(ScaledInterface, ATooltipShownWhileTheScaleChangesFitsItsTextInTheNewFont
     ASSERT_NE(tip->text, nullptr);
     ASSERT_NE(tip->text->font, nullptr);
 
-    gSolarSystem.OnSpecialKey(GLUT_KEY_PAGE_UP);
+    gSolarSystem.OnKey('+', true);
     ASSERT_EQ(gGlobals.scale.Halves(), 5);
     gSolarSystem.DrawOverlay(WindowCentreOf(*button));
     ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip went away";
