@@ -3,6 +3,7 @@
 #include "app/BodyInfo.h"
 #include "app/ReplaceFile.h"
 #include "app/SolarSystem.h"
+#include "base/ReportSink.h"
 #include "g3d/resources/InterfaceScale.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ const char* const kSettingsFile = "settings.txt";
 // of the resource files.
 const char* const kLanguageWords[LANGUAGE_COUNT] = {"DE", "EN", "ES", "FR"};
 
-void ApplyLanguage(const std::string& value, CSettings& settings)
+// Each Apply function takes the value of its line when it is one it knows; false when not.
+bool ApplyLanguage(const std::string& value, CSettings& settings)
 {
     for (int language = 0; language < LANGUAGE_COUNT; ++language)
     {
@@ -27,42 +29,105 @@ void ApplyLanguage(const std::string& value, CSettings& settings)
         {
             settings.language = language;
             settings.languageRead = true;
+            return true;
         }
     }
+    return false;
 }
 
 // The two-letter codes of the locale that name each language, indexed by EG3DLanguage.
 const char* const kLocaleCodes[LANGUAGE_COUNT] = {"de", "en", "es", "fr"};
 
-void ApplyScale(const std::string& value, CSettings& settings)
+bool ApplyScale(const std::string& value, CSettings& settings)
 {
     if (value == "auto")
     {
         settings.scaleHalves = -1;
-        return;
+        return true;
     }
     CInterfaceScale scale;
-    if (CInterfaceScale::FromWord(value, scale))
-        settings.scaleHalves = scale.Halves();
+    if (!CInterfaceScale::FromWord(value, scale))
+        return false;
+    settings.scaleHalves = scale.Halves();
+    return true;
 }
 
-void ApplyTimeKind(const std::string& value, CSettings& settings)
+bool ApplyTimeKind(const std::string& value, CSettings& settings)
 {
     if (value == "MODEL")
         settings.timeKind = ETimeKind::Model;
     else if (value == "DATE")
         settings.timeKind = ETimeKind::Date;
+    else
+        return false;
+    return true;
 }
 
 // An index without a body behind it would leave the scene with nothing to build.
-void ApplyBody(const std::string& value, CSettings& settings)
+bool ApplyBody(const std::string& value, CSettings& settings)
 {
     int index = 0;
-    if (TryParseInt(value, index) && IsBodyIndex(index))
-        settings.bodyIndex = index;
+    if (!TryParseInt(value, index) || !IsBodyIndex(index))
+        return false;
+    settings.bodyIndex = index;
+    return true;
+}
+
+struct CSettingKey
+{
+    const char* key;
+    bool (*apply)(const std::string& value, CSettings& settings);
+    const char* values; // what the key takes, for a report
+};
+
+const CSettingKey kKeys[] = {
+    {"LANG", ApplyLanguage, "DE, EN, ES or FR"},
+    {"PLNT", ApplyBody, "a body number 0 to 8"},
+    {"SCAL", ApplyScale, "1, 1.5, 2, 2.5, 3 or auto"},
+    {"TIME", ApplyTimeKind, "MODEL or DATE"},
+};
+
+// What is wrong with a line, or "" when it was taken.
+std::string ApplyLine(const CTokenLine& line, CSettings& settings)
+{
+    for (const CSettingKey& k : kKeys)
+    {
+        if (line.tokens[0] != k.key)
+            continue;
+        if (line.tokens.size() != 2)
+            return std::string(k.key) + " takes one value, separated by one TAB";
+        if (!k.apply(line.tokens[1], settings))
+            return std::string(k.key) + " takes " + k.values + ", not \"" + line.tokens[1] + "\"";
+        return std::string();
+    }
+    return "no setting is called \"" + line.tokens[0] + "\"";
 }
 
 } // namespace
+
+std::string AdminSettingsFolder(const char* xdgConfigDirs)
+{
+    const std::string dirs = xdgConfigDirs != nullptr && xdgConfigDirs[0] != 0 ? xdgConfigDirs : "/etc/xdg";
+    std::size_t start = 0;
+    while (start <= dirs.size())
+    {
+        const std::size_t colon = std::min(dirs.find(':', start), dirs.size());
+        std::string dir = dirs.substr(start, colon - start);
+        start = colon + 1;
+        // Relative folders are not meant to count.
+        if (dir.empty() || dir[0] != '/')
+            continue;
+        if (dir.back() != '/')
+            dir += '/';
+        const std::string folder = dir + "dieastrulen/";
+        if (FILE* file = std::fopen((folder + kSettingsFile).c_str(), "rb"))
+        {
+            std::fclose(file);
+            return folder;
+        }
+    }
+    return std::string();
+}
 
 int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
 {
@@ -83,20 +148,13 @@ int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang
     return LANGUAGE_GERMAN;
 }
 
-void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings)
+void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings, std::vector<std::string>* faults)
 {
     for (const CTokenLine& line : lines)
     {
-        if (line.tokens.size() != 2)
-            continue;
-        if (line.tokens[0] == "LANG")
-            ApplyLanguage(line.tokens[1], settings);
-        else if (line.tokens[0] == "PLNT")
-            ApplyBody(line.tokens[1], settings);
-        else if (line.tokens[0] == "SCAL")
-            ApplyScale(line.tokens[1], settings);
-        else if (line.tokens[0] == "TIME")
-            ApplyTimeKind(line.tokens[1], settings);
+        const std::string fault = ApplyLine(line, settings);
+        if (!fault.empty() && faults != nullptr)
+            faults->push_back("line " + std::to_string(line.line) + ": " + fault + "; the line is passed over");
     }
 }
 
@@ -117,13 +175,29 @@ std::string FormatSettings(const CSettings& settings)
 }
 
 // A missing file has already been reported by the reader; the defaults stay.
+// Reads one settings file into settings, over what an earlier file gave; each line it
+// passes over is reported with the file's name as shown.
+static void ReadSettingsFile(const std::string& folder, const std::string& shownName, CSettings& settings)
+{
+    std::vector<CTokenLine> lines;
+    // The settings are optional: a bad $INCLUDE line in them is reported and skipped.
+    ReadTokenFile(lines, folder, kSettingsFile, EBadInclude::Skip);
+    std::vector<std::string> faults;
+    ApplySettingsLines(lines, settings, &faults);
+    for (const std::string& fault : faults)
+        ReportLine("***** " + shownName + " " + fault);
+}
+
+// A missing file has already been reported by the reader; the defaults stay. Each value
+// comes from the user's file, else from the administrator's, else (the language) from the
+// locale, else the default.
 void CSolarSystem::ReadSettings()
 {
     CSettings settings;
-    std::vector<CTokenLine> lines;
-    // The settings are optional: a bad $INCLUDE line in them is reported and skipped.
-    ReadTokenFile(lines, kSettingsDirectory, kSettingsFile, EBadInclude::Skip);
-    ApplySettingsLines(lines, settings);
+    const std::string admin = AdminSettingsFolder(std::getenv("XDG_CONFIG_DIRS"));
+    if (!admin.empty())
+        ReadSettingsFile(admin, admin + kSettingsFile, settings);
+    ReadSettingsFile(kSettingsDirectory, kSettingsFile, settings);
     // A first start speaks the desktop's language; from the first quit on the file keeps it.
     if (!settings.languageRead)
         settings.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

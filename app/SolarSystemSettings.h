@@ -31,12 +31,19 @@ struct CSettings
 // with de, en, es or fr names that language, any other value or none gives German.
 int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
-// Applies the lines of a settings file in file order. Only lines of exactly two
-// tokens count: LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading
-// blanks and a sign allowed, the number ends at the first non-digit), SCAL with an
-// interface scale 1, 1.5, 2, 2.5 or 3 or auto, TIME with MODEL or DATE. Other keys, values and counts are passed over,
-// so the default or the last valid value stays.
-void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings);
+// Applies the lines of a settings file in file order. Only lines of exactly two tokens count:
+// LANG with DE, EN, ES or FR, PLNT with a decimal body index 0 to 8 (leading blanks and a sign
+// allowed, the number ends at the first non-digit), SCAL with an interface scale 1, 1.5, 2,
+// 2.5 or 3 or auto, TIME with MODEL or DATE. Any other line is passed over, so the earlier
+// value stays; with faults, each adds "line N: " and what is wrong with it.
+void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings,
+                        std::vector<std::string>* faults = nullptr);
+
+// The folder of the administrator's settings for every user of the machine, by the XDG base
+// directory rules: the first absolute folder of xdgConfigDirs (colon-separated; null or
+// empty: /etc/xdg) whose dieastrulen/settings.txt opens for reading, as that folder's path
+// ending in "dieastrulen/"; "" when there is none.
+std::string AdminSettingsFolder(const char* xdgConfigDirs);
 
 // The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
 // the index in decimal, LF; then, only when the user picked an interface scale,

@@ -31,7 +31,10 @@ void CG3DResourceBox::DrawColours(int slot, const CG3DPos& pos) const
     const float yt = top + 0.5f;
     if (fill)
     {
-        glEnable(GL_BLEND);
+        // An opaque fill covers what lies below whole: blending would give the same pixels
+        // at a cost per pixel.
+        if (fill[3] < 1.0f)
+            glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor4fv(fill);
         glBegin(GL_TRIANGLE_STRIP);

@@ -207,6 +207,53 @@ TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)
             << (c.lang ? c.lang : "-");
 }
 
+// Every line a file passes over is named with what is wrong with it; the others still count.
+TEST(Settings, EachLinePassedOverIsNamedWithItsFault)
+{
+    const std::string text = "LANG\tXX\nPLNT\nPLNT\t4\tx\nFOO\tbar\nSCAL\t1.25\nTIME\tnow\nPLNT\t9\nLANG\tES\n";
+    std::vector<CTokenLine> lines;
+    ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
+    CSettings read;
+    std::vector<std::string> faults;
+    ApplySettingsLines(lines, read, &faults);
+    const std::vector<std::string> expected = {
+        "line 1: LANG takes DE, EN, ES or FR, not \"XX\"; the line is passed over",
+        "line 2: PLNT takes one value, separated by one TAB; the line is passed over",
+        "line 3: PLNT takes one value, separated by one TAB; the line is passed over",
+        "line 4: no setting is called \"FOO\"; the line is passed over",
+        "line 5: SCAL takes 1, 1.5, 2, 2.5, 3 or auto, not \"1.25\"; the line is passed over",
+        "line 6: TIME takes MODEL or DATE, not \"now\"; the line is passed over",
+        "line 7: PLNT takes a body number 0 to 8, not \"9\"; the line is passed over",
+    };
+    EXPECT_EQ(faults, expected);
+    EXPECT_EQ(read.language, LANGUAGE_SPANISH);
+    EXPECT_EQ(read.bodyIndex, 2);
+}
+
+// The administrator's folder: the first absolute folder of XDG_CONFIG_DIRS that holds
+// dieastrulen/settings.txt; relative folders and folders without the file do not count.
+TEST(Settings, TheAdministratorsFileIsTheFirstOfTheConfigurationFolders)
+{
+    testfiles::ScratchDir dir;
+    const std::string first = dir.Path() + "/first";
+    const std::string second = dir.Path() + "/second";
+    const std::string empty = dir.Path() + "/empty";
+    for (const std::string& d : {first, second})
+    {
+        fs::create_directories(d + "/dieastrulen");
+        std::ofstream(d + "/dieastrulen/settings.txt") << "LANG\tFR\n";
+    }
+    fs::create_directories(empty + "/dieastrulen");
+    EXPECT_EQ(AdminSettingsFolder((empty + ":" + second + ":" + first).c_str()), second + "/dieastrulen/");
+    EXPECT_EQ(AdminSettingsFolder((first + "/:" + second).c_str()), first + "/dieastrulen/");
+    EXPECT_EQ(AdminSettingsFolder(("relative:" + empty).c_str()), "");
+    EXPECT_EQ(AdminSettingsFolder(empty.c_str()), "");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    EXPECT_EQ(AdminSettingsFolder("first"), "") << "a relative folder";
+    fs::current_path(before);
+}
+
 TEST(Settings, FileTextIsExact)
 {
     const struct
