@@ -17,6 +17,7 @@ run_and_quit() {
   wait_until frame_drawn || fail "$how: no frame drawn"
   xdotool keydown --window "$id" q
   wait_for_end || fail "$how: q did not end the program"
+  release_key q
   [ "$status" -eq 0 ] || fail "$how: status $status"
   [ "$(cat "$dir/settings.txt")" = "$(printf "$expected")" ] \
     || fail "$how: settings.txt '$(tr '\t\n' ' ;' <"$dir/settings.txt")', expected '$(printf "$expected" | tr '\t\n' ' ;')'"

@@ -85,6 +85,7 @@ start "$scratch/unwritable" || fail "program ended at start"
 wait_until frame_drawn || fail "no frame drawn within $wait_seconds s"
 xdotool keydown --window "$id" q
 wait_for_end || fail "q did not end the program within $wait_seconds s"
+release_key q
 [ "$status" -eq 0 ] || fail "q with settings.txt unwritable: status $status"
 grep -q -x '\*\*\*\*\* cannot write settings\.txt: Is a directory' "$scratch/out.txt" \
   || fail "q with settings.txt unwritable: not reported"

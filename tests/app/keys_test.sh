@@ -143,6 +143,7 @@ done
 #    sent: the window is gone before a release could reach it.
 xdotool keydown --window "$id" q
 expect_end_with_settings "q" "$scratch/run" 'LANG\tEN\nPLNT\t5'
+release_key q
 
 # 5. Started with -fullscreen, f gives the 1024 x 768 window at (0, 0). Escape,
 #    after the Sun (0) in German.
@@ -155,6 +156,7 @@ echo "ok: started full screen, f gives 1024 x 768 at (0, 0)"
 xdotool key --window "$id" d 0
 xdotool keydown --window "$id" Escape
 expect_end_with_settings "Escape" "$scratch/run" 'LANG\tDE\nPLNT\t8'
+release_key Escape
 
 # 6. Closing the window as a window manager does, after Neptune (8) in English, in date
 #    time (t), which the settings keep.

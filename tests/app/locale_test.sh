@@ -23,6 +23,7 @@ expect_first_language() {
   wait_until frame_drawn || fail "no frame drawn within $wait_seconds s ($*)"
   xdotool keydown --window "$id" q
   wait_for_end || fail "q did not end the program ($*)"
+  release_key q
   local first
   first=$(head -n 1 "$dir/settings.txt" 2>/dev/null)
   [ "$first" = "$(printf 'LANG\t%s' "$expected")" ] || fail "${*:-no locale variable}: settings begin with '$first', not LANG $expected"

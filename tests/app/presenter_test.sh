@@ -48,6 +48,7 @@ keys_then_quit() {
   done
   xdotool keydown --window "$id" q
   wait_for_end || fail "$how: q did not end the program"
+  release_key q
   [ "$(cat "$dir/settings.txt")" = "$(printf "$expected")" ] \
     || fail "$how: settings '$(tr '\t\n' ' ;' <"$dir/settings.txt")', expected '$(printf "$expected" | tr '\t\n' ' ;')'"
   echo "ok: $how"
@@ -94,6 +95,7 @@ echo "ok: F5 fills the screen, Escape gives back 1024 x 768 and the program runs
 rm -f "$scratch/run/settings.txt"
 xdotool keydown --window "$id" Escape
 wait_for_end || fail "Escape in the window did not end the program"
+release_key Escape
 [ "$status" -eq 0 ] || fail "Escape in the window: status $status"
 [ -f "$scratch/run/settings.txt" ] || fail "Escape in the window: settings not written"
 echo "ok: Escape in the window quits with status 0, settings written"

@@ -90,6 +90,12 @@ x_tool() {
   return "$status"
 }
 xdotool() { x_tool xdotool "$@"; }
+
+# Releases a key pressed with keydown for a program that has ended since (its window took
+# the press and went). A key left down repeats into the next program's window.
+release_key() {
+  timeout "$x_tool_seconds" command xdotool keyup "$1" 2>/dev/null || true
+}
 import() { x_tool import "$@"; }
 xwininfo() { x_tool xwininfo "$@"; }
 xdpyinfo() { x_tool xdpyinfo "$@"; }
