@@ -192,14 +192,21 @@ bool CGraflib::MeanColour(unsigned char rgb[3]) const
     const int bytes = bitsPerPixel / 8;
     if (pixels == nullptr || width <= 0 || height <= 0 || (bytes != 1 && bytes != 3 && bytes != 4))
         return false;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const int columns = std::min(width, 64);
+    const int rows = std::min(height, 32);
     unsigned long long sum[3] = {0, 0, 0};
-    for (size_t i = 0; i < count; ++i)
+    for (int row = 0; row < rows; ++row)
     {
-        const unsigned char* p = pixels + bytes * i;
-        for (int c = 0; c < 3; ++c)
-            sum[c] += p[bytes == 1 ? 0 : c];
+        const size_t y = static_cast<size_t>(row) * static_cast<size_t>(height) / static_cast<size_t>(rows);
+        for (int column = 0; column < columns; ++column)
+        {
+            const size_t x = static_cast<size_t>(column) * static_cast<size_t>(width) / static_cast<size_t>(columns);
+            const unsigned char* p = pixels + bytes * (y * static_cast<size_t>(width) + x);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[bytes == 1 ? 0 : c];
+        }
     }
+    const unsigned long long count = static_cast<unsigned long long>(columns) * static_cast<unsigned long long>(rows);
     for (int c = 0; c < 3; ++c)
         rgb[c] = static_cast<unsigned char>((sum[c] + count / 2) / count);
     return true;

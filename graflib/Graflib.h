@@ -133,7 +133,9 @@ public:
     void SwapRedBlue();  // bytes 0 and 2 of every 3-byte pixel
     void ToGrey();       // 24-bit only: each byte := (b0 + b1 + b2) / 3
     // The mean of the pixels' first three bytes (red, green, blue in the order the pixels
-    // hold them; an 8-bit pixel's one byte for all three), rounded; 8, 24 and 32 bits only.
-    // False, rgb untouched, for any other depth or no pixels.
+    // hold them; an 8-bit pixel's one byte for all three), rounded, over a grid of at most
+    // 64 x 32 pixels spread evenly over the picture (every pixel of a smaller one): a body's
+    // colour is read in a moment, not at the cost of a second decode. 8, 24 and 32 bits only;
+    // false, rgb untouched, for any other depth or no pixels.
     bool MeanColour(unsigned char rgb[3]) const;
 };
