@@ -137,23 +137,27 @@ const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
 
 } // namespace
 
-// The night side of a body in date time keeps only a little light, so that day and night
-// show; the scene moves the light to the Sun's direction in every pass.
-void CGL_Window::UseSunLighting()
+void CGL_Window::SetSunLighting(bool sun)
 {
-    static const float kNone[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    static const float kNight[] = {0.06f, 0.06f, 0.06f, 1.0f};
-    lighting.SetLight(kLightPosition, kNone, kWhite, kNight);
+    sunLighting = sun;
+    InitLighting();
 }
 
+// In date time the night side of a body keeps only a little light, so that day and night
+// show; the scene moves the light to the Sun's direction in every pass.
 void CGL_Window::InitLighting()
 {
     static const float kShininess[] = {30.0f};
+    static const float kNone[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kNight[] = {0.06f, 0.06f, 0.06f, 1.0f};
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glShadeModel(GL_SMOOTH);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SHININESS, kShininess);
-    lighting.SetLight(kLightPosition, kAmbient, kWhite, kAmbient);
+    if (sunLighting)
+        lighting.SetLight(kLightPosition, kNone, kWhite, kNight);
+    else
+        lighting.SetLight(kLightPosition, kAmbient, kWhite, kAmbient);
 }
 
 // A height of 0 (a minimised window) keeps the last aspect instead of dividing by zero.

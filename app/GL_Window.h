@@ -34,6 +34,7 @@ public:
     CGL_Camera camera;
     CGL_SceneLighting lighting; // the light and front material this window's frames set
     bool anaglyph = false;
+    bool sunLighting = false;     // SetSunLighting
     CInterfaceScale overlayScale; // the overlay's logical pixels in window pixels, set by the application
     int windowId = 0;
     int width = 0;
@@ -55,10 +56,12 @@ public:
     // Sets the static window pointer and registers every callback and the timer,
     // without entering the GLUT loop.
     void RegisterCallbacks(int interval);
+    // Sets the lighting the scene asked for (SetSunLighting); the modelview must be the identity.
     void InitLighting();
-    // The lighting of date time (no ambient light but a faint scene ambient); the modelview
-    // must be the identity. InitLighting gives back that of model time.
-    void UseSunLighting();
+    // sun: the lighting of date time (no ambient light but a faint scene ambient, the scene
+    // places the light itself), else model time's light fixed to the viewer; applied at once
+    // and kept through every reshape. The modelview must be the identity.
+    void SetSunLighting(bool sun);
     void Reshape(int w, int h);
     void SetPerspectiveMode();
     void SetOrthoMode();

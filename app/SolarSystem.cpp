@@ -146,9 +146,6 @@ bool CSolarSystem::ApplyInterfaceScale(int width, int height)
 void CSolarSystem::OnReshape(int width, int height)
 {
     const bool laidOut = ApplyInterfaceScale(width, height);
-    // The window set model time's lighting anew.
-    if (DateTime())
-        window->UseSunLighting();
     if (initialised)
     {
         if (!laidOut)

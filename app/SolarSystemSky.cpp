@@ -100,7 +100,7 @@ void SampleEllipse(CMond& moon, int body, int index, double moment)
     moon.pathMoment = moment;
     if (period <= 0.0)
         return;
-    const double first = TurnAngle(PlanetSkyAt(body, moment).eclipticNorth);
+    double first = 0.0;
     std::vector<CSkyVector> points;
     double nearest = 1e300;
     double farthest = 0.0;
@@ -109,6 +109,8 @@ void SampleEllipse(CMond& moon, int body, int index, double moment)
         const CPlanetSky sky = PlanetSkyAt(body, moment + period * k / kEllipsePoints);
         if (index >= sky.moonCount)
             return;
+        if (k == 0)
+            first = TurnAngle(sky.eclipticNorth);
         // Each sample in the frame of its own moment: turned back to the first one's by the
         // drift of ecliptic north, which stands still in space.
         const CSkyVector p =
@@ -142,7 +144,7 @@ void CSolarSystem::SwitchTime()
 
 void CSolarSystem::StartDateTime()
 {
-    window->UseSunLighting();
+    window->SetSunLighting(true);
     skyClock.Start(PresentJulianDay());
     lastFrameWall = -1.0;
     ShowMotionState();
@@ -164,9 +166,7 @@ std::vector<std::string> CSolarSystem::ListWords(const char* name, int language)
     const CG3DResource* r = link != nullptr ? link->child : nullptr;
     if (r == nullptr || r->type != ERES_STRING)
         return std::vector<std::string>();
-    const CG3DResourceString& s = *static_cast<const CG3DResourceString*>(r);
-    const bool own = language >= 0 && language < LANGUAGE_COUNT && !s.text[language].empty();
-    return SplitWordList(s.text[own ? language : LANGUAGE_GERMAN]);
+    return SplitWordList(static_cast<const CG3DResourceString*>(r)->TextIn(language));
 }
 
 void CSolarSystem::ReadTimeWords()
@@ -196,8 +196,7 @@ bool CSolarSystem::SubmitTypedMoment(char key)
     {
         skyClock.JumpTo(JulianDayOfLocal(local));
         fieldError = -1;
-        field->focused = false;
-        list->focus = nullptr;
+        list->ReleaseFocus();
         ShowMotionState();
         return true;
     }
@@ -252,7 +251,7 @@ void CSolarSystem::LeaveDateTime()
         }
     }
     angleZ = 0.0f;
-    window->InitLighting();
+    window->SetSunLighting(false);
     ShowMotionState();
     ShowTimeBar();
 }

@@ -389,14 +389,11 @@ int CG3DResourceList::Click(CG3DCommand& record)
     if (IsButtonResource(hovered))
     {
         static_cast<CG3DResourceButton*>(hovered)->Click();
-        if (focus != nullptr)
-            focus->focused = false;
-        focus = nullptr;
+        ReleaseFocus();
     }
     else if (hovered->type == ERES_TEXTFIELD)
     {
-        if (focus != nullptr)
-            focus->focused = false;
+        ReleaseFocus();
         focus = static_cast<CG3DResourceTextfield*>(hovered);
         focus->focused = true;
     }
@@ -412,6 +409,13 @@ int CG3DResourceList::Click(CG3DCommand& record)
     record.link = link;
     ReleaseOldLoads();
     return 1;
+}
+
+void CG3DResourceList::ReleaseFocus()
+{
+    if (focus != nullptr)
+        focus->focused = false;
+    focus = nullptr;
 }
 
 void CG3DResourceList::Show() const

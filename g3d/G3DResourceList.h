@@ -84,6 +84,8 @@ public:
     int MouseMove(int x, int y);
     // Activates the hovered resource and fills record; 1 when one was activated.
     int Click(CG3DCommand& record);
+    // No text field takes typed characters any more.
+    void ReleaseFocus();
     // First link below the root, depth-first, whose child is named name; null when
     // none (or there is no root).
     CG3DResChild* SearchChild(const std::string& name) const;

@@ -25,13 +25,13 @@ CG3DResourceString* FindString(CG3DResourceList& list, const char* name)
                                                                : nullptr;
 }
 
-// The entries of a word list in a language, German where the language has none.
+// The entries of a word list in a language.
 std::vector<std::string> Words(CG3DResourceList& list, const char* name, int language)
 {
     const CG3DResourceString* s = FindString(list, name);
     if (s == nullptr)
         return std::vector<std::string>();
-    return SplitWordList(s->text[s->text[language].empty() ? LANGUAGE_GERMAN : language]);
+    return SplitWordList(s->TextIn(language));
 }
 
 // The widest of texts in the font of the STRING named target; "" when there is none.

@@ -12,12 +12,16 @@ void CG3DResourceString::SetReference(CG3DResource* ref)
         font = static_cast<CG3DResourceFont*>(ref);
 }
 
-const std::string& CG3DResourceString::DisplayedText() const
+const std::string& CG3DResourceString::TextIn(int language) const
 {
-    const int language = gG3DGlobals ? gG3DGlobals->language : LANGUAGE_GERMAN;
     if (language < 0 || language >= kTextSlots || text[language].empty())
         return text[LANGUAGE_GERMAN];
     return text[language];
+}
+
+const std::string& CG3DResourceString::DisplayedText() const
+{
+    return TextIn(gG3DGlobals ? gG3DGlobals->language : LANGUAGE_GERMAN);
 }
 
 void CG3DResourceString::Draw(CG3DPos& pos)

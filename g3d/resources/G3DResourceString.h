@@ -32,6 +32,10 @@ public:
     int UnscaledWidth() const override;
     int UnscaledHeight() const override;
 
+    // The text of a language (EG3DLanguage); German's where that language has none or the
+    // language is no slot.
+    const std::string& TextIn(int language) const;
+    // The text in the interface's current language, as TextIn.
     const std::string& DisplayedText() const;
     // Draws `label` (not the stored text) with this string's font and tint, its
     // bottom line at GL window position (x, y). Texturing, blending and the y

@@ -20,14 +20,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const double kSecond = 1.0 / 86400.0;
 
@@ -38,18 +35,7 @@ public:
     {
         setenv("TZ", "UTC", 1);
         tzset();
-        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
-        ASSERT_NE(runtime, nullptr);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runtime))
-        {
-            const fs::path relative = fs::relative(entry.path(), runtime);
-            if (entry.is_directory())
-                fs::create_directories(mirror.File(relative.string()));
-            else if (relative.string() != "settings.txt")
-                fs::create_symlink(entry.path(), mirror.File(relative.string()));
-        }
-        std::ofstream(mirror.File("settings.txt")) << "LANG\tDE\nPLNT\t4\nTIME\tDATE\n";
-        setenv("DIEASTRULEN_RUNTIME_DIR", mirror.Path().c_str(), 1);
+        ASSERT_TRUE(MirrorRuntime(mirror.Path(), "LANG\tDE\nPLNT\t4\nTIME\tDATE\n"));
     }
 
     testfiles::ScratchDir mirror;

@@ -29,6 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The lines of text as a settings file holding it gives them, applied over settings.
+void ApplyText(const std::string& text, CSettings& settings, std::vector<std::string>* faults = nullptr)
+{
+    std::vector<CTokenLine> lines;
+    ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
+    ApplySettingsLines(lines, settings, faults);
+}
+
 TEST(Settings, LinesSetLanguageAndBody)
 {
     const int de = LANGUAGE_GERMAN;
@@ -69,10 +77,8 @@ TEST(Settings, LinesSetLanguageAndBody)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<CTokenLine> lines;
-        ReadTokenText(lines, "./", "settings.txt", c.text.data(), c.text.size());
         CSettings settings;
-        ApplySettingsLines(lines, settings);
+        ApplyText(c.text, settings);
         EXPECT_EQ(settings.language, c.language);
         EXPECT_EQ(settings.bodyIndex, c.bodyIndex);
     }
@@ -101,12 +107,10 @@ TEST(Settings, EveryLanguageSurvivesTheRoundTrip)
         written.bodyIndex = c.bodyIndex;
         const std::string text = FormatSettings(written);
         EXPECT_EQ(text.substr(0, 8), std::string("LANG\t") + c.word + "\n");
-        std::vector<CTokenLine> lines;
-        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
         CSettings read;
         read.language = c.language == LANGUAGE_GERMAN ? LANGUAGE_ENGLISH : LANGUAGE_GERMAN; // not the default by chance
         read.bodyIndex = 2;
-        ApplySettingsLines(lines, read);
+        ApplyText(text, read);
         EXPECT_EQ(read.language, c.language);
         EXPECT_EQ(read.bodyIndex, c.bodyIndex);
     }
@@ -135,11 +139,8 @@ TEST(Settings, TheInterfaceScaleLineRoundTripsAndIsOptional)
     };
     for (const auto& c : cases)
     {
-        std::vector<CTokenLine> lines;
-        const std::string text = c.text;
-        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
         CSettings read;
-        ApplySettingsLines(lines, read);
+        ApplyText(c.text, read);
         EXPECT_EQ(read.scaleHalves, c.scaleHalves) << c.what;
         EXPECT_EQ(FormatSettings(read), c.written) << c.what;
     }
@@ -167,11 +168,8 @@ TEST(Settings, TheTimeLineRoundTripsAndIsOptional)
     };
     for (const auto& c : cases)
     {
-        std::vector<CTokenLine> lines;
-        const std::string text = c.text;
-        ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
         CSettings read;
-        ApplySettingsLines(lines, read);
+        ApplyText(c.text, read);
         EXPECT_EQ(read.timeKind, c.kind) << c.what;
         EXPECT_EQ(FormatSettings(read), c.written) << c.what;
     }
@@ -211,11 +209,9 @@ TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)
 TEST(Settings, EachLinePassedOverIsNamedWithItsFault)
 {
     const std::string text = "LANG\tXX\nPLNT\nPLNT\t4\tx\nFOO\tbar\nSCAL\t1.25\nTIME\tnow\nPLNT\t9\nLANG\tES\n";
-    std::vector<CTokenLine> lines;
-    ReadTokenText(lines, "./", "settings.txt", text.data(), text.size());
     CSettings read;
     std::vector<std::string> faults;
-    ApplySettingsLines(lines, read, &faults);
+    ApplyText(text, read, &faults);
     const std::vector<std::string> expected = {
         "line 1: LANG takes DE, EN, ES or FR, not \"XX\"; the line is passed over",
         "line 2: PLNT takes one value, separated by one TAB; the line is passed over",

@@ -13,14 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const int kWidth = 1440; // 1440 x 1080 gets scale 1.5 automatically
 const int kHeight = 1080;
@@ -32,19 +29,8 @@ class CMirroredRuntime : public testing::Environment
 public:
     void SetUp() override
     {
-        const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
-        ASSERT_NE(runtime, nullptr);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runtime))
-        {
-            const fs::path relative = fs::relative(entry.path(), runtime);
-            if (entry.is_directory())
-                fs::create_directories(mirror.File(relative.string()));
-            else if (relative.filename().string().find("@1.5x") == std::string::npos &&
-                     relative.string() != "settings.txt")
-                fs::create_symlink(entry.path(), mirror.File(relative.string()));
-        }
-        std::ofstream(mirror.File("settings.txt")) << "LANG\tEN\nPLNT\t2\nSCAL\t1\n";
-        setenv("DIEASTRULEN_RUNTIME_DIR", mirror.Path().c_str(), 1);
+        const auto madeForOneAndAHalf = [](const std::string& name) { return name.find("@1.5x") != std::string::npos; };
+        ASSERT_TRUE(MirrorRuntime(mirror.Path(), "LANG\tEN\nPLNT\t2\nSCAL\t1\n", madeForOneAndAHalf));
         testing::internal::CaptureStdout();
     }
 

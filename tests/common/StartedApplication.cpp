@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +39,26 @@ void CStartedApplication::SetUp()
     window.Reshape(width, height);
     if (!gSolarSystem.initialised)
         Abort(title, "the scene was not set up");
+}
+
+bool MirrorRuntime(const std::string& to, const std::string& settings, bool (*leaveOut)(const std::string& fileName))
+{
+    namespace fs = std::filesystem;
+    const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
+    if (runtime == nullptr)
+        return false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runtime))
+    {
+        const fs::path relative = fs::relative(entry.path(), runtime);
+        const fs::path copy = fs::path(to) / relative;
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else if (relative != "settings.txt" && (leaveOut == nullptr || !leaveOut(relative.filename().string())))
+            fs::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(fs::path(to) / "settings.txt") << settings;
+    setenv("DIEASTRULEN_RUNTIME_DIR", to.c_str(), 1);
+    return true;
 }
 
 void DropBodies(CSolarSystem& app)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class CSolarSystem;
 
 // Frees the body objects the application keeps to the end of the process (the Sun's
@@ -16,6 +18,14 @@ void DropBodies(CSolarSystem& app);
 // The tooltip link among the children of the interface's link named button; null
 // when there is no such link or it has no tooltip.
 const CG3DResChild* TooltipOf(const char* button);
+
+// Makes folder `to` a mirror of the runtime folder that DIEASTRULEN_RUNTIME_DIR names (its
+// folders made anew, links to its files), without its settings.txt and without the files
+// whose name leaveOut (if any) picks, writes settings as the mirror's settings.txt and points
+// DIEASTRULEN_RUNTIME_DIR at the mirror, for a start-up with settings of its own. False when
+// the variable is not set.
+bool MirrorRuntime(const std::string& to, const std::string& settings,
+                   bool (*leaveOut)(const std::string& fileName) = nullptr);
 
 // The viewer as it starts, for the whole test program: a window of its own, the
 // application object wired to it, a globals record and an interface, and the real
