@@ -1,5 +1,7 @@
 #include "app/Planet.h"
 
+#include "gl/GL_SceneLighting.h"
+
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,19 @@ namespace {
 
 const int kOrbitSegments = 64;
 const double kHiddenDepth = 2.0;
+
+// The enlarged sphere of a body too small to see, in its mean colour, its diffuse material
+// raised for the pass and given back.
+void DrawSmallDisc(CMond& moon, CGL_SceneLighting& lighting)
+{
+    float body[4];
+    std::copy_n(lighting.FrontDiffuse(), 4, body);
+    const float raised[4] = {body[0] * kLeastBodyLightGain, body[1] * kLeastBodyLightGain,
+                             body[2] * kLeastBodyLightGain, body[3]};
+    lighting.SetFrontDiffuse(raised);
+    moon.DrawPatchesWith(moon.meanTextureName);
+    lighting.SetFrontDiffuse(body);
+}
 
 } // namespace
 
@@ -89,7 +104,7 @@ void DrawPlacedOrbit(CMond& moon)
 
 // Each satellite is drawn with the angles it had, then they advance; the angles are
 // never wrapped. A placed satellite stands at its position and turns by spinAngle alone.
-void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical)
+void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting)
 {
     for (std::size_t i = 0; i < satellites.size(); ++i)
     {
@@ -131,7 +146,7 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical)
             // The same sphere, enlarged: lit on its sunward half like the body itself.
             const float enlarge = kLeastBodyPixels / shown;
             glScalef(enlarge, enlarge, enlarge);
-            moon.DrawPatchesWith(moon.meanTextureName);
+            DrawSmallDisc(moon, lighting);
         }
         else
         {

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CGL_SceneLighting;
+
 // A satellite: a moon in a planet view, or a planet in the Sun view.
 // Copies share the GL texture and list names of the original; destroying a copy
 // releases nothing.
@@ -61,13 +63,19 @@ public:
     void ProjectSatellites();
     // Draws the satellites, each where it stands: at its position when placed, else by its
     // angles, which then advance by one step each when rotate is set. pixelsPerLogical: the
-    // window pixels of one logical pixel, for the smallest size a satellite is drawn at.
-    void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical);
+    // window pixels of one logical pixel, for the smallest size a satellite is drawn at;
+    // lighting: the window's record, through which the small discs' material is set.
+    void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting);
 };
 
 // A body drawn smaller than this many logical pixels across is drawn this large instead,
 // in its map's mean colour, so that it never vanishes.
 const float kLeastBodyPixels = 3.0f;
+// Such a disc covers a handful of pixels, whose centres lie near the middle of the sphere,
+// where a body seen from the side of its terminator gets little light: its diffuse
+// material is this many times the body's, so that the sunward half shows in full colour
+// (the result is clamped) and the night half stays dark.
+const float kLeastBodyLightGain = 4.0f;
 
 // How many logical pixels across a sphere of radius (scene units) appears under
 // modelView and projection (column-major, a perspective projection) in a viewport of

@@ -183,7 +183,8 @@ void CSolarSystem::DrawScene()
     if (currentBody != nullptr)
     {
         currentBody->ProjectSatellites();
-        currentBody->DrawSatellites(rotationOn && !DateTime(), orbitsOn, window->overlayScale.Factor());
+        currentBody->DrawSatellites(rotationOn && !DateTime(), orbitsOn, window->overlayScale.Factor(),
+                                    window->lighting);
     }
     equinoxWinZ = 2.0;
     if (DateTime() && bodyIndex == kSunIndex)
