@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Where the viewer's pictures go and how they are named; no GL, no window.
 
@@ -26,3 +27,11 @@ std::string PictureFileName(const std::tm& local, int number);
 
 // path as a user reads it: below home (not empty) it starts "~/", otherwise unchanged.
 std::string ShownPath(const std::string& path, const std::string& home);
+
+// The notice's line from its word list (saved first, then not saved): the entry with
+// "{0}" replaced by what (the path as shown, or the reason); empty without the entry.
+std::string PictureNotice(const std::vector<std::string>& words, bool saved, const std::string& what);
+
+// A UTF-8 path as the interface's ISO-8859-1 fonts draw it: a character beyond Latin-1
+// as '?', a byte that begins no UTF-8 sequence as it is.
+std::string Latin1OfUtf8(const std::string& text);
