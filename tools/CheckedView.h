@@ -32,6 +32,7 @@ CViewState StartView();
 void ApplyStart(CG3DResourceList& list);
 
 // Shows and hides the panels and marks by name as the viewer does for a view, writes
-// the body's name (in date time also the time bar's widest moment and line), sets the
+// the body's name (in date time also the time bar's widest moment and line), shows the
+// notice of the key p with its widest line (beside the about box only), sets the
 // language in the load's globals and lays the tree out again.
 void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView& view);
