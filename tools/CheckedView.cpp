@@ -126,25 +126,6 @@ std::vector<std::string> PictureNotices(CG3DResourceList& list, int language)
     return notices;
 }
 
-// Shows the notice of the key p with its widest line, its box fitted as the viewer fits it.
-// Not over the about box: that fills a small window, and the notice, drawn last, lies over
-// it for its three seconds by design.
-void WritePictureNotice(CG3DResourceList& list, const CCheckedView& view)
-{
-    CG3DResChild* notice = list.SearchChild(guiname::kPictureNotice);
-    CG3DResourceString* text = FindString(list, guiname::kPictureNoticeText);
-    if (notice == nullptr || notice->child->type != ERES_BOX || text == nullptr)
-        return;
-    if (view.state.aboutOpen)
-    {
-        notice->status &= ~CG3DResChild::ACTIVE;
-        return;
-    }
-    text->text[0] = Widest(list, guiname::kPictureNoticeText, PictureNotices(list, view.language));
-    static_cast<CG3DResourceBox*>(notice->child)->FitWidthToFirstChild();
-    notice->status |= CG3DResChild::ACTIVE;
-}
-
 } // namespace
 
 std::string CCheckedView::Describe() const
@@ -198,7 +179,24 @@ void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView&
     if (planetName != nullptr && planetName->child->type == ERES_STRING)
         static_cast<CG3DResourceString*>(planetName->child)->text[0] = BodyDisplayName(view.state.body, view.language);
     WriteTimeBar(list, view);
-    WritePictureNotice(list, view);
     globals.language = view.language;
+    list.Update();
+}
+
+void ShowPictureNotice(CG3DResourceList& list, const CCheckedView& view)
+{
+    CG3DResChild* notice = list.SearchChild(guiname::kPictureNotice);
+    CG3DResourceString* text = FindString(list, guiname::kPictureNoticeText);
+    if (notice == nullptr || notice->child->type != ERES_BOX || text == nullptr)
+        return;
+    if (view.state.aboutOpen)
+    {
+        notice->status &= ~CG3DResChild::ACTIVE;
+        list.Update();
+        return;
+    }
+    text->text[0] = Widest(list, guiname::kPictureNoticeText, PictureNotices(list, view.language));
+    static_cast<CG3DResourceBox*>(notice->child)->FitWidthToFirstChild();
+    notice->status |= CG3DResChild::ACTIVE;
     list.Update();
 }
