@@ -110,6 +110,34 @@ TEST(PictureFolder, NamesAndShownPaths)
         EXPECT_EQ(ShownPath(c.path, c.home), c.shown) << c.path << " in " << c.home;
 }
 
+TEST(PictureFolder, NoticeLines)
+{
+    const std::vector<std::string> words = {"Bild gespeichert: {0}", "Bild nicht gespeichert: {0}"};
+    EXPECT_EQ(PictureNotice(words, true, "~/Bilder/a.png"), "Bild gespeichert: ~/Bilder/a.png");
+    EXPECT_EQ(PictureNotice(words, false, "Read-only file system"), "Bild nicht gespeichert: Read-only file system");
+    // A list that lacks the failure's entry gives no line rather than the wrong one.
+    EXPECT_EQ(PictureNotice({"Bild gespeichert: {0}"}, false, "x"), "");
+    EXPECT_EQ(PictureNotice({}, true, "x"), "");
+}
+
+TEST(PictureFolder, PathsInTheInterfacesLatin1)
+{
+    const struct
+    {
+        const char* utf8;
+        const char* latin1;
+    } cases[] = {
+        {"~/Bilder/x.png", "~/Bilder/x.png"},
+        {"~/Im\xC3\xA1genes", "~/Im\xE1genes"}, // a Latin-1 letter: one byte
+        {"~/\xE5\x9B\xBE\xE7\x89\x87", "~/??"}, // beyond Latin-1: one '?' each
+        {"~/caf\xE9", "~/caf\xE9"},             // no UTF-8 (a Latin-1 name): as it is
+        {"~/\xC3", "~/\xC3"},                   // a sequence cut short
+        {"~/\xF0\x9F\x93\xB7.png", "~/?.png"},  // four bytes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Latin1OfUtf8(c.utf8), c.latin1) << c.utf8;
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
