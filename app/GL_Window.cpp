@@ -3,6 +3,7 @@
 #include "app/GL_WindowEvents.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -328,6 +329,24 @@ void CGL_Window::ToggleFullScreen()
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed
 // over silently, and a null GL string stops the output there.
+std::vector<unsigned char> CGL_Window::ReadFrame() const
+{
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(height));
+    std::vector<unsigned char> topDown(bottomUp.size());
+    if (bottomUp.empty())
+        return topDown;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1); // rows tightly packed, whatever the width
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPopClientAttrib();
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y), row,
+                    topDown.data() + row * static_cast<std::size_t>(y));
+    return topDown;
+}
+
 void CGL_Window::WriteGLInfo(const char* path) const
 {
     std::ofstream out(path);

@@ -4,6 +4,8 @@
 #include "gl/GL_Camera.h"
 #include "gl/GL_SceneLighting.h"
 
+#include <vector>
+
 class CGL_WindowEvents;
 
 // Mouse record kept current by the GLUT callbacks and handed, unchanged, to the
@@ -75,6 +77,9 @@ public:
     void ToggleFullScreen();
     bool FullScreen() const;
     void WriteGLInfo(const char* path) const;
+    // The back buffer as drawn so far: width x height pixels of red, green and blue,
+    // rows top-down (GL's are bottom-up).
+    std::vector<unsigned char> ReadFrame() const;
 
     // The window the GLUT callbacks reach; set by Run.
     static CGL_Window* sWindow;

@@ -81,6 +81,7 @@ CKeyAction CharKeyAction(unsigned char key, bool ctrl)
     // A presenter remote's blank-screen key sends b or '.'.
     case 'b':
     case '.': return Simple(EKeyAction::ToggleBlank);
+    case 'p': return Simple(EKeyAction::SavePicture);
     case 'q': return Click(guiname::kQuit);
     case kEscape: return Simple(EKeyAction::LeaveOrQuit);
     default: return CKeyAction();

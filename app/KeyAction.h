@@ -29,6 +29,7 @@ enum class EKeyAction
     ToggleBlank,      // the window black (scene and interface), or back as it was
     FullScreenOn,     // full screen, if not already
     LeaveOrQuit,      // out of full screen; in a window, quit as the Quit button
+    SavePicture,      // the frame as shown written as a PNG to the pictures folder
 };
 
 struct CKeyAction

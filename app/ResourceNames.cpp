@@ -91,6 +91,9 @@ const CGuiName kNames[] = {
     {guiname::kEquinoxLabel, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kTimeField, ERES_TEXTFIELD, GUINAME_FIELD, kNone},
     {guiname::kTimeFieldErrors, ERES_STRING, GUINAME_WORDS, kNone},
+    {guiname::kPictureNotice, ERES_BOX, GUINAME_NOTICE, kNone},
+    {guiname::kPictureNoticeText, ERES_STRING, GUINAME_TEXT, kNone},
+    {guiname::kPictureMessages, ERES_STRING, GUINAME_WORDS, kNone},
 };
 
 } // namespace

@@ -39,6 +39,9 @@ constexpr char kTimeRates[] = "ZeitRaten";
 constexpr char kEquinoxLabel[] = "Fruehlingspunkt";
 constexpr char kTimeField[] = "ZeitFeld";
 constexpr char kTimeFieldErrors[] = "ZeitFehler";
+constexpr char kPictureNotice[] = "BildHinweis";
+constexpr char kPictureNoticeText[] = "BildHinweisText";
+constexpr char kPictureMessages[] = "BildMeldungen";
 
 } // namespace guiname
 
@@ -54,6 +57,7 @@ enum EGuiNameUse
     GUINAME_DATE_PANEL, // shown by name in date time only; hidden at start
     GUINAME_WORDS,      // a STRING whose texts the application reads (lists split at '|'); never shown itself
     GUINAME_FIELD,      // a TEXTFIELD whose typed text the application reads
+    GUINAME_NOTICE,     // drawn by the application alone for a few seconds, over the rest; never shown in the tree
 };
 
 // The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).

@@ -89,6 +89,13 @@ public:
     double equinoxWinX = 0.0;
     double equinoxWinY = 0.0;
     double equinoxWinZ = 2.0;
+    // The key p: a picture wanted in the next frame, and the notice of the last one, shown
+    // until noticeUntil (CLOCK_MONOTONIC seconds). Its words are those of the language
+    // shown, so the notice follows a language switch.
+    bool pictureWanted = false;
+    bool pictureSaved = false;
+    std::string pictureWhat; // the path as shown (saved), or the reason it was not
+    double noticeUntil = 0.0;
     int lastMouseX = 0; // pointer position of the last motion event, window pixels
     int lastMouseY = 0;
 
@@ -160,6 +167,13 @@ public:
     void DrawEquinoxLabel();
     // v: a planet view turned as the Earth sees it, ecliptic north up.
     void ViewFromEarth();
+
+    // The key p, in the frame after it: the frame as drawn so far (with or without the
+    // interface, as shown) written to the pictures folder; a failure prints one "*****"
+    // line. Either way the notice shows for three seconds.
+    void TakePicture();
+    // The notice alone, over everything else, while it lasts.
+    void DrawPictureNotice();
 
     // Drawing.
     void DrawScene() override;

@@ -237,14 +237,23 @@ void CSolarSystem::AnimateSun()
 
 void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
 {
-    // With the interface hidden there are no labels and no hover updates either.
-    if (!initialised || !guiVisible || blanked)
+    if (!initialised)
         return;
-    DrawSatelliteNames();
-    // The interface is laid out in logical pixels: the pointer is mapped back the
-    // way the overlay is drawn.
-    gG3Dinterface->Mouse(globals->scale.ToLogical(mouse.x), globals->scale.ToLogical(mouse.y));
-    gG3Dinterface->Draw();
+    // With the interface hidden there are no labels and no hover updates either.
+    if (guiVisible && !blanked)
+    {
+        DrawSatelliteNames();
+        // The interface is laid out in logical pixels: the pointer is mapped back the
+        // way the overlay is drawn.
+        gG3Dinterface->Mouse(globals->scale.ToLogical(mouse.x), globals->scale.ToLogical(mouse.y));
+        gG3Dinterface->Draw();
+    }
+    // The picture is read before the notice is drawn, so that it never holds one; a
+    // blanked window shows no notice, as it shows nothing else.
+    if (pictureWanted)
+        TakePicture();
+    if (!blanked)
+        DrawPictureNotice();
 }
 
 const std::vector<CLabelBox>& CSolarSystem::PlaceSatelliteNames()

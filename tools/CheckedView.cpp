@@ -2,14 +2,19 @@
 
 #include "app/BodyInfo.h"
 #include "app/CivilMoment.h"
+#include "app/PictureFolder.h"
 #include "app/ResourceNames.h"
 #include "g3d/G3DGlobals.h"
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceBox.h"
 #include "g3d/resources/G3DResourceButton.h"
 #include "g3d/resources/G3DResourceFont.h"
 #include "g3d/resources/G3DResourceString.h"
 #include "tools/CheckReport.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -94,6 +99,33 @@ void WriteTimeBar(CG3DResourceList& list, const CCheckedView& view)
         rate->text[0] = Widest(list, guiname::kTimeRate, lines);
 }
 
+// The pictures folder as desktops name it in the four languages (ISO-8859-1), any of which
+// a user's desktop may have whatever the viewer's language.
+const char* const kPictureFolders[] = {"Bilder", "Pictures", "Images", "Im\xE1genes"};
+// Why a picture is not saved, as the viewer gives it (the C library's words): a full disk
+// or quota, a read-only or missing folder, no right to write.
+const int kPictureFailures[] = {ENOSPC, EDQUOT, EROFS, ENOENT, ENOTDIR, EACCES};
+
+// Every notice the key p can show in a language: a second picture of a second in each
+// folder below the home, and each failure.
+std::vector<std::string> PictureNotices(CG3DResourceList& list, int language)
+{
+    const std::vector<std::string> words = Words(list, guiname::kPictureMessages, language);
+    std::tm late{};
+    late.tm_year = 2999 - 1900;
+    late.tm_mon = 11;
+    late.tm_mday = 28;
+    late.tm_hour = 23;
+    late.tm_min = 58;
+    late.tm_sec = 58;
+    std::vector<std::string> notices;
+    for (const char* folder : kPictureFolders)
+        notices.push_back(PictureNotice(words, true, "~/" + std::string(folder) + "/" + PictureFileName(late, 2)));
+    for (const int failure : kPictureFailures)
+        notices.push_back(PictureNotice(words, false, std::strerror(failure)));
+    return notices;
+}
+
 } // namespace
 
 std::string CCheckedView::Describe() const
@@ -148,5 +180,23 @@ void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView&
         static_cast<CG3DResourceString*>(planetName->child)->text[0] = BodyDisplayName(view.state.body, view.language);
     WriteTimeBar(list, view);
     globals.language = view.language;
+    list.Update();
+}
+
+void ShowPictureNotice(CG3DResourceList& list, const CCheckedView& view)
+{
+    CG3DResChild* notice = list.SearchChild(guiname::kPictureNotice);
+    CG3DResourceString* text = FindString(list, guiname::kPictureNoticeText);
+    if (notice == nullptr || notice->child->type != ERES_BOX || text == nullptr)
+        return;
+    if (view.state.aboutOpen)
+    {
+        notice->status &= ~CG3DResChild::ACTIVE;
+        list.Update();
+        return;
+    }
+    text->text[0] = Widest(list, guiname::kPictureNoticeText, PictureNotices(list, view.language));
+    static_cast<CG3DResourceBox*>(notice->child)->FitWidthToFirstChild();
+    notice->status |= CG3DResChild::ACTIVE;
     list.Update();
 }

@@ -35,3 +35,10 @@ void ApplyStart(CG3DResourceList& list);
 // the body's name (in date time also the time bar's widest moment and line), sets the
 // language in the load's globals and lays the tree out again.
 void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView& view);
+
+// After ApplyView, for the layout check only: shows the notice of the key p with its widest
+// line, its box fitted as the viewer fits it, and lays the tree out again. The viewer draws
+// the notice alone, outside the tree's pass, so the tree the viewer shows never holds it.
+// Not over the about box: that fills a small window, and the notice, drawn last, lies over
+// it for its three seconds by design.
+void ShowPictureNotice(CG3DResourceList& list, const CCheckedView& view);

@@ -14,6 +14,14 @@ void CG3DResourceBox::BoxDraw(int slot, CG3DPos& pos)
     CG3DResource::Draw(pos);
 }
 
+void CG3DResourceBox::FitWidthToFirstChild()
+{
+    if (children.empty() || children.front().child == nullptr)
+        return;
+    const CG3DResChild& link = children.front();
+    frect.x2 = frect.x1 + static_cast<int>(2.0f * link.opos.x) + link.child->UnscaledWidth();
+}
+
 void CG3DResourceBox::DrawColours(int slot, const CG3DPos& pos) const
 {
     const float* fill = boxColor[slot];

@@ -25,6 +25,9 @@ public:
     // Draws the colours of `slot` (0 to 2) at pos with pos's scale, then the
     // box's own children. Leaves the colour white and blending off.
     void BoxDraw(int slot, CG3DPos& pos);
+    // Makes the box as wide as its first child's resource with the child's left offset
+    // on either side: a box around a text the application writes. Draws nothing.
+    void FitWidthToFirstChild();
 
 protected:
     explicit CG3DResourceBox(int typeCode) : CG3DResource(typeCode) {}

@@ -30,7 +30,7 @@ const std::map<unsigned char, CharCase> kCharTable = {
     {'.', {EKeyAction::ToggleBlank, nullptr}},      {'t', {EKeyAction::ToggleTime, nullptr}},
     {'j', {EKeyAction::ClockSlower, nullptr}},      {'k', {EKeyAction::ClockHold, nullptr}},
     {'l', {EKeyAction::ClockFaster, nullptr}},      {'n', {EKeyAction::ClockPresent, nullptr}},
-    {'v', {EKeyAction::ViewFromEarth, nullptr}},
+    {'v', {EKeyAction::ViewFromEarth, nullptr}},    {'p', {EKeyAction::SavePicture, nullptr}},
 };
 
 std::string Describe(int key)

@@ -3,7 +3,8 @@
 # dynamic loader finds them, and how the JPEG library is linked.
 #   program_linkage_test.sh PROGRAM i386|x86-64 static|shared
 # x86-64 delivery: the JPEG library inside the program. i386 delivery: libjpeg.so.62 from the i386
-# library folder. Both load Debian 12's freeglut, libglut.so.3.12.
+# library folder. Both load Debian 12's freeglut, libglut.so.3.12, and the shared PNG library,
+# libpng16.so.16, for the pictures they save.
 set -u
 program=$1
 machine=$2
@@ -51,6 +52,11 @@ echo "$listing"
 
 grep -Eq "^[[:space:]]*libglut\.so\.3\.12 => $libdir/libglut\.so\.3\.12 " <<< "$listing"
 check "libglut.so.3.12 from $libdir" $?
+
+grep -qx 'libpng16.so.16' <<< "$needed"
+check "libpng16.so.16 among the needed libraries" $?
+grep -Eq "^[[:space:]]*libpng16\.so\.16 => $libdir/libpng16\.so\.16 " <<< "$listing"
+check "libpng16.so.16 from $libdir" $?
 
 if [ "$jpeg" = shared ]; then
   grep -qx 'libjpeg.so.62' <<< "$needed"

@@ -69,7 +69,7 @@ depends=$(field "$deb" Depends)
 depends_lines=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
 depends_names=$(sed 's/(.*//; s/ //g' <<<"$depends_lines")
 grep -q -x "dieastrulen-data (= $version)" <<<"$depends_lines" || fail "Depends lacks dieastrulen-data (= $version): $depends"
-for lib in libc6 libstdc++6 libopengl0 libglu1-mesa libglut3.12; do
+for lib in libc6 libstdc++6 libopengl0 libglu1-mesa libglut3.12 libpng16-16; do
   grep -q -x "$lib" <<<"$depends_names" || fail "Depends lacks $lib: $depends"
 done
 # The x86-64 program has the JPEG library inside; a shared one must be a dependency.

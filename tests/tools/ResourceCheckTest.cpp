@@ -92,6 +92,11 @@ struct CBaseFile
                 root += "CHILD\t" + name + "\t0\t" + std::to_string(y) + "\tLEFT_TOP\n";
                 y += 20;
             }
+            else if (names[i].type == ERES_BOX)
+            {
+                head += "NAME\tBOX\t" + name + "\nFRECT\t0\t0\t10\t10\tLEFT_TOP\n";
+                root += "CHILD\t" + name + "\t0\t240\tLEFT_TOP\nSTATUS\tINACTIVE\n";
+            }
             else if (names[i].type == ERES_TEXTFIELD)
             {
                 head += "NAME\tTEXTFIELD\t" + name + "\nREF\tI\nREF\tF\n";

@@ -1,0 +1,64 @@
+#include "app/SavedPicture.h"
+
+#include "app/PictureFolder.h"
+#include "graflib/GraflibPng.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// More pictures than this in one second are not taken by hand: the names stop there.
+const int kMostPerSecond = 100;
+
+CSavedPicture Failed(const std::string& path, const std::string& reason)
+{
+    CSavedPicture result;
+    result.path = path;
+    result.reason = reason;
+    return result;
+}
+
+// Writes the picture through fd (which it closes); the file goes again if that fails.
+CSavedPicture WriteNew(int fd, const std::string& path, const unsigned char* pixels, int width, int height)
+{
+    std::string reason = WritePngRgb(fd, pixels, width, height);
+    // Where the file system reports a write at close (over the network), close says so.
+    if (close(fd) != 0 && reason.empty())
+        reason = std::strerror(errno);
+    if (!reason.empty())
+    {
+        unlink(path.c_str());
+        return Failed(path, reason);
+    }
+    CSavedPicture result;
+    result.saved = true;
+    result.path = path;
+    return result;
+}
+
+} // namespace
+
+CSavedPicture SavePicture(const std::string& folder, std::time_t when, const unsigned char* pixels, int width,
+                          int height)
+{
+    std::tm local{};
+    if (folder.empty())
+        return Failed(folder, "no home folder");
+    if (localtime_r(&when, &local) == nullptr)
+        return Failed(folder, std::strerror(errno));
+    std::string path;
+    for (int number = 1; number <= kMostPerSecond; ++number)
+    {
+        path = folder + "/" + PictureFileName(local, number);
+        // O_EXCL: a name taken meanwhile, by this program or any other, is never written over.
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return WriteNew(fd, path, pixels, width, height);
+        if (errno != EEXIST)
+            return Failed(path, std::strerror(errno));
+    }
+    return Failed(path, std::strerror(EEXIST));
+}

@@ -1,0 +1,68 @@
+// The key p: the frame as shown saved as a PNG in the pictures folder, and the notice
+// that says where it went or why it could not be saved.
+#include "app/SolarSystem.h"
+
+#include "app/GL_Window.h"
+#include "app/PictureFolder.h"
+#include "app/ResourceNames.h"
+#include "app/SavedPicture.h"
+#include "g3d/G3DInterface.h"
+#include "g3d/G3DResourceList.h"
+#include "g3d/resources/G3DResChild.h"
+#include "g3d/resources/G3DResourceBox.h"
+#include "g3d/resources/G3DResourceRoot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const double kNoticeSeconds = 3.0;
+
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+} // namespace
+
+void CSolarSystem::TakePicture()
+{
+    pictureWanted = false;
+    const std::vector<unsigned char> pixels = window->ReadFrame();
+    const std::string home = HomeFolder(std::getenv("HOME"));
+    const std::string folder = PicturesFolder(home, std::getenv("XDG_CONFIG_HOME"));
+    const CSavedPicture picture = SavePicture(folder, std::time(nullptr), pixels.data(), window->width, window->height);
+    if (!picture.saved)
+    {
+        std::printf("***** cannot save the picture %s: %s\n", picture.path.c_str(), picture.reason.c_str());
+        std::fflush(stdout);
+    }
+    pictureSaved = picture.saved;
+    pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
+    noticeUntil = MonotonicSeconds() + kNoticeSeconds;
+}
+
+// The notice's box is never shown in the tree (so that the interface's own pass, which the
+// picture holds, never draws it): it is placed and drawn here alone, with or without the
+// interface.
+void CSolarSystem::DrawPictureNotice()
+{
+    if (noticeUntil <= 0.0 || MonotonicSeconds() >= noticeUntil)
+        return;
+    CG3DResourceList* list = CG3DInterface::ResourceList();
+    CG3DResChild* link =
+        list != nullptr && list->root != nullptr ? list->SearchChild(guiname::kPictureNotice) : nullptr;
+    if (link == nullptr || link->child == nullptr || link->child->type != ERES_BOX)
+        return;
+    const std::string line =
+        PictureNotice(ListWords(guiname::kPictureMessages, globals->language), pictureSaved, pictureWhat);
+    SetStringText(guiname::kPictureNoticeText, line.c_str());
+    CG3DResourceBox* box = static_cast<CG3DResourceBox*>(link->child);
+    box->FitWidthToFirstChild();
+    // As in the interface's own pass, each resource sets and clears the state it draws with.
+    link->DrawChild(list->root->pos);
+}

@@ -1,0 +1,196 @@
+// Where the key p puts a picture and under which name: the pictures folder of
+// user-dirs.dirs, the home, the names of pictures of one second, the path as shown.
+
+#include "app/PictureFolder.h"
+#include "app/SavedPicture.h"
+#include "common/ScratchDir.h"
+
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testfiles::ScratchDir;
+
+TEST(PictureFolder, UserDirsLines)
+{
+    const struct
+    {
+        const char* text;
+        const char* folder; // with the home /home/ada
+    } cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ada/Bilder"},
+        {"XDG_PICTURES_DIR=\"/srv/pictures/\"\n", "/srv/pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/ada"},
+        {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/ada"},
+        {"  XDG_PICTURES_DIR = \"$HOME/Mes Images\"\n", "/home/ada/Mes Images"},
+        {"XDG_PICTURES_DIR=\"$HOME/Say \\\"cheese\\\"\"\n", "/home/ada/Say \"cheese\""},
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Imágenes\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n",
+         "/home/ada/Imágenes"},
+        // The last line that gives a folder wins, as in xdg-user-dirs' own lookup.
+        {"XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/New\"\n", "/home/ada/New"},
+        {"XDG_PICTURES_DIR=\"$HOME/Kept\"\nXDG_PICTURES_DIR=\"relative\"\n", "/home/ada/Kept"},
+        {"# XDG_PICTURES_DIR=\"$HOME/Commented\"\n", ""},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},           // relative: refused
+        {"XDG_PICTURES_DIR=\"$HOMEWORK/Pictures\"\n", ""}, // not $HOME
+        {"XDG_PICTURES_DIR=\"$HOME/Unclosed\n", ""},
+        {"XDG_PICTURES_DIR=$HOME/Unquoted\n", ""},
+        {"XDG_PICTURES_DIRECTORY=\"$HOME/Other\"\n", ""},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PicturesDirOfUserDirs(c.text, "/home/ada"), c.folder) << c.text;
+    // Without a home, "$HOME" names no folder; an absolute one still counts.
+    EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", ""), "");
+    EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"/srv/p\"\n", ""), "/srv/p");
+}
+
+TEST(PictureFolder, ConfigFolderAndHome)
+{
+    const ScratchDir dir;
+    const std::string home = dir.Path() + "home";
+    dir.Write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    dir.Write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
+    dir.Write("empty/user-dirs.dirs", "# nothing set\n");
+    EXPECT_EQ(PicturesFolder(home, nullptr), home + "/Bilder");
+    EXPECT_EQ(PicturesFolder(home, ""), home + "/Bilder");
+    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "config").c_str()), home + "/Images");
+    // A relative XDG_CONFIG_HOME is not one (the XDG base directory rules).
+    EXPECT_EQ(PicturesFolder(home, "config"), home + "/Bilder");
+    // No file, or a file without the line: the home.
+    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "missing").c_str()), home);
+    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "empty").c_str()), home);
+    EXPECT_EQ(PicturesFolder("", nullptr), "");
+}
+
+TEST(PictureFolder, HomeFromVariableElseFromThePasswordDatabase)
+{
+    EXPECT_EQ(HomeFolder("/home/ada"), "/home/ada");
+    EXPECT_EQ(HomeFolder("/home/ada/"), "/home/ada");
+    EXPECT_EQ(HomeFolder("/"), "/");
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(HomeFolder(nullptr), HomeFolder(user->pw_dir));
+    EXPECT_EQ(HomeFolder(""), HomeFolder(user->pw_dir));
+}
+
+TEST(PictureFolder, NamesAndShownPaths)
+{
+    std::tm local{};
+    local.tm_year = 2027 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 4;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_sec = 7;
+    EXPECT_EQ(PictureFileName(local, 1), "Die-Astrulen-2027-01-04-090507.png");
+    EXPECT_EQ(PictureFileName(local, 2), "Die-Astrulen-2027-01-04-090507-2.png");
+    EXPECT_EQ(PictureFileName(local, 12), "Die-Astrulen-2027-01-04-090507-12.png");
+
+    const struct
+    {
+        const char* path;
+        const char* home;
+        const char* shown;
+    } cases[] = {
+        {"/home/ada/Bilder/x.png", "/home/ada", "~/Bilder/x.png"},
+        {"/home/ada/x.png", "/home/ada", "~/x.png"},
+        {"/home/ada", "/home/ada", "~"},
+        {"/home/adam/x.png", "/home/ada", "/home/adam/x.png"}, // another user's home
+        {"/srv/p/x.png", "/home/ada", "/srv/p/x.png"},
+        {"/x.png", "/", "/x.png"},
+        {"/x.png", "", "/x.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownPath(c.path, c.home), c.shown) << c.path << " in " << c.home;
+}
+
+TEST(PictureFolder, NoticeLines)
+{
+    const std::vector<std::string> words = {"Bild gespeichert: {0}", "Bild nicht gespeichert: {0}"};
+    EXPECT_EQ(PictureNotice(words, true, "~/Bilder/a.png"), "Bild gespeichert: ~/Bilder/a.png");
+    EXPECT_EQ(PictureNotice(words, false, "Read-only file system"), "Bild nicht gespeichert: Read-only file system");
+    // A list that lacks the failure's entry gives no line rather than the wrong one.
+    EXPECT_EQ(PictureNotice({"Bild gespeichert: {0}"}, false, "x"), "");
+    EXPECT_EQ(PictureNotice({}, true, "x"), "");
+}
+
+TEST(PictureFolder, PathsInTheInterfacesLatin1)
+{
+    const struct
+    {
+        const char* utf8;
+        const char* latin1;
+    } cases[] = {
+        {"~/Bilder/x.png", "~/Bilder/x.png"},
+        {"~/Im\xC3\xA1genes", "~/Im\xE1genes"}, // a Latin-1 letter: one byte
+        {"~/\xE5\x9B\xBE\xE7\x89\x87", "~/??"}, // beyond Latin-1: one '?' each
+        {"~/caf\xE9", "~/caf\xE9"},             // no UTF-8 (a Latin-1 name): as it is
+        {"~/\xC3", "~/\xC3"},                   // a sequence cut short
+        {"~/\xF0\x9F\x93\xB7.png", "~/?.png"},  // four bytes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Latin1OfUtf8(c.utf8), c.latin1) << c.utf8;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SavedPicture, PicturesOfOneSecondAreNumberedAndNothingIsOverwritten)
+{
+    const ScratchDir dir;
+    const unsigned char pixels[2 * 3] = {10, 20, 30, 40, 50, 60};
+    const std::time_t when = 1799059800; // a fixed second; the name is its local time
+    std::tm local{};
+    localtime_r(&when, &local);
+    const std::string folder = dir.Path() + "Bilder";
+    // A file of the third name is there already, made by someone else.
+    const std::string taken = dir.Write("Bilder/" + PictureFileName(local, 3), "someone else's");
+
+    const CSavedPicture first = SavePicture(folder, when, pixels, 2, 1);
+    const CSavedPicture second = SavePicture(folder, when, pixels, 2, 1);
+    const CSavedPicture fourth = SavePicture(folder, when, pixels, 2, 1);
+    EXPECT_TRUE(first.saved) << first.reason;
+    EXPECT_EQ(first.path, folder + "/" + PictureFileName(local, 1));
+    EXPECT_EQ(second.path, folder + "/" + PictureFileName(local, 2));
+    EXPECT_EQ(fourth.path, folder + "/" + PictureFileName(local, 4));
+    EXPECT_EQ(FileText(taken), "someone else's");
+    EXPECT_EQ(FileText(first.path).substr(1, 3), "PNG");
+}
+
+TEST(SavedPicture, FolderThatCannotBeWrittenGivesTheReason)
+{
+    const ScratchDir dir;
+    const unsigned char pixels[3] = {1, 2, 3};
+    const std::string file = dir.Write("a/file", "not a folder");
+    const struct
+    {
+        std::string folder;
+        const char* reason;
+        bool pathIsFolder; // no file name made: the folder stands for it
+    } cases[] = {
+        {file + "/below", "Not a directory", false},
+        {dir.Path() + "missing", "No such file or directory", false},
+        {"", "no home folder", true},
+    };
+    for (const auto& c : cases)
+    {
+        const CSavedPicture result = SavePicture(c.folder, 1799059800, pixels, 1, 1);
+        EXPECT_FALSE(result.saved) << c.folder;
+        EXPECT_EQ(result.reason, c.reason) << c.folder;
+        if (c.pathIsFolder)
+            EXPECT_EQ(result.path, c.folder);
+        else
+            EXPECT_EQ(result.path.compare(0, c.folder.size() + 14, c.folder + "/Die-Astrulen-"), 0) << result.path;
+    }
+}
+
+} // namespace
