@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages made from a build tree on this machine the way a user
 # does (apt-get install ./dieastrulen_*.deb ./dieastrulen-data_*.deb), runs the installed
-# launcher (-version, then a short windowed start in a private Xvfb display that quits
-# with q), and removes the packages again: their files go, the user's folder stays.
+# launcher (-version, then short windowed starts in a private Xvfb display that quit
+# with q: in the user's home, in a read-only home and with HOME unset), and removes the
+# packages again: their files go, the user's folder stays.
 # Works for the build's own architecture, so the i386 build's package is installed and
 # started the same way (beside the same data package; the program packages of two
 # architectures are never installed together).
@@ -129,7 +130,7 @@ out=$(cd / && env -u XDG_DATA_HOME HOME="$home" dieastrulen -version)
 echo "ok: dieastrulen -version: $out"
 
 # A short start in a window: the installed program draws the Earth and quits with q,
-# writing the user's settings.
+# writing the user's settings; then the starts from a read-only home and without HOME.
 HOME=$home xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$here/installed_window_check.sh" ||
   fail "the installed $arch program did not start and quit in its window"
 [ "$(cat "$home/.local/share/dieastrulen/settings.txt" 2>/dev/null)" = "$(printf 'LANG\tDE\nPLNT\t2')" ] ||
