@@ -76,6 +76,9 @@ struct CJplElements
     double apsidePeriodYears;   // prograde turn of the periapsis; 0 for none
     double nodePeriodYears;     // turn of the node (regressing on a prograde orbit); 0 for none
     const CReferencePlane* plane;
+    // Added to the epoch's mean longitude where the table's moon runs a fixed angle behind
+    // (see Iapetus below); 0 for the others.
+    double longitudeCorrectionDeg = 0.0;
 };
 
 constexpr CJplElements kJplMoons[] = {
@@ -87,7 +90,11 @@ constexpr CJplElements kJplMoons[] = {
     {"Dione", 377396.0, 0.0022, 284.315, 322.232, 0.028, 290.415, 131.5349316, 0.0, 0.0, &kSaturnEquator},
     {"Rhea", 527108.0, 0.0002, 241.619, 179.781, 0.333, 351.042, 79.6900478, 0.0, 35.8, &kSaturnEquator},
     {"Titan", 1221930.0, 0.0288, 180.532, 163.310, 0.306, 28.060, 22.5769768, 703.0, 702.0, &kTitanLaplace},
-    {"Iapetus", 3560820.0, 0.0286, 271.606, 201.789, 8.298, 81.105, 4.5379572, 3001.0, 3006.0, &kIapetusLaplace},
+    // Iapetus as tabled runs 9.6 degrees behind PyEphem's Bureau des longitudes tables in every year
+    // of 1999..2040, while its orbit's plane and its mean motion agree with them: the epoch's mean
+    // longitude is moved on by that angle, the mean offset found over 1999..2019 (its spread 0.3
+    // degrees), and the dates of 2020..2040 then stand within 0.6 degrees.
+    {"Iapetus", 3560820.0, 0.0286, 271.606, 201.789, 8.298, 81.105, 4.5379572, 3001.0, 3006.0, &kIapetusLaplace, 9.6},
     {"Triton", 354759.0, 0.0, 66.142, 352.257, 156.865, 177.608, 61.2572637, 0.0, 688.0, &kTritonLaplace},
     {"Nereid", 5513818.0, 0.7507, 281.117, 359.341, 7.090, 335.570, 0.9996276, 0.0, 0.0, &kNereidLaplace},
 };
@@ -145,7 +152,7 @@ COrbit OrbitOf(const CJplElements& m)
     return {kJulianDayJ2000,
             m.semiMajorAxisKm,
             m.eccentricity,
-            m.nodeDeg + m.periapsisArgumentDeg + m.meanAnomalyDeg,
+            m.nodeDeg + m.periapsisArgumentDeg + m.meanAnomalyDeg + m.longitudeCorrectionDeg,
             m.meanMotionDegPerDay,
             m.nodeDeg + m.periapsisArgumentDeg,
             DegreesPerDay(m.apsidePeriodYears),

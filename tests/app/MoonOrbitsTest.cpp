@@ -101,11 +101,11 @@ std::vector<CReferenceRow> ReadReferenceRows()
 // How far each moon may stand from the reference, in degrees of its angle from the Sun about the
 // planet's pole: the Galilean moons' theory is good to a fraction of a degree, the mean elements
 // of the others to a few degrees (Tethys's libration alone swings it by 2). Iapetus's epoch
-// longitude stands 10 degrees behind the reference throughout 1999..2040 while its orbit's plane
-// agrees: its bound holds it there, not at 5, until the elements are checked against the table.
+// longitude is set from this table's years 1999..2019 (app/MoonOrbits.cpp says how): its
+// rows of 2020..2040 are the ones that check it.
 const std::map<std::string, double> kToleranceDeg = {
     {"Io", 2.0},      {"Europa", 2.0},  {"Ganymed", 2.0}, {"Kallisto", 2.0}, {"Titan", 5.0},
-    {"Rhea", 5.0},    {"Dione", 5.0},   {"Tethys", 5.0},  {"Iapetus", 11.0}, {"Oberon", 5.0},
+    {"Rhea", 5.0},    {"Dione", 5.0},   {"Tethys", 5.0},  {"Iapetus", 5.0},  {"Oberon", 5.0},
     {"Titania", 5.0}, {"Umbriel", 5.0}, {"Ariel", 5.0},   {"Miranda", 5.0},
 };
 
