@@ -8,7 +8,7 @@
 #include <cmath>
 
 // All ERFA routines take two-part Julian Days; here the second part is always 0. Positions
-// from eraPlan94 (J2000 mean equator and equinox) and eraEpv00 (ICRS) share axes within
+// from eraPlan94 (J2000 mean equator and equinox) and eraMoon98 (GCRS) share axes within
 // 0.03 arcseconds, far below what a picture shows, and are treated as one frame below
 // ("ICRS"). The planets' and the Moon's positions are geometric: no light time, no aberration.
 
@@ -113,12 +113,21 @@ double Wrap360(double degrees)
 
 // ---- positions in ICRS axes, AU --------------------------------------------------------------
 
+void MoonGeocentricIcrs(double tt, double p[3]);
+
+// The Earth's centre: eraPlan94's Earth-Moon barycentre less the Moon's share of the Moon's
+// geocentric place (the IAU 2009 Earth/Moon mass ratio). eraEpv00 gives the same to within a few
+// arcseconds, but costs ten times as much, in every frame of date time.
 void EarthHeliocentricIcrs(double tt, double p[3])
 {
-    double heliocentric[2][3];
-    double barycentric[2][3];
-    eraEpv00(tt, 0.0, heliocentric, barycentric); // status 1 outside 1900..2100 only warns
-    eraCp(heliocentric[0], p);
+    double barycentre[2][3];
+    eraPlan94(tt, 0.0, 3, barycentre); // status 1 outside 1000..3000: still a value
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
+    const double kEarthMoonMassRatio = 81.30056;
+    const double moonShare = 1.0 / (1.0 + kEarthMoonMassRatio);
+    for (int k = 0; k < 3; ++k)
+        p[k] = barycentre[0][k] - moonShare * moon[k];
 }
 
 // The Earth's own centre, not the Earth-Moon barycentre that eraPlan94 gives.
