@@ -89,10 +89,11 @@ public:
     double equinoxWinX = 0.0;
     double equinoxWinY = 0.0;
     double equinoxWinZ = 2.0;
-    // The key p: a picture wanted in the next frame, and the notice of the last one, shown
-    // until noticeUntil (CLOCK_MONOTONIC seconds). Its words are those of the language
-    // shown, so the notice follows a language switch.
-    bool pictureWanted = false;
+    // The key p: the pictures wanted in the next frame (one per press: presses that come
+    // before one frame, as on a slow machine, still give a file each), and the notice of
+    // the last one, shown until noticeUntil (CLOCK_MONOTONIC seconds). Its words are those
+    // of the language shown, so the notice follows a language switch.
+    int picturesWanted = 0;
     bool pictureSaved = false;
     std::string pictureWhat; // the path as shown (saved), or the reason it was not
     double noticeUntil = 0.0;
@@ -169,9 +170,9 @@ public:
     void ViewFromEarth();
 
     // The key p, in the frame after it: the frame as drawn so far (with or without the
-    // interface, as shown) written to the pictures folder; a failure prints one "*****"
-    // line. Either way the notice shows for three seconds.
-    void TakePicture();
+    // interface, as shown) written to the pictures folder once for each press; a failure
+    // prints one "*****" line each. Either way the notice shows for three seconds.
+    void TakePictures();
     // The notice alone, over everything else, while it lasts.
     void DrawPictureNotice();
 

@@ -137,7 +137,7 @@ void CSolarSystem::DoKeyAction(const CKeyAction& action)
     case EKeyAction::PreviousBody: StepBody(-1); break;
     case EKeyAction::ToggleBlank: blanked = !blanked; break;
     // Taken in the next frame once it is drawn, before the notice is.
-    case EKeyAction::SavePicture: pictureWanted = true; break;
+    case EKeyAction::SavePicture: ++picturesWanted; break;
     case EKeyAction::FullScreenOn:
         if (!window->FullScreen())
             window->ToggleFullScreen();

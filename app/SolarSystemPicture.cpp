@@ -29,20 +29,25 @@ double MonotonicSeconds()
 
 } // namespace
 
-void CSolarSystem::TakePicture()
+void CSolarSystem::TakePictures()
 {
-    pictureWanted = false;
+    const int wanted = picturesWanted;
+    picturesWanted = 0;
     const std::vector<unsigned char> pixels = window->ReadFrame();
     const std::string home = HomeFolder(std::getenv("HOME"));
     const std::string folder = PicturesFolder(home, std::getenv("XDG_CONFIG_HOME"));
-    const CSavedPicture picture = SavePicture(folder, std::time(nullptr), pixels.data(), window->width, window->height);
-    if (!picture.saved)
+    for (int i = 0; i < wanted; ++i)
     {
-        std::printf("***** cannot save the picture %s: %s\n", picture.path.c_str(), picture.reason.c_str());
-        std::fflush(stdout);
+        const CSavedPicture picture =
+            SavePicture(folder, std::time(nullptr), pixels.data(), window->width, window->height);
+        if (!picture.saved)
+        {
+            std::printf("***** cannot save the picture %s: %s\n", picture.path.c_str(), picture.reason.c_str());
+            std::fflush(stdout);
+        }
+        pictureSaved = picture.saved;
+        pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
     }
-    pictureSaved = picture.saved;
-    pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
     noticeUntil = MonotonicSeconds() + kNoticeSeconds;
 }
 

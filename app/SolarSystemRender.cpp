@@ -250,8 +250,8 @@ void CSolarSystem::DrawOverlay(const CGL_MouseState& mouse)
     }
     // The picture is read before the notice is drawn, so that it never holds one; a
     // blanked window shows no notice, as it shows nothing else.
-    if (pictureWanted)
-        TakePicture();
+    if (picturesWanted > 0)
+        TakePictures();
     if (!blanked)
         DrawPictureNotice();
 }

@@ -53,7 +53,8 @@ start_of_second() {
 }
 
 # 1. The Earth with motion off (a click on the motion button, the pointer then moved off
-#    the interface), then p p.
+#    the interface), then p p without a pause, so that both presses come before one frame
+#    as they do on a slow machine: each still gives its file.
 start "$scratch/run" || fail "program ended at start"
 wait_until frame_drawn || fail "no frame drawn"
 read -r width height < <(xwininfo -id "$id" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}')
@@ -61,7 +62,7 @@ motion_off || fail "motion not switched off"
 wait_until still || fail "the view does not stand still with motion off"
 shot "$scratch/still.png" || fail "no still frame"
 start_of_second
-xdotool key --window "$id" p p || fail "no keys p p"
+xdotool key --delay 0 --window "$id" p p || fail "no keys p p"
 wait_until two_pictures || fail "no two pictures in $home/Bilder: '$(pictures | tr '\n' ' ')'"
 first=$(pictures | grep -v -- '-2\.png$' | head -n 1)
 second=$(pictures | grep -v -x -F -e "$first" | head -n 1)
