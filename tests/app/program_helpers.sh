@@ -118,6 +118,10 @@ wait_seconds=${PROGRAM_WAIT_SECONDS:-120}
 wait_until() {
   local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
+    # The program may have ended between the check and here: a condition that its end
+    # makes true (ended, when the test waits for a quit) is checked once more before the
+    # end counts as a failure.
+    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && "$@" && return 0
     require_running
     [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
