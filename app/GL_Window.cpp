@@ -327,8 +327,6 @@ void CGL_Window::ToggleFullScreen()
     glutFullScreen();
 }
 
-// Diagnostic dump of the GL implementation; a file that cannot be created is passed
-// over silently, and a null GL string stops the output there.
 std::vector<unsigned char> CGL_Window::ReadFrame() const
 {
     const std::size_t row = static_cast<std::size_t>(width) * 3;
@@ -347,6 +345,8 @@ std::vector<unsigned char> CGL_Window::ReadFrame() const
     return topDown;
 }
 
+// Diagnostic dump of the GL implementation; a file that cannot be created is passed
+// over silently, and a null GL string stops the output there.
 void CGL_Window::WriteGLInfo(const char* path) const
 {
     std::ofstream out(path);
