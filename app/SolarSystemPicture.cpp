@@ -36,10 +36,12 @@ void CSolarSystem::TakePictures()
     const std::vector<unsigned char> pixels = window->ReadFrame();
     const std::string home = HomeFolder(std::getenv("HOME"));
     const std::string folder = PicturesFolder(home, std::getenv("XDG_CONFIG_HOME"));
+    // The pictures of one frame are of one moment, however long writing them takes: they
+    // share its name, the later ones with -2, -3 and so on.
+    const std::time_t moment = std::time(nullptr);
     for (int i = 0; i < wanted; ++i)
     {
-        const CSavedPicture picture =
-            SavePicture(folder, std::time(nullptr), pixels.data(), window->width, window->height);
+        const CSavedPicture picture = SavePicture(folder, moment, pixels.data(), window->width, window->height);
         if (!picture.saved)
         {
             std::printf("***** cannot save the picture %s: %s\n", picture.path.c_str(), picture.reason.c_str());
