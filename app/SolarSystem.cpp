@@ -139,7 +139,10 @@ bool CSolarSystem::ApplyInterfaceScale(int width, int height)
     globals->screenHeight = scale.LogicalSize(height);
     window->overlayScale = scale;
     if (changed)
+    {
         gG3Dinterface->Rescale(); // nothing before the interface is first loaded
+        noticeLanguage = -1;      // the notice's box is fitted again to the new font's text
+    }
     return changed;
 }
 
@@ -212,6 +215,7 @@ void CSolarSystem::ReloadInterface()
     gG3Dinterface->Reload();
     FindMoonLabel();
     ShowTimeBar();
+    noticeLanguage = -1; // the new tree's notice holds no text yet
 }
 
 static void ReloadRing(CGL_Disk& ring, const CDiskFiles& files, bool grey)

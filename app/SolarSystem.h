@@ -97,7 +97,8 @@ public:
     bool pictureSaved = false;
     std::string pictureWhat; // the path as shown (saved), or the reason it was not
     double noticeUntil = 0.0;
-    int lastMouseX = 0; // pointer position of the last motion event, window pixels
+    int noticeLanguage = -1; // the language the notice was written in; -1: to be written
+    int lastMouseX = 0;      // pointer position of the last motion event, window pixels
     int lastMouseY = 0;
 
     // Creates window, interface and globals, opens the window and enters the

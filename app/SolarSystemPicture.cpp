@@ -51,11 +51,13 @@ void CSolarSystem::TakePictures()
         pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
     }
     noticeUntil = MonotonicSeconds() + kNoticeSeconds;
+    noticeLanguage = -1;
 }
 
 // The notice's box is never shown in the tree (so that the interface's own pass, which the
 // picture holds, never draws it): it is placed and drawn here alone, with or without the
-// interface.
+// interface. Its text is written when a picture or a language switch changes it, not in
+// every frame it shows.
 void CSolarSystem::DrawPictureNotice()
 {
     if (noticeUntil <= 0.0 || MonotonicSeconds() >= noticeUntil)
@@ -65,11 +67,14 @@ void CSolarSystem::DrawPictureNotice()
         list != nullptr && list->root != nullptr ? list->SearchChild(guiname::kPictureNotice) : nullptr;
     if (link == nullptr || link->child == nullptr || link->child->type != ERES_BOX)
         return;
-    const std::string line =
-        PictureNotice(ListWords(guiname::kPictureMessages, globals->language), pictureSaved, pictureWhat);
-    SetStringText(guiname::kPictureNoticeText, line.c_str());
-    CG3DResourceBox* box = static_cast<CG3DResourceBox*>(link->child);
-    box->FitWidthToFirstChild();
+    if (noticeLanguage != globals->language)
+    {
+        noticeLanguage = globals->language;
+        const std::string line =
+            PictureNotice(ListWords(guiname::kPictureMessages, noticeLanguage), pictureSaved, pictureWhat);
+        SetStringText(guiname::kPictureNoticeText, line.c_str());
+        static_cast<CG3DResourceBox*>(link->child)->FitWidthToFirstChild();
+    }
     // As in the interface's own pass, each resource sets and clears the state it draws with.
     link->DrawChild(list->root->pos);
 }
