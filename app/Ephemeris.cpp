@@ -113,7 +113,12 @@ double Wrap360(double degrees)
 
 // ---- positions in ICRS axes, AU --------------------------------------------------------------
 
-void MoonGeocentricIcrs(double tt, double p[3]);
+void MoonGeocentricIcrs(double tt, double p[3])
+{
+    double pv[2][3];
+    eraMoon98(tt, 0.0, pv);
+    eraCp(pv[0], p);
+}
 
 // The Earth's centre: eraPlan94's Earth-Moon barycentre less the Moon's share of the Moon's
 // geocentric place (the IAU 2009 Earth/Moon mass ratio). eraEpv00 gives the same to within a few
@@ -140,13 +145,6 @@ void PlanetHeliocentricIcrs(int body, double tt, double p[3])
     }
     double pv[2][3];
     eraPlan94(tt, 0.0, body + 1, pv); // status 1 outside 1000..3000: still a value
-    eraCp(pv[0], p);
-}
-
-void MoonGeocentricIcrs(double tt, double p[3])
-{
-    double pv[2][3];
-    eraMoon98(tt, 0.0, pv);
     eraCp(pv[0], p);
 }
 

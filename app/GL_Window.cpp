@@ -330,19 +330,20 @@ void CGL_Window::ToggleFullScreen()
 std::vector<unsigned char> CGL_Window::ReadFrame() const
 {
     const std::size_t row = static_cast<std::size_t>(width) * 3;
-    std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(height));
-    std::vector<unsigned char> topDown(bottomUp.size());
-    if (bottomUp.empty())
-        return topDown;
+    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(height));
+    if (pixels.empty())
+        return pixels;
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1); // rows tightly packed, whatever the width
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     glPopClientAttrib();
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y), row,
-                    topDown.data() + row * static_cast<std::size_t>(y));
-    return topDown;
+    // GL's rows run bottom-up: the rows swapped in place, top with bottom.
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top + 1)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(bottom)));
+    return pixels;
 }
 
 // Diagnostic dump of the GL implementation; a file that cannot be created is passed

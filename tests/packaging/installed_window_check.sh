@@ -180,6 +180,8 @@ if [ ! -d "$pw_home" ] || [ ! -w "$pw_home" ]; then
   exit 0
 fi
 user=$pw_home/.local/share/dieastrulen
+# The installed data items the launcher links into the user's folder.
+data_items=(Resource astrulen sonne CREDITS.txt)
 saved=$scratch/home-before
 mkdir -p "$saved"
 # The first of the user's folder and its parents that is not there yet: removed afterwards.
@@ -191,7 +193,7 @@ for d in "$pw_home/.local" "$pw_home/.local/share" "$user"; do
   fi
 done
 if [ -z "$made_by_test" ]; then
-  for e in Resource astrulen sonne CREDITS.txt; do
+  for e in "${data_items[@]}"; do
     if [ -L "$user/$e" ]; then readlink "$user/$e" >"$saved/$e"; fi
   done
   if [ -e "$user/settings.txt" ]; then cp -p "$user/settings.txt" "$saved/settings.txt"; fi
@@ -203,7 +205,7 @@ put_home_back() {
     rm -rf "$made_by_test"
     return
   fi
-  for e in Resource astrulen sonne CREDITS.txt; do
+  for e in "${data_items[@]}"; do
     if [ -f "$saved/$e" ]; then
       [ "$(readlink "$user/$e")" = "$(cat "$saved/$e")" ] || ln -sfn "$(cat "$saved/$e")" "$user/$e"
     elif [ -L "$user/$e" ] && [ "$(readlink "$user/$e")" = "$installed_data/$e" ]; then
@@ -216,7 +218,8 @@ put_home_back() {
     rm -f "$user/settings.txt"
   fi
 }
-trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; fi; put_home_back; cleanup' EXIT
+# The program goes first, so that nothing writes into the home while it is put back.
+trap '[ -z "$pid" ] || stop; put_home_back; cleanup' EXIT
 
 program_prefix=(env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME)
 start / || fail "HOME unset: the program ended before its window appeared"
