@@ -118,11 +118,15 @@ wait_seconds=${PROGRAM_WAIT_SECONDS:-120}
 wait_until() {
   local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
-    # The program may have ended between the check and here: a condition that its end
-    # makes true (ended, when the test waits for a quit) is checked once more before the
-    # end counts as a failure.
-    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && "$@" && return 0
-    require_running
+    # One look at the program decides. Once it is seen ended, the condition is checked once
+    # more, since the end may have come after the check: an end the wait is for (ended, when
+    # the test waits for a quit) then ends the wait, any other fails the test. A second look
+    # could see an end that the first did not and fail before the condition is checked again.
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+      "$@" && return 0
+      require_running
+      return 1
+    fi
     [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
   done
