@@ -320,7 +320,8 @@ std::vector<std::pair<int, int>> HoverGrid(CG3DResourceList& list)
 void HoverAndClick(CG3DResourceList& list, int x, int y)
 {
     const int delay = gGlobals.tooltipDelay < 0 ? 0 : gGlobals.tooltipDelay;
-    const int steps = delay + 3 < kMaxHoverSteps ? delay + 3 : kMaxHoverSteps;
+    // Compared before adding: a file may set the delay as high as an int goes.
+    const int steps = delay < kMaxHoverSteps - 3 ? delay + 3 : kMaxHoverSteps;
     for (int i = 0; i < steps; ++i)
         list.MouseMove(x, y);
     Draw(list, kWindowWidth, kWindowHeight);
