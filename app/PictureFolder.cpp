@@ -1,5 +1,6 @@
 #include "app/PictureFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -131,15 +132,37 @@ std::string ShownPath(const std::string& path, const std::string& home)
     return path;
 }
 
-std::string PictureNotice(const std::vector<std::string>& words, bool saved, const std::string& what)
+namespace {
+
+// The notice's entry of the reason for a failure's error number; 0 for none of them.
+std::size_t ReasonEntry(int error)
+{
+    switch (error)
+    {
+    case EROFS: return 2;
+    case ENOSPC:
+    case EDQUOT: return 3;
+    case EACCES:
+    case EPERM: return 4;
+    case ENOENT:
+    case ENOTDIR: return 5;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::string PictureNotice(const std::vector<std::string>& words, bool saved, const std::string& what, int error)
 {
     const std::size_t entry = saved ? 0 : 1;
     if (entry >= words.size())
         return std::string();
+    const std::size_t reason = saved ? 0 : ReasonEntry(error);
+    const std::string& shown = reason != 0 && reason < words.size() ? words[reason] : what;
     std::string line = words[entry];
     const std::size_t at = line.find("{0}");
     if (at != std::string::npos)
-        line.replace(at, 3, what);
+        line.replace(at, 3, shown);
     return line;
 }
 

@@ -13,25 +13,35 @@ namespace {
 // More pictures than this in one second are not taken by hand: the names stop there.
 const int kMostPerSecond = 100;
 
-CSavedPicture Failed(const std::string& path, const std::string& reason)
+CSavedPicture Failed(const std::string& path, const std::string& reason, int error)
 {
     CSavedPicture result;
     result.path = path;
     result.reason = reason;
+    result.error = error;
     return result;
+}
+
+CSavedPicture FailedWith(const std::string& path, int error)
+{
+    return Failed(path, std::strerror(error), error);
 }
 
 // Writes the picture through fd (which it closes); the file goes again if that fails.
 CSavedPicture WriteNew(int fd, const std::string& path, const unsigned char* pixels, int width, int height)
 {
-    std::string reason = WritePngRgb(fd, pixels, width, height);
+    int error = 0;
+    std::string reason = WritePngRgb(fd, pixels, width, height, &error);
     // Where the file system reports a write at close (over the network), close says so.
     if (close(fd) != 0 && reason.empty())
-        reason = std::strerror(errno);
+    {
+        error = errno;
+        reason = std::strerror(error);
+    }
     if (!reason.empty())
     {
         unlink(path.c_str());
-        return Failed(path, reason);
+        return Failed(path, reason, error);
     }
     CSavedPicture result;
     result.saved = true;
@@ -45,10 +55,11 @@ CSavedPicture SavePicture(const std::string& folder, std::time_t when, const uns
                           int height)
 {
     std::tm local{};
+    // No home and no pictures folder: for the user, a folder that is not there.
     if (folder.empty())
-        return Failed(folder, "no home folder");
+        return Failed(folder, "no home folder", ENOENT);
     if (localtime_r(&when, &local) == nullptr)
-        return Failed(folder, std::strerror(errno));
+        return FailedWith(folder, errno);
     std::string path;
     for (int number = 1; number <= kMostPerSecond; ++number)
     {
@@ -58,7 +69,7 @@ CSavedPicture SavePicture(const std::string& folder, std::time_t when, const uns
         if (fd >= 0)
             return WriteNew(fd, path, pixels, width, height);
         if (errno != EEXIST)
-            return Failed(path, std::strerror(errno));
+            return FailedWith(path, errno);
     }
-    return Failed(path, std::strerror(EEXIST));
+    return FailedWith(path, EEXIST);
 }

@@ -9,6 +9,7 @@ struct CSavedPicture
     bool saved = false;
     std::string path;   // the file written, or the one that failed; the folder when no name was made
     std::string reason; // why it failed (the system's or libpng's words); empty when saved
+    int error = 0;      // the system's error number (errno) of the failure; 0 when saved or libpng failed
 };
 
 // Writes width x height RGB pixels (rows top-down) as a new PNG in folder, named for the

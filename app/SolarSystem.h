@@ -96,6 +96,7 @@ public:
     int picturesWanted = 0;
     bool pictureSaved = false;
     std::string pictureWhat; // the path as shown (saved), or the reason it was not
+    int pictureError = 0;    // the failure's error number (errno), 0 for none
     double noticeUntil = 0.0;
     int noticeLanguage = -1; // the language the notice was written in; -1: to be written
     int lastMouseX = 0;      // pointer position of the last motion event, window pixels

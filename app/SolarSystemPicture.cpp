@@ -48,6 +48,7 @@ void CSolarSystem::TakePictures()
             std::fflush(stdout);
         }
         pictureSaved = picture.saved;
+        pictureError = picture.error;
         pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
     }
     noticeUntil = MonotonicSeconds() + kNoticeSeconds;
@@ -70,8 +71,8 @@ void CSolarSystem::DrawPictureNotice()
     if (noticeLanguage != globals->language)
     {
         noticeLanguage = globals->language;
-        const std::string line =
-            PictureNotice(ListWords(guiname::kPictureMessages, noticeLanguage), pictureSaved, pictureWhat);
+        const std::string line = PictureNotice(ListWords(guiname::kPictureMessages, noticeLanguage), pictureSaved,
+                                               pictureWhat, pictureError);
         SetStringText(guiname::kPictureNoticeText, line.c_str());
         static_cast<CG3DResourceBox*>(link->child)->FitWidthToFirstChild();
     }

@@ -23,6 +23,7 @@ struct CPngSink
 {
     int fd;
     char reason[256]; // the first failure's reason; empty while all is well
+    int error;        // the errno of the write that failed; 0 for none
 };
 
 void KeepReason(CPngSink& sink, const char* reason)
@@ -50,6 +51,8 @@ void OnWrite(png_structp png, png_bytep data, png_size_t size)
             continue;
         if (written <= 0)
         {
+            if (written < 0 && sink.reason[0] == '\0')
+                sink.error = errno;
             KeepReason(sink, written < 0 ? std::strerror(errno) : "nothing written");
             png_error(png, sink.reason);
         }
@@ -77,11 +80,13 @@ bool WriteGuarded(png_structp png, png_infop info, const unsigned char* pixels, 
 
 } // namespace
 
-std::string WritePngRgb(int fd, const unsigned char* pixels, int width, int height)
+std::string WritePngRgb(int fd, const unsigned char* pixels, int width, int height, int* systemError)
 {
+    if (systemError != nullptr)
+        *systemError = 0;
     if (pixels == nullptr || width <= 0 || height <= 0)
         return "empty picture";
-    CPngSink sink{fd, {0}};
+    CPngSink sink{fd, {0}, 0};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
     if (png == nullptr)
         return "out of memory";
@@ -97,5 +102,7 @@ std::string WritePngRgb(int fd, const unsigned char* pixels, int width, int heig
         KeepReason(sink, "out of memory");
     }
     png_destroy_write_struct(&png, &info);
+    if (systemError != nullptr && !written)
+        *systemError = sink.error;
     return written ? std::string() : std::string(sink.reason[0] != '\0' ? sink.reason : "PNG error");
 }

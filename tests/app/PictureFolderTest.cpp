@@ -5,6 +5,7 @@
 #include "app/SavedPicture.h"
 #include "common/ScratchDir.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
@@ -112,12 +113,34 @@ TEST(PictureFolder, NamesAndShownPaths)
 
 TEST(PictureFolder, NoticeLines)
 {
-    const std::vector<std::string> words = {"Bild gespeichert: {0}", "Bild nicht gespeichert: {0}"};
-    EXPECT_EQ(PictureNotice(words, true, "~/Bilder/a.png"), "Bild gespeichert: ~/Bilder/a.png");
-    EXPECT_EQ(PictureNotice(words, false, "Read-only file system"), "Bild nicht gespeichert: Read-only file system");
-    // A list that lacks the failure's entry gives no line rather than the wrong one.
+    const std::vector<std::string> words = {
+        "Bild gespeichert: {0}", "Bild nicht gespeichert: {0}", "nur lesbar", "voll", "keine Rechte", "kein Ordner"};
+    const struct
+    {
+        bool saved;
+        const char* what;
+        int error;
+        const char* line;
+    } cases[] = {
+        {true, "~/Bilder/a.png", 0, "Bild gespeichert: ~/Bilder/a.png"},
+        // The reasons a user can act on, in the notice's language.
+        {false, "Read-only file system", EROFS, "Bild nicht gespeichert: nur lesbar"},
+        {false, "No space left on device", ENOSPC, "Bild nicht gespeichert: voll"},
+        {false, "Disk quota exceeded", EDQUOT, "Bild nicht gespeichert: voll"},
+        {false, "Permission denied", EACCES, "Bild nicht gespeichert: keine Rechte"},
+        {false, "Operation not permitted", EPERM, "Bild nicht gespeichert: keine Rechte"},
+        {false, "No such file or directory", ENOENT, "Bild nicht gespeichert: kein Ordner"},
+        {false, "Not a directory", ENOTDIR, "Bild nicht gespeichert: kein Ordner"},
+        // Any other, and libpng's own failures, in the words they came with.
+        {false, "Input/output error", EIO, "Bild nicht gespeichert: Input/output error"},
+        {false, "out of memory", 0, "Bild nicht gespeichert: out of memory"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureNotice(words, c.saved, c.what, c.error), c.line) << c.what;
+    // A list that lacks an entry gives no line, or the system's words, rather than a wrong one.
     EXPECT_EQ(PictureNotice({"Bild gespeichert: {0}"}, false, "x"), "");
     EXPECT_EQ(PictureNotice({}, true, "x"), "");
+    EXPECT_EQ(PictureNotice({"a {0}", "b {0}", "ro"}, false, "No space", ENOSPC), "b No space");
 }
 
 TEST(PictureFolder, PathsInTheInterfacesLatin1)
@@ -175,17 +198,19 @@ TEST(SavedPicture, FolderThatCannotBeWrittenGivesTheReason)
     {
         std::string folder;
         const char* reason;
+        int error;
         bool pathIsFolder; // no file name made: the folder stands for it
     } cases[] = {
-        {file + "/below", "Not a directory", false},
-        {dir.Path() + "missing", "No such file or directory", false},
-        {"", "no home folder", true},
+        {file + "/below", "Not a directory", ENOTDIR, false},
+        {dir.Path() + "missing", "No such file or directory", ENOENT, false},
+        {"", "no home folder", ENOENT, true},
     };
     for (const auto& c : cases)
     {
         const CSavedPicture result = SavePicture(c.folder, 1799059800, pixels, 1, 1);
         EXPECT_FALSE(result.saved) << c.folder;
         EXPECT_EQ(result.reason, c.reason) << c.folder;
+        EXPECT_EQ(result.error, c.error) << c.folder;
         if (c.pathIsFolder)
             EXPECT_EQ(result.path, c.folder);
         else

@@ -1,6 +1,7 @@
 // PNG writer: what it writes reads back through libpng pixel for pixel; a descriptor
 // that cannot take the bytes gives the system's reason and no crash.
 
+#include <cerrno>
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
@@ -48,7 +49,7 @@ TEST(GraflibPng, WrittenPictureReadsBackExactly)
     EXPECT_EQ(height, 2);
 }
 
-TEST(GraflibPng, FailedWritesGiveTheSystemsReason)
+TEST(GraflibPng, FailedWritesGiveTheSystemsReasonAndErrorNumber)
 {
     // A picture large enough that libpng writes more than its first buffer.
     const Bytes pixels(64 * 64 * 3, 77);
@@ -58,15 +59,18 @@ TEST(GraflibPng, FailedWritesGiveTheSystemsReason)
         const char* path;
         int flags;
         std::string reason;
+        int error;
     } const cases[] = {
-        {"a full disk", "/dev/full", O_WRONLY, "No space left on device"},
-        {"a descriptor open for reading only", "/dev/zero", O_RDONLY, "Bad file descriptor"},
+        {"a full disk", "/dev/full", O_WRONLY, "No space left on device", ENOSPC},
+        {"a descriptor open for reading only", "/dev/zero", O_RDONLY, "Bad file descriptor", EBADF},
     };
     for (const auto& c : cases)
     {
         const int fd = open(c.path, c.flags);
         ASSERT_GE(fd, 0) << c.path;
-        EXPECT_EQ(WritePngRgb(fd, pixels.data(), 64, 64), c.reason) << c.what;
+        int error = -1;
+        EXPECT_EQ(WritePngRgb(fd, pixels.data(), 64, 64, &error), c.reason) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
         close(fd);
     }
 }
@@ -74,7 +78,9 @@ TEST(GraflibPng, FailedWritesGiveTheSystemsReason)
 TEST(GraflibPng, EmptyPictureIsRefused)
 {
     const unsigned char pixel[3] = {0, 0, 0};
-    EXPECT_NE(WritePngRgb(-1, pixel, 0, 1), "");
+    int error = -1;
+    EXPECT_NE(WritePngRgb(-1, pixel, 0, 1, &error), "");
+    EXPECT_EQ(error, 0); // no write failed
     EXPECT_NE(WritePngRgb(-1, nullptr, 1, 1), "");
 }
 
