@@ -102,9 +102,10 @@ void WriteTimeBar(CG3DResourceList& list, const CCheckedView& view)
 // The pictures folder as desktops name it in the four languages (ISO-8859-1), any of which
 // a user's desktop may have whatever the viewer's language.
 const char* const kPictureFolders[] = {"Bilder", "Pictures", "Images", "Im\xE1genes"};
-// Why a picture is not saved, as the viewer gives it (the C library's words): a full disk
-// or quota, a read-only or missing folder, no right to write.
-const int kPictureFailures[] = {ENOSPC, EDQUOT, EROFS, ENOENT, ENOTDIR, EACCES};
+// Why a picture is not saved: a full disk or quota, a read-only or missing folder, no right
+// to write (each in the notice's language), and an input/output error, given in the C
+// library's words as every failure without a reason of the notice's own.
+const int kPictureFailures[] = {ENOSPC, EDQUOT, EROFS, ENOENT, ENOTDIR, EACCES, EIO};
 
 // Every notice the key p can show in a language: a second picture of a second in each
 // folder below the home, and each failure.
@@ -122,7 +123,7 @@ std::vector<std::string> PictureNotices(CG3DResourceList& list, int language)
     for (const char* folder : kPictureFolders)
         notices.push_back(PictureNotice(words, true, "~/" + std::string(folder) + "/" + PictureFileName(late, 2)));
     for (const int failure : kPictureFailures)
-        notices.push_back(PictureNotice(words, false, std::strerror(failure)));
+        notices.push_back(PictureNotice(words, false, std::strerror(failure), failure));
     return notices;
 }
 
