@@ -3,6 +3,7 @@
 #include "app/GL_WindowEvents.h"
 #include "app/ScaleChoice.h"
 #include "app/LabelPlacement.h"
+#include "app/SavedPicture.h"
 #include "app/ShownAngle.h"
 #include "app/SkyClock.h"
 #include "app/SolarSystemSettings.h"
@@ -94,9 +95,8 @@ public:
     // the last one, shown until noticeUntil (CLOCK_MONOTONIC seconds). Its words are those
     // of the language shown, so the notice follows a language switch.
     int picturesWanted = 0;
-    bool pictureSaved = false;
-    std::string pictureWhat; // the path as shown (saved), or the reason it was not
-    int pictureError = 0;    // the failure's error number (errno), 0 for none
+    CSavedPicture lastPicture;
+    std::string lastPictureShownPath; // its path as the notice shows it ("~/...", Latin-1)
     double noticeUntil = 0.0;
     int noticeLanguage = -1; // the language the notice was written in; -1: to be written
     int lastMouseX = 0;      // pointer position of the last motion event, window pixels

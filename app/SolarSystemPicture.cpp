@@ -47,9 +47,8 @@ void CSolarSystem::TakePictures()
             std::printf("***** cannot save the picture %s: %s\n", picture.path.c_str(), picture.reason.c_str());
             std::fflush(stdout);
         }
-        pictureSaved = picture.saved;
-        pictureError = picture.error;
-        pictureWhat = picture.saved ? Latin1OfUtf8(ShownPath(picture.path, home)) : picture.reason;
+        lastPicture = picture;
+        lastPictureShownPath = Latin1OfUtf8(ShownPath(picture.path, home));
     }
     noticeUntil = MonotonicSeconds() + kNoticeSeconds;
     noticeLanguage = -1;
@@ -71,8 +70,9 @@ void CSolarSystem::DrawPictureNotice()
     if (noticeLanguage != globals->language)
     {
         noticeLanguage = globals->language;
-        const std::string line = PictureNotice(ListWords(guiname::kPictureMessages, noticeLanguage), pictureSaved,
-                                               pictureWhat, pictureError);
+        const CSavedPicture& p = lastPicture;
+        const std::string line = PictureNotice(ListWords(guiname::kPictureMessages, noticeLanguage), p.saved,
+                                               p.saved ? lastPictureShownPath : p.reason, p.error);
         SetStringText(guiname::kPictureNoticeText, line.c_str());
         static_cast<CG3DResourceBox*>(link->child)->FitWidthToFirstChild();
     }
