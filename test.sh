@@ -22,7 +22,13 @@ esac
 export LIBGL_ALWAYS_SOFTWARE=1
 # Leaks inside the GL driver and its X libraries are not ours; nothing else is suppressed.
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# intercept_tls_get_addr=0: the sanitizer runtimes of Debian 12 (GCC 12, clang 14) guess
+# the bounds of a library's dynamic thread-local block from glibc's layout of old, and
+# after some runs of the GL driver the guess is garbage; the leak check at exit then scans
+# that range and dies ("Tracer caught signal 11" in ScanRangeForPointers) after the tests
+# passed. Unguessed, those blocks are the heap blocks glibc made them, reached from the
+# thread's vector of blocks, so the leak check still follows every pointer in them.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # run_suite DIR CMAKE-ARGS... [-- CTEST-ARGS...]

@@ -19,6 +19,8 @@ targets=("$@")
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LSAN_OPTIONS=${LSAN_OPTIONS:-"suppressions=$top/tests/lsan.supp:print_suppressions=0"}
+# The leak check dies on the runtime's guess of dynamic thread-local blocks (see test.sh).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-"intercept_tls_get_addr=0"}
 
 # Seed folders and extra options of each target.
 options_of() {
