@@ -179,6 +179,11 @@ CZoneAt ZoneAt(double julianDay)
     return zone;
 }
 
+CCivilMoment LocalMomentOf(double julianDay, const CZoneAt& zone)
+{
+    return CivilMomentOf(julianDay + static_cast<double>(zone.offsetSeconds) / 86400.0);
+}
+
 double JulianDayOfLocal(const CCivilMoment& local)
 {
     const double localDay = JulianDayOf(local);
@@ -225,6 +230,13 @@ double PresentJulianDay()
     const double days = static_cast<double>(FloorDivide(now.tv_sec, 86400));
     const double secondOfDay = static_cast<double>(now.tv_sec - FloorDivide(now.tv_sec, 86400) * 86400);
     return kUnixEpochDay + days + (secondOfDay + now.tv_nsec * 1e-9) / 86400.0;
+}
+
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
 EMomentText ParseMoment(const std::string& text, CCivilMoment& moment)

@@ -45,11 +45,16 @@ struct CZoneAt
 // (TZ and /etc/localtime as the C library reads them), with 64-bit seconds on
 // every machine. A moment the database cannot place gives UT, "UTC".
 CZoneAt ZoneAt(double julianDay);
+// The local civil moment of a Julian Day (UT) in zone, the zone in force then (ZoneAt).
+CCivilMoment LocalMomentOf(double julianDay, const CZoneAt& zone);
 // The Julian Day (UT) of a local civil moment. In a gap of a change to summer time the
 // offset before the change counts; in a repeated hour, the first of the two.
 double JulianDayOfLocal(const CCivilMoment& local);
 // The present moment of the system clock (CLOCK_REALTIME) as a Julian Day (UT).
 double PresentJulianDay();
+// Seconds of the system's monotonic clock (CLOCK_MONOTONIC), which a change of the system's
+// time leaves alone: for how far the sky moves between frames and how long a line shows.
+double MonotonicSeconds();
 
 // What a typed moment was.
 enum class EMomentText

@@ -20,6 +20,14 @@ std::size_t SkipBlanks(const std::string& line, std::size_t at)
     return at;
 }
 
+// A folder's path without a trailing '/', except the root's.
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 // The value of one line if it sets the pictures folder; false for any other line.
 bool LineValue(const std::string& line, std::string& value)
 {
@@ -57,9 +65,7 @@ std::string Expanded(const std::string& value, const std::string& home)
     {
         path = value;
     }
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
+    return WithoutTrailingSlashes(path);
 }
 
 } // namespace
@@ -88,9 +94,7 @@ std::string HomeFolder(const char* homeVariable)
         home = homeVariable;
     else if (const passwd* user = getpwuid(getuid()))
         home = user->pw_dir != nullptr ? user->pw_dir : "";
-    while (home.size() > 1 && home.back() == '/')
-        home.pop_back();
-    return home;
+    return WithoutTrailingSlashes(home);
 }
 
 std::string PicturesFolder(const std::string& home, const char* configHomeVariable)
@@ -110,11 +114,11 @@ std::string PicturesFolder(const std::string& home, const char* configHomeVariab
     return folder.empty() ? home : folder;
 }
 
-std::string PictureFileName(const std::tm& local, int number)
+std::string PictureFileName(const CCivilMoment& local, int number)
 {
     char name[96];
-    std::snprintf(name, sizeof name, "Die-Astrulen-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(name, sizeof name, "Die-Astrulen-%04d-%02d-%02d-%02d%02d%02d", local.year, local.month, local.day,
+                  local.hour, local.minute, static_cast<int>(local.second));
     std::string result = name;
     if (number > 1)
         result += "-" + std::to_string(number);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <ctime>
+#include "app/CivilMoment.h"
+
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ std::string HomeFolder(const char* homeVariable);
 // Empty when home is empty and the file gives none.
 std::string PicturesFolder(const std::string& home, const char* configHomeVariable);
 
-// The name of picture number (1 the first) taken at the local time `local`:
-// "Die-Astrulen-YYYY-MM-DD-HHMMSS.png", from the second one on "...-N.png".
-std::string PictureFileName(const std::tm& local, int number);
+// The name of picture number (1 the first) taken at the local time `local` (its seconds
+// cut to the whole second): "Die-Astrulen-YYYY-MM-DD-HHMMSS.png", from the second one on
+// "...-N.png".
+std::string PictureFileName(const CCivilMoment& local, int number);
 
 // path as a user reads it: below home (not empty) it starts "~/", otherwise unchanged.
 std::string ShownPath(const std::string& path, const std::string& home);

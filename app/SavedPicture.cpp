@@ -51,15 +51,12 @@ CSavedPicture WriteNew(int fd, const std::string& path, const unsigned char* pix
 
 } // namespace
 
-CSavedPicture SavePicture(const std::string& folder, std::time_t when, const unsigned char* pixels, int width,
+CSavedPicture SavePicture(const std::string& folder, const CCivilMoment& local, const unsigned char* pixels, int width,
                           int height)
 {
-    std::tm local{};
     // No home and no pictures folder: for the user, a folder that is not there.
     if (folder.empty())
         return Failed(folder, "no home folder", ENOENT);
-    if (localtime_r(&when, &local) == nullptr)
-        return FailedWith(folder, errno);
     std::string path;
     for (int number = 1; number <= kMostPerSecond; ++number)
     {

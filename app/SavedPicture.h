@@ -1,6 +1,7 @@
 #pragma once
 
-#include <ctime>
+#include "app/CivilMoment.h"
+
 #include <string>
 
 // One picture written by the viewer (the key p), or why it was not.
@@ -13,7 +14,7 @@ struct CSavedPicture
 };
 
 // Writes width x height RGB pixels (rows top-down) as a new PNG in folder, named for the
-// local time of `when` (PictureFileName): the first such name not taken yet, so that no
+// local time `local` (PictureFileName): the first such name not taken yet, so that no
 // file is ever overwritten. A file left half-written by a failure is removed again.
-CSavedPicture SavePicture(const std::string& folder, std::time_t when, const unsigned char* pixels, int width,
+CSavedPicture SavePicture(const std::string& folder, const CCivilMoment& local, const unsigned char* pixels, int width,
                           int height);

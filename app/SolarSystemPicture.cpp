@@ -2,6 +2,7 @@
 // that says where it went or why it could not be saved.
 #include "app/SolarSystem.h"
 
+#include "app/CivilMoment.h"
 #include "app/GL_Window.h"
 #include "app/PictureFolder.h"
 #include "app/ResourceNames.h"
@@ -14,18 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
 const double kNoticeSeconds = 3.0;
-
-double MonotonicSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
 
 } // namespace
 
@@ -37,8 +30,10 @@ void CSolarSystem::TakePictures()
     const std::string home = HomeFolder(std::getenv("HOME"));
     const std::string folder = PicturesFolder(home, std::getenv("XDG_CONFIG_HOME"));
     // The pictures of one frame are of one moment, however long writing them takes: they
-    // share its name, the later ones with -2, -3 and so on.
-    const std::time_t moment = std::time(nullptr);
+    // share its name, the later ones with -2, -3 and so on. The calendar of date time
+    // names it, whose seconds are 64-bit also in the i386 program.
+    const double now = PresentJulianDay();
+    const CCivilMoment moment = LocalMomentOf(now, ZoneAt(now));
     for (int i = 0; i < wanted; ++i)
     {
         const CSavedPicture picture = SavePicture(folder, moment, pixels.data(), window->width, window->height);

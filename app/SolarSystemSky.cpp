@@ -18,7 +18,6 @@
 #include <GL/glu.h>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -39,13 +38,6 @@ const double kFieldErrorSeconds = 5.0;
 const int kEllipsePoints = 128;
 // Its ellipse turns so slowly that it is sampled again only after this many days.
 const double kEllipseDays = 365.25;
-
-double WallSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
 
 double Length(const CSkyVector& v)
 {
@@ -201,7 +193,7 @@ bool CSolarSystem::SubmitTypedMoment(char key)
         return true;
     }
     fieldError = read == EMomentText::Malformed ? 0 : read == EMomentText::NoSuchDay ? 1 : 2;
-    fieldErrorUntil = WallSeconds() + kFieldErrorSeconds;
+    fieldErrorUntil = MonotonicSeconds() + kFieldErrorSeconds;
     return true;
 }
 
@@ -211,7 +203,7 @@ void CSolarSystem::UpdateTimeBar()
     ReadTimeWords();
     const double moment = skyClock.Moment();
     const CZoneAt zone = ZoneAt(moment);
-    const CCivilMoment local = CivilMomentOf(moment + zone.offsetSeconds / 86400.0);
+    const CCivilMoment local = LocalMomentOf(moment, zone);
     const std::size_t month = static_cast<std::size_t>(local.month - 1);
     const char* monthName = month < timeWords.months.size() ? timeWords.months[month].c_str() : "";
     const std::string text = FormatMoment(timeWords.pattern.c_str(), local, monthName, zone.abbreviation.c_str());
@@ -227,7 +219,7 @@ void CSolarSystem::UpdateTimeBar()
         rate = CSkyClock::kRungCount;
     std::string rateText = rate < timeWords.rates.size() ? timeWords.rates[rate] : std::string();
     const std::size_t error = static_cast<std::size_t>(fieldError);
-    if (fieldError >= 0 && WallSeconds() < fieldErrorUntil && error < timeWords.fieldErrors.size())
+    if (fieldError >= 0 && MonotonicSeconds() < fieldErrorUntil && error < timeWords.fieldErrors.size())
         rateText = timeWords.fieldErrors[error];
     if (rateText != shownRate)
     {
@@ -281,7 +273,7 @@ void CSolarSystem::BeginFrame()
 {
     if (!initialised || !DateTime())
         return;
-    const double now = WallSeconds();
+    const double now = MonotonicSeconds();
     const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
     lastFrameWall = now;
     skyClock.Advance(seconds);

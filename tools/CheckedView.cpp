@@ -112,13 +112,7 @@ const int kPictureFailures[] = {ENOSPC, EDQUOT, EROFS, ENOENT, ENOTDIR, EACCES, 
 std::vector<std::string> PictureNotices(CG3DResourceList& list, int language)
 {
     const std::vector<std::string> words = Words(list, guiname::kPictureMessages, language);
-    std::tm late{};
-    late.tm_year = 2999 - 1900;
-    late.tm_mon = 11;
-    late.tm_mday = 28;
-    late.tm_hour = 23;
-    late.tm_min = 58;
-    late.tm_sec = 58;
+    const CCivilMoment late{2999, 12, 28, 23, 58, 58.0};
     std::vector<std::string> notices;
     for (const char* folder : kPictureFolders)
         notices.push_back(PictureNotice(words, true, "~/" + std::string(folder) + "/" + PictureFileName(late, 2)));

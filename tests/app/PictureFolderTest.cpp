@@ -82,16 +82,12 @@ TEST(PictureFolder, HomeFromVariableElseFromThePasswordDatabase)
 
 TEST(PictureFolder, NamesAndShownPaths)
 {
-    std::tm local{};
-    local.tm_year = 2027 - 1900;
-    local.tm_mon = 0;
-    local.tm_mday = 4;
-    local.tm_hour = 9;
-    local.tm_min = 5;
-    local.tm_sec = 7;
+    const CCivilMoment local{2027, 1, 4, 9, 5, 7.0};
     EXPECT_EQ(PictureFileName(local, 1), "Die-Astrulen-2027-01-04-090507.png");
     EXPECT_EQ(PictureFileName(local, 2), "Die-Astrulen-2027-01-04-090507-2.png");
     EXPECT_EQ(PictureFileName(local, 12), "Die-Astrulen-2027-01-04-090507-12.png");
+    // A moment's fraction of a second never carries into the name's second.
+    EXPECT_EQ(PictureFileName(CCivilMoment{2027, 1, 4, 9, 5, 59.999}, 1), "Die-Astrulen-2027-01-04-090559.png");
 
     const struct
     {
@@ -171,16 +167,14 @@ TEST(SavedPicture, PicturesOfOneSecondAreNumberedAndNothingIsOverwritten)
 {
     const ScratchDir dir;
     const unsigned char pixels[2 * 3] = {10, 20, 30, 40, 50, 60};
-    const std::time_t when = 1799059800; // a fixed second; the name is its local time
-    std::tm local{};
-    localtime_r(&when, &local);
+    const CCivilMoment local{2027, 1, 4, 9, 5, 7.0};
     const std::string folder = dir.Path() + "Bilder";
     // A file of the third name is there already, made by someone else.
     const std::string taken = dir.Write("Bilder/" + PictureFileName(local, 3), "someone else's");
 
-    const CSavedPicture first = SavePicture(folder, when, pixels, 2, 1);
-    const CSavedPicture second = SavePicture(folder, when, pixels, 2, 1);
-    const CSavedPicture fourth = SavePicture(folder, when, pixels, 2, 1);
+    const CSavedPicture first = SavePicture(folder, local, pixels, 2, 1);
+    const CSavedPicture second = SavePicture(folder, local, pixels, 2, 1);
+    const CSavedPicture fourth = SavePicture(folder, local, pixels, 2, 1);
     EXPECT_TRUE(first.saved) << first.reason;
     EXPECT_EQ(first.path, folder + "/" + PictureFileName(local, 1));
     EXPECT_EQ(second.path, folder + "/" + PictureFileName(local, 2));
@@ -207,7 +201,7 @@ TEST(SavedPicture, FolderThatCannotBeWrittenGivesTheReason)
     };
     for (const auto& c : cases)
     {
-        const CSavedPicture result = SavePicture(c.folder, 1799059800, pixels, 1, 1);
+        const CSavedPicture result = SavePicture(c.folder, CCivilMoment{2027, 1, 4, 9, 5, 7.0}, pixels, 1, 1);
         EXPECT_FALSE(result.saved) << c.folder;
         EXPECT_EQ(result.reason, c.reason) << c.folder;
         EXPECT_EQ(result.error, c.error) << c.folder;

@@ -3,8 +3,9 @@
 # off), p twice within one second writes two PNG files of the window's size into the
 # pictures folder of user-dirs.dirs, the second named ...-2.png, each equal within one level
 # to the frame the window showed before (the notice of the first is in neither); a saved
-# picture prints nothing. A pictures folder below a regular file cannot be written even by
-# root: p then shows the notice, prints exactly one ***** line and the program runs on.
+# picture prints nothing. The names give the local time of the press, here in a zone far
+# from UT. A pictures folder below a regular file cannot be written even by root: p then
+# shows the notice, prints exactly one ***** line and the program runs on.
 #   picture_test.sh PROGRAM RUNTIME PNG_COMPARE
 set -u
 program=$1
@@ -17,7 +18,9 @@ home=$scratch/home
 mkdir -p "$home/.config" "$home/Bilder"
 printf '# written by xdg-user-dirs-update\nXDG_PICTURES_DIR="$HOME/Bilder"\n' >"$home/.config/user-dirs.dirs"
 unset XDG_CONFIG_HOME
-program_prefix=(env HOME="$home")
+# Local time fourteen hours ahead of UT, all year: a name in UT would be a day off.
+zone='<+14>-14'
+program_prefix=(env HOME="$home" TZ="$zone")
 make_tree "$scratch/run"
 printf 'LANG\tDE\nPLNT\t2\n' >"$scratch/run/settings.txt"
 
@@ -62,12 +65,18 @@ motion_off || fail "motion not switched off"
 wait_until still || fail "the view does not stand still with motion off"
 shot "$scratch/still.png" || fail "no still frame"
 start_of_second
+pressed=$(TZ=$zone date +%Y-%m-%d-%H%M%S)
 xdotool key --delay 0 --window "$id" p p || fail "no keys p p"
 wait_until two_pictures || fail "no two pictures in $home/Bilder: '$(pictures | tr '\n' ' ')'"
+written=$(TZ=$zone date +%Y-%m-%d-%H%M%S)
 first=$(pictures | grep -v -- '-2\.png$' | head -n 1)
 second=$(pictures | grep -v -x -F -e "$first" | head -n 1)
 [[ "$first" =~ ^Die-Astrulen-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\.png$ ]] || fail "first picture named '$first'"
 [ "$second" = "${first%.png}-2.png" ] || fail "second picture named '$second' beside '$first'"
+taken=${first#Die-Astrulen-}
+taken=${taken%.png}
+[[ ! "$taken" < "$pressed" && ! "$taken" > "$written" ]] ||
+  fail "first picture named for $taken, not a local time from $pressed to $written"
 for f in "$first" "$second"; do
   [ "$(head -c 8 "$home/Bilder/$f" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$f is no PNG"
   compared=$(run_built "$png_compare" "$scratch/still.png" "$home/Bilder/$f" 1) ||
