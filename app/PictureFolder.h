@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BodyInfo.h"
-#include "app/ShownAngle.h"
+#include "sky/ShownAngle.h"
 #include "gl/GL_Circle.h"
 #include "gl/GL_EllipsoidPatched.h"
 

@@ -2,7 +2,7 @@
 // that says where it went or why it could not be saved.
 #include "app/SolarSystem.h"
 
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 #include "app/GL_Window.h"
 #include "app/PictureFolder.h"
 #include "app/ResourceNames.h"

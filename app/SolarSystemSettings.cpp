@@ -1,7 +1,7 @@
 #include "app/SolarSystemSettings.h"
 
 #include "app/BodyInfo.h"
-#include "app/ReplaceFile.h"
+#include "base/ReplaceFile.h"
 #include "app/SolarSystem.h"
 #include "base/ReportSink.h"
 #include "g3d/resources/InterfaceScale.h"

@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "app/HeapSettings.h"
+#include "base/HeapSettings.h"
 #include "app/SolarSystem.h"
 #include "base/ExitStatus.h"
 

@@ -14,7 +14,7 @@
 // frame's whole cost.
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
-#include "app/HeapSettings.h"
+#include "base/HeapSettings.h"
 #include "app/SolarSystem.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"

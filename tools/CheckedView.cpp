@@ -1,7 +1,7 @@
 #include "tools/CheckedView.h"
 
 #include "app/BodyInfo.h"
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 #include "app/PictureFolder.h"
 #include "app/ResourceNames.h"
 #include "g3d/G3DGlobals.h"

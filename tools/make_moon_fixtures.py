@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Writes tests/data/sky/moon_directions.txt: where the moons of Jupiter, Saturn and Uranus
 stand at a set of moments according to PyEphem (Debian's python3-ephem), a second ephemeris
-independent of app/MoonOrbits.cpp, for the moon orbit tests.
+independent of sky/MoonOrbits.cpp, for the moon orbit tests.
 
     /usr/bin/python3 tools/make_moon_fixtures.py [output file]
 

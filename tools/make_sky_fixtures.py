@@ -8,7 +8,7 @@
 FOLDER defaults to tests/data/sky beside this tool. Every moment is a Julian Day in UT.
 The program's time scale TT is UT + Delta T of Espenak and Meeus (2006), with their
 correction for the Moon's secular acceleration (delta_t_seconds below, the rule
-app/Ephemeris.cpp follows; each table states Delta T per row so that the tests see the two
+sky/Ephemeris.cpp follows; each table states Delta T per row so that the tests see the two
 agree). PyEphem takes its own Delta T, so each body is computed at the PyEphem date whose
 TT, date + ephem.delta_t(date), equals the program's TT.
 """

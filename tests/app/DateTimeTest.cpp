@@ -2,8 +2,8 @@
 // and buttons, the time bar's texts, the date field, the ends of the shown range, the
 // view from the Earth, and the settings line. The runtime folder is mirrored (links to
 // its files) with settings of its own; the time zone is UTC, so that the texts are fixed.
-#include "app/CivilMoment.h"
-#include "app/Ephemeris.h"
+#include "sky/CivilMoment.h"
+#include "sky/Ephemeris.h"
 #include "app/GL_Window.h"
 #include "app/KeyAction.h"
 #include "app/ResourceNames.h"

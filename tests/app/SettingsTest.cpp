@@ -1,7 +1,7 @@
 // The settings file: its lines read through the resource-file reader, and the
 // file written at quit.
 
-#include "app/ReplaceFile.h"
+#include "base/ReplaceFile.h"
 #include "app/SolarSystem.h"
 #include "app/SolarSystemSettings.h"
 #include "g3d/G3DInterface.h"

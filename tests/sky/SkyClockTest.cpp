@@ -1,8 +1,8 @@
 // The clock of date time without waiting: the ladder of rates, hold and release, jumps, and
 // the ends of the shown range, with the wall-clock seconds handed in.
-#include "app/SkyClock.h"
+#include "sky/SkyClock.h"
 
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Calendar arithmetic for date time: Julian Days of our own, the zone from the C library
 // on 64-bit seconds (this file alone is built with _TIME_BITS=64, also in the i386 program).
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "app/Ephemeris.h"
+#include "sky/Ephemeris.h"
 
-#include "app/MoonOrbits.h"
+#include "sky/MoonOrbits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/MoonOrbits.h"
+#include "sky/MoonOrbits.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ std::vector<CReferenceRow> ReadReferenceRows()
 // How far each moon may stand from the reference, in degrees of its angle from the Sun about the
 // planet's pole: the Galilean moons' theory is good to a fraction of a degree, the mean elements
 // of the others to a few degrees (Tethys's libration alone swings it by 2). Iapetus's epoch
-// longitude is set from this table's years 1999..2019 (app/MoonOrbits.cpp says how): its
+// longitude is set from this table's years 1999..2019 (sky/MoonOrbits.cpp says how): its
 // rows of 2020..2040 are the ones that check it.
 const std::map<std::string, double> kToleranceDeg = {
     {"Io", 2.0},      {"Europa", 2.0},  {"Ganymed", 2.0}, {"Kallisto", 2.0}, {"Titan", 5.0},

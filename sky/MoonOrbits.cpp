@@ -1,4 +1,4 @@
-#include "app/MoonOrbits.h"
+#include "sky/MoonOrbits.h"
 
 #include <cmath>
 #include <cstring>

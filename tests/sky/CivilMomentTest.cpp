@@ -1,7 +1,7 @@
 // The calendar of date time without a window: Julian Days of known dates, round trips over
 // the whole shown range, typed moments, the time bar's text, and the system's zones (set
 // through TZ) before 1901 and after 2038, which the i386 program must place alike.
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 
 #include <gtest/gtest.h>
 

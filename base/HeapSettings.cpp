@@ -1,4 +1,4 @@
-#include "app/HeapSettings.h"
+#include "base/HeapSettings.h"
 
 // The C library's own header comes first: it is what defines __GLIBC__, and without it
 // the test below is false on glibc too and the settings are silently left out.

@@ -1,4 +1,4 @@
-#include "app/ShownAngle.h"
+#include "sky/ShownAngle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The clock of date time: a signed ladder of rates, hold and release, the ends of the range.
-#include "app/SkyClock.h"
+#include "sky/SkyClock.h"
 
-#include "app/CivilMoment.h"
+#include "sky/CivilMoment.h"
 
 #include <cmath>
 
