@@ -8,10 +8,8 @@
 
 namespace {
 
-const char* const kBodyButtons[kBodyCount] = {
-    "MerkurButton", "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
-    "SaturnButton", "UranusButton", "NeptunButton", "SonneButton",
-};
+using guiname::kBodyButtons;
+static_assert(sizeof(kBodyButtons) / sizeof(kBodyButtons[0]) == kBodyCount, "one button per body");
 
 const char* const kPlanetPanels[kSunIndex] = {
     "MerkurInfoBox",  "VenusInfoBox",  "EarthInfoBox",  "MarsInfoBox",

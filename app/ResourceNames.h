@@ -42,6 +42,11 @@ constexpr char kTimeFieldErrors[] = "ZeitFehler";
 constexpr char kPictureNotice[] = "BildHinweis";
 constexpr char kPictureNoticeText[] = "BildHinweisText";
 constexpr char kPictureMessages[] = "BildMeldungen";
+// The body bar's buttons by body index (0 Merkur .. 7 Neptun, 8 Sonne).
+constexpr const char* kBodyButtons[] = {
+    "MerkurButton", "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
+    "SaturnButton", "UranusButton", "NeptunButton", "SonneButton",
+};
 
 } // namespace guiname
 

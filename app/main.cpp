@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "base/HeapSettings.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "base/ExitStatus.h"
 
 #include <cstdio>
@@ -11,13 +11,14 @@ int main(int argc, char** argv)
 {
     // Error lines reach a log or a pipe at once, not when a buffer fills.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    switch (ScanCommandLine(argc, argv, gSolarSystem.fullScreen))
+    bool fullScreen = false;
+    switch (ScanCommandLine(argc, argv, fullScreen))
     {
     case ECommandLineAction::Version: std::printf("%s\n", kVersionLine); return exitstatus::kDone;
     case ECommandLineAction::Usage: std::printf("%s\n", kUsageLine); return exitstatus::kUsage;
     case ECommandLineAction::Run: break;
     }
     KeepImageMemoryMapped();
-    gSolarSystem.Run(argc, argv);
+    gViewer.Run(argc, argv, fullScreen);
     return exitstatus::kDone;
 }

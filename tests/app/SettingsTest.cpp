@@ -3,7 +3,7 @@
 
 #include "base/ReplaceFile.h"
 #include "app/SolarSystem.h"
-#include "app/SolarSystemSettings.h"
+#include "app/Settings.h"
 #include "g3d/G3DInterface.h"
 #include "base/ExitStatus.h"
 

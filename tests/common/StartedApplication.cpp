@@ -1,8 +1,6 @@
 #include "common/StartedApplication.h"
 
-#include "app/BodyInfo.h"
-#include "app/Planet.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DResourceList.h"
 #include "g3d/resources/G3DResChild.h"
@@ -32,12 +30,10 @@ void CStartedApplication::SetUp()
     if (runtime == nullptr || chdir(runtime) != 0)
         Abort(title, "DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
     windowId = testwindow::Open(title, width, height);
-    gSolarSystem.window = &window;
-    window.events = &gSolarSystem;
-    gSolarSystem.globals = &globals;
-    gSolarSystem.gG3Dinterface = &gui;
+    gViewer.Attach(&window, &globals, &gui);
+    window.events = &gViewer;
     window.Reshape(width, height);
-    if (!gSolarSystem.initialised)
+    if (!gViewer.Initialised())
         Abort(title, "the scene was not set up");
 }
 
@@ -61,34 +57,10 @@ bool MirrorRuntime(const std::string& to, const std::string& settings, bool (*le
     return true;
 }
 
-void DropBodies(CSolarSystem& app)
-{
-    if (app.currentBody != nullptr && app.currentBody != app.sunBody)
-    {
-        app.ClearBody(app.currentBody);
-        delete app.currentBody;
-    }
-    if (app.sunBody != nullptr)
-    {
-        app.ClearBody(app.sunBody);
-        // The Sun's animation frames outlive ClearBody: the next Sun view frees them.
-        if (app.sunBody->noiseTextures != nullptr)
-            glDeleteTextures(kNoiseFrames, app.sunBody->noiseTextures);
-        delete[] app.sunBody->noiseTextures;
-        delete app.sunBody;
-    }
-    app.currentBody = app.sunBody = nullptr;
-}
-
 // The bodies go before the window, so a leak check sees nothing of them.
 void CStartedApplication::TearDown()
 {
-    CSolarSystem& app = gSolarSystem;
-    DropBodies(app);
-    app.initialised = false;
-    app.window = nullptr;
-    app.globals = nullptr;
-    app.gG3Dinterface = nullptr;
+    gViewer.Detach();
     testwindow::Close(windowId);
 }
 

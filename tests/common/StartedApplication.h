@@ -8,13 +8,6 @@
 
 #include <string>
 
-class CSolarSystem;
-
-// Frees the body objects the application keeps to the end of the process (the Sun's
-// animation frames among them), so that a leak check sees none of them and a new
-// start-up begins empty.
-void DropBodies(CSolarSystem& app);
-
 // The tooltip link among the children of the interface's link named button; null
 // when there is no such link or it has no tooltip.
 const CG3DResChild* TooltipOf(const char* button);
@@ -28,7 +21,7 @@ bool MirrorRuntime(const std::string& to, const std::string& settings,
                    bool (*leaveOut)(const std::string& fileName) = nullptr);
 
 // The viewer as it starts, for the whole test program: a window of its own, the
-// application object wired to it, a globals record and an interface, and the real
+// viewer wired to it, a globals record and an interface, and the real
 // start-up (interface files, fonts, rings, the first body) in the baked runtime
 // folder that DIEASTRULEN_RUNTIME_DIR names. Without it the program ends with
 // status 1 and a message.

@@ -1,8 +1,7 @@
-#include "app/SolarSystemSettings.h"
+#include "app/Settings.h"
 
 #include "app/BodyInfo.h"
 #include "base/ReplaceFile.h"
-#include "app/SolarSystem.h"
 #include "base/ReportSink.h"
 #include "g3d/resources/InterfaceScale.h"
 
@@ -191,7 +190,7 @@ static void ReadSettingsFile(const std::string& folder, const std::string& shown
 // A missing file has already been reported by the reader; the defaults stay. Each value
 // comes from the user's file, else from the administrator's, else (the language) from the
 // locale, else the default.
-void CSolarSystem::ReadSettings()
+CSettings ReadSettingsFiles()
 {
     CSettings settings;
     const std::string admin = AdminSettingsFolder(std::getenv("XDG_CONFIG_DIRS"));
@@ -201,26 +200,14 @@ void CSolarSystem::ReadSettings()
     // A first start speaks the desktop's language; from the first quit on the file keeps it.
     if (!settings.languageRead)
         settings.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-    bodyIndex = settings.bodyIndex;
-    globals->language = settings.language;
-    interfaceScale.picked = settings.scaleHalves > 0;
-    interfaceScale.automaticPicked = settings.scaleHalves < 0;
-    interfaceScale.chosen = CInterfaceScale::FromHalves(std::max(settings.scaleHalves, 0));
-    timeKind = settings.timeKind;
+    return settings;
 }
 
-// Called just before the program ends. The new file replaces the old one only once it is
-// completely on disk, so a crash or a full disk on the way keeps the user's earlier choices;
-// a settings.txt that links to a file elsewhere keeps its link (ReplaceFile).
-void CSolarSystem::WriteSettings() const
+// The new file replaces the old one only once it is completely on disk, so a crash or a
+// full disk on the way keeps the user's earlier choices; a settings.txt that links to a
+// file elsewhere keeps its link (ReplaceFile).
+void WriteSettingsFile(const CSettings& settings)
 {
-    CSettings settings;
-    settings.language = globals->language;
-    settings.bodyIndex = bodyIndex;
-    settings.scaleHalves = interfaceScale.picked            ? interfaceScale.chosen.Halves()
-                           : interfaceScale.automaticPicked ? -1
-                                                            : 0;
-    settings.timeKind = timeKind;
     const std::string failure = ReplaceFile(std::string(kSettingsDirectory) + kSettingsFile, FormatSettings(settings));
     if (!failure.empty())
         std::printf("***** cannot write %s: %s\n", kSettingsFile, failure.c_str());

@@ -52,3 +52,11 @@ std::string AdminSettingsFolder(const char* xdgConfigDirs);
 // chosen, "TIME", TAB, "MODEL" or "DATE", LF. A language outside these four is
 // written as German.
 std::string FormatSettings(const CSettings& settings);
+
+// The settings of "./settings.txt" over the administrator's (AdminSettingsFolder), the
+// language from the locale where neither gives one; each line passed over is reported with
+// the file's name.
+CSettings ReadSettingsFiles();
+// Replaces "./settings.txt" whole or not at all with FormatSettings(settings); a failure
+// prints one "*****" line with the reason.
+void WriteSettingsFile(const CSettings& settings);

@@ -1,21 +1,18 @@
-// Date time: the clock, its keys, and the bodies placed where they stand at its moment.
-#include "app/SolarSystem.h"
+// Date time: the clock, the time bar, the date field, and the bodies placed where they
+// stand at the clock's moment.
+#include "app/DateTime.h"
 
 #include "app/BodyInfo.h"
-#include "sky/CivilMoment.h"
-#include "sky/Ephemeris.h"
-#include "app/GL_Window.h"
-#include "app/KeyAction.h"
-#include "sky/MoonOrbits.h"
+#include "app/InterfaceTexts.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "g3d/G3DInterface.h"
-#include "g3d/G3DResourceList.h"
-#include "g3d/resources/G3DResChild.h"
-#include "g3d/resources/G3DResourceString.h"
-#include "g3d/resources/G3DResourceTextfield.h"
+#include "gl/GL_MatObject.h"
+#include "sky/CivilMoment.h"
+#include "sky/Ephemeris.h"
+#include "sky/MoonOrbits.h"
 
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -118,191 +115,149 @@ void SampleEllipse(CMond& moon, int body, int index, double moment)
         moon.path.push_back(Scaled(p, factor));
 }
 
+std::string FirstWord(const std::vector<std::string>& words)
+{
+    return words.empty() ? std::string() : words[0];
+}
+
 } // namespace
 
-void CSolarSystem::SwitchTime()
+void CDateTime::Start(double present)
 {
-    if (DateTime())
-    {
-        timeKind = ETimeKind::Model;
-        LeaveDateTime();
-    }
-    else
-    {
-        timeKind = ETimeKind::Date;
-        StartDateTime();
-    }
-}
-
-void CSolarSystem::StartDateTime()
-{
-    window->SetSunLighting(true);
-    skyClock.Start(PresentJulianDay());
+    clock.Start(present);
     lastFrameWall = -1.0;
-    ShowMotionState();
-    ShowTimeBar();
 }
 
-void CSolarSystem::ShowTimeBar()
+void CDateTime::ShowTimeBar(CInterfaceTexts& texts)
 {
-    gG3Dinterface->SetShown(guiname::kTimeBar, DateTime());
-    SetButtonState(guiname::kTimeKind, DateTime());
-    timeWords.language = -1;
+    texts.SetShown(guiname::kTimeBar, On());
+    texts.SetButton(guiname::kTimeKind, On());
+    words.language = -1;
     shownMoment.clear();
     shownRate.clear();
 }
 
-std::vector<std::string> CSolarSystem::ListWords(const char* name, int language) const
+void CDateTime::ReadWords(const CInterfaceTexts& texts, int language)
 {
-    const CG3DResChild* link = gG3Dinterface->SearchChild(name);
-    const CG3DResource* r = link != nullptr ? link->child : nullptr;
-    if (r == nullptr || r->type != ERES_STRING)
-        return std::vector<std::string>();
-    return SplitWordList(static_cast<const CG3DResourceString*>(r)->TextIn(language));
-}
-
-void CSolarSystem::ReadTimeWords()
-{
-    const int language = globals->language;
-    if (timeWords.language == language)
+    if (words.language == language)
         return;
-    const std::vector<std::string> pattern = ListWords(guiname::kTimePattern, language);
-    timeWords.pattern = pattern.empty() ? std::string() : pattern[0];
-    timeWords.months = ListWords(guiname::kTimeMonths, language);
-    timeWords.rates = ListWords(guiname::kTimeRates, language);
-    const std::vector<std::string> equinox = ListWords(guiname::kEquinoxLabel, language);
-    timeWords.equinox = equinox.empty() ? std::string() : equinox[0];
-    timeWords.fieldErrors = ListWords(guiname::kTimeFieldErrors, language);
-    timeWords.language = language;
+    words.pattern = FirstWord(texts.Words(guiname::kTimePattern, language));
+    words.months = texts.Words(guiname::kTimeMonths, language);
+    words.rates = texts.Words(guiname::kTimeRates, language);
+    words.equinox = FirstWord(texts.Words(guiname::kEquinoxLabel, language));
+    words.fieldErrors = texts.Words(guiname::kTimeFieldErrors, language);
+    words.language = language;
 }
 
-bool CSolarSystem::SubmitTypedMoment(char key)
+bool CDateTime::ClockAction(EAction action, double present)
 {
-    CG3DResourceList* list = CG3DInterface::ResourceList();
-    CG3DResourceTextfield* field = list != nullptr ? list->focus : nullptr;
-    if ((key != '\r' && key != '\n') || field == nullptr || field->name != guiname::kTimeField)
-        return false;
+    switch (action)
+    {
+    case EAction::ClockSlower: clock.Slower(); return true;
+    case EAction::ClockFaster: clock.Faster(); return true;
+    case EAction::ClockHold: clock.ToggleHold(); return true;
+    case EAction::ClockPresent: clock.JumpToPresent(present); return true;
+    default: return false;
+    }
+}
+
+void CDateTime::SetRunning(bool running)
+{
+    if (clock.Held() == running)
+        clock.ToggleHold();
+}
+
+bool CDateTime::SubmitField(const std::string& text, double monotonicNow)
+{
     CCivilMoment local;
-    const EMomentText read = ParseMoment(field->text, local);
+    const EMomentText read = ParseMoment(text, local);
     if (read == EMomentText::Valid)
     {
-        skyClock.JumpTo(JulianDayOfLocal(local));
+        clock.JumpTo(JulianDayOfLocal(local));
         fieldError = -1;
-        list->ReleaseFocus();
-        ShowMotionState();
         return true;
     }
     fieldError = read == EMomentText::Malformed ? 0 : read == EMomentText::NoSuchDay ? 1 : 2;
-    fieldErrorUntil = MonotonicSeconds() + kFieldErrorSeconds;
-    return true;
+    fieldErrorUntil = monotonicNow + kFieldErrorSeconds;
+    return false;
 }
 
-// The rates' list holds the fifteen rungs, then held, then the two ends of the range.
-void CSolarSystem::UpdateTimeBar()
+double CDateTime::Advance(double monotonicNow)
 {
-    ReadTimeWords();
-    const double moment = skyClock.Moment();
+    const double seconds = lastFrameWall < 0.0 ? 0.0 : monotonicNow - lastFrameWall;
+    lastFrameWall = monotonicNow;
+    clock.Advance(seconds);
+    return seconds;
+}
+
+// The rates' list holds the fifteen rungs, then held, then the two ends of the range; a
+// refused moment's line stands in its place for a while.
+std::string CDateTime::RateText(double monotonicNow) const
+{
+    const std::size_t error = static_cast<std::size_t>(fieldError);
+    if (fieldError >= 0 && monotonicNow < fieldErrorUntil && error < words.fieldErrors.size())
+        return words.fieldErrors[error];
+    std::size_t rate = static_cast<std::size_t>(clock.Rung());
+    if (clock.End() != CSkyClock::END_NONE)
+        rate = clock.End() == CSkyClock::END_FIRST ? CSkyClock::kRungCount + 1 : CSkyClock::kRungCount + 2;
+    else if (clock.Held())
+        rate = CSkyClock::kRungCount;
+    return rate < words.rates.size() ? words.rates[rate] : std::string();
+}
+
+void CDateTime::UpdateTimeBar(CInterfaceTexts& texts, int language, double monotonicNow)
+{
+    ReadWords(texts, language);
+    const double moment = clock.Moment();
     const CZoneAt zone = ZoneAt(moment);
     const CCivilMoment local = LocalMomentOf(moment, zone);
     const std::size_t month = static_cast<std::size_t>(local.month - 1);
-    const char* monthName = month < timeWords.months.size() ? timeWords.months[month].c_str() : "";
-    const std::string text = FormatMoment(timeWords.pattern.c_str(), local, monthName, zone.abbreviation.c_str());
+    const char* monthName = month < words.months.size() ? words.months[month].c_str() : "";
+    const std::string text = FormatMoment(words.pattern.c_str(), local, monthName, zone.abbreviation.c_str());
     if (text != shownMoment)
     {
         shownMoment = text;
-        SetStringText(guiname::kTimeMoment, text.c_str());
+        texts.SetText(guiname::kTimeMoment, text);
     }
-    std::size_t rate = static_cast<std::size_t>(skyClock.Rung());
-    if (skyClock.End() != CSkyClock::END_NONE)
-        rate = skyClock.End() == CSkyClock::END_FIRST ? CSkyClock::kRungCount + 1 : CSkyClock::kRungCount + 2;
-    else if (skyClock.Held())
-        rate = CSkyClock::kRungCount;
-    std::string rateText = rate < timeWords.rates.size() ? timeWords.rates[rate] : std::string();
-    const std::size_t error = static_cast<std::size_t>(fieldError);
-    if (fieldError >= 0 && MonotonicSeconds() < fieldErrorUntil && error < timeWords.fieldErrors.size())
-        rateText = timeWords.fieldErrors[error];
+    const std::string rateText = RateText(monotonicNow);
     if (rateText != shownRate)
     {
         shownRate = rateText;
-        SetStringText(guiname::kTimeRate, rateText.c_str());
+        texts.SetText(guiname::kTimeRate, rateText);
     }
 }
 
-// Model time goes on from where date time left the bodies, with the light fixed to the
-// viewer again and the view unrolled.
-void CSolarSystem::LeaveDateTime()
+void CDateTime::Leave(CPlanet* body)
 {
-    if (currentBody != nullptr)
+    if (body == nullptr)
+        return;
+    for (CMond& moon : body->satellites)
     {
-        for (CMond& moon : currentBody->satellites)
-        {
-            if (moon.placed)
-                moon.orbitAngle = static_cast<float>(std::atan2(-moon.position.z, moon.position.x) * kDegrees);
-            moon.placed = false;
-            moon.path.clear();
-        }
+        if (moon.placed)
+            moon.orbitAngle = static_cast<float>(std::atan2(-moon.position.z, moon.position.x) * kDegrees);
+        moon.placed = false;
+        moon.path.clear();
     }
-    angleZ = 0.0f;
-    window->SetSunLighting(false);
-    ShowMotionState();
-    ShowTimeBar();
 }
 
-void CSolarSystem::ShowMotionState()
+void CDateTime::Place(CPlanet& body, int bodyIndex, double seconds)
 {
-    SetButtonState(guiname::kRotation, DateTime() ? !skyClock.Held() : rotationOn);
-}
-
-void CSolarSystem::ClockKey(const CKeyAction& action)
-{
-    if (!DateTime())
-        return;
-    switch (action.action)
-    {
-    case EKeyAction::ClockSlower: skyClock.Slower(); break;
-    case EKeyAction::ClockFaster: skyClock.Faster(); break;
-    case EKeyAction::ClockHold: skyClock.ToggleHold(); break;
-    case EKeyAction::ClockPresent: skyClock.JumpToPresent(PresentJulianDay()); break;
-    case EKeyAction::ViewFromEarth: ViewFromEarth(); break;
-    default: return;
-    }
-    ShowMotionState();
-}
-
-void CSolarSystem::BeginFrame()
-{
-    if (!initialised || !DateTime())
-        return;
-    const double now = MonotonicSeconds();
-    const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
-    lastFrameWall = now;
-    skyClock.Advance(seconds);
-    PlaceBodies(seconds);
-    // Hidden, the time bar is written anew once it shows again.
-    if (guiVisible)
-        UpdateTimeBar();
-}
-
-void CSolarSystem::PlaceBodies(double seconds)
-{
-    if (currentBody == nullptr)
-        return;
-    const double days = skyClock.Rate() * seconds;
+    const double days = clock.Rate() * seconds;
     if (bodyIndex == kSunIndex)
-        PlacePlanets(skyClock.Moment(), days, seconds);
+        PlacePlanets(body, clock.Moment(), days, seconds);
     else
-        PlaceMoons(skyClock.Moment(), days, seconds);
+        PlaceMoons(body, bodyIndex, clock.Moment(), days, seconds);
 }
 
 // The planets on the viewer's circles at their longitudes of date; the Sun lights them.
-void CSolarSystem::PlacePlanets(double moment, double days, double seconds)
+void CDateTime::PlacePlanets(CPlanet& body, double moment, double days, double seconds)
 {
-    for (std::size_t i = 0; i < currentBody->satellites.size() && i < kPlanetCount; ++i)
+    for (std::size_t i = 0; i < body.satellites.size() && i < kPlanetCount; ++i)
     {
-        CMond& planet = currentBody->satellites[i];
-        const int body = static_cast<int>(i);
+        CMond& planet = body.satellites[i];
+        const int index = static_cast<int>(i);
         const double angle =
-            planet.shownOrbit.Next(PlanetLongitude(body, moment), DegreesIn(days, kOrbitDays[i]), seconds);
+            planet.shownOrbit.Next(PlanetLongitude(index, moment), DegreesIn(days, kOrbitDays[i]), seconds);
         const double radius = planet.info->orbitRadius;
         planet.position = CGL_Vector(static_cast<float>(radius * std::cos(angle / kDegrees)), 0.0f,
                                      static_cast<float>(-radius * std::sin(angle / kDegrees)));
@@ -312,24 +267,24 @@ void CSolarSystem::PlacePlanets(double moment, double days, double seconds)
         planet.placed = true;
     }
     const float atTheSun[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    std::copy(atTheSun, atTheSun + 4, sunLight);
+    std::copy(atTheSun, atTheSun + 4, placed.light);
 }
 
 // The moons at their directions of the moment on the viewer's orbit radii (an eccentric
 // orbit on its ellipse), each turned to show its planet one face; the planet turned as it
 // stands; the light from the Sun's direction.
-void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
+void CDateTime::PlaceMoons(CPlanet& body, int bodyIndex, double moment, double days, double seconds)
 {
     const CPlanetSky sky = PlanetSkyAt(bodyIndex, moment);
     const float towardsSun[4] = {static_cast<float>(sky.sun.x), static_cast<float>(sky.sun.y),
                                  static_cast<float>(sky.sun.z), 0.0f};
-    std::copy(towardsSun, towardsSun + 4, sunLight);
+    std::copy(towardsSun, towardsSun + 4, placed.light);
     // Turned so that the map's longitude 0 lies at the angle spin.
-    const double turn = Wrapped(sky.spin + currentBody->MapLongitudeAtX());
-    planetSpin = static_cast<float>(shownSpin.Next(turn, DegreesIn(days, kTurnDays[bodyIndex]), seconds));
-    for (std::size_t i = 0; i < currentBody->satellites.size(); ++i)
+    const double turn = Wrapped(sky.spin + body.MapLongitudeAtX());
+    placed.planetSpin = static_cast<float>(shownSpin.Next(turn, DegreesIn(days, kTurnDays[bodyIndex]), seconds));
+    for (std::size_t i = 0; i < body.satellites.size(); ++i)
     {
-        CMond& moon = currentBody->satellites[i];
+        CMond& moon = body.satellites[i];
         const int index = static_cast<int>(i);
         const CMoonSky* m = index < sky.moonCount ? &sky.moons[index] : nullptr;
         const double distance = m != nullptr ? Length(m->position) : 0.0;
@@ -356,14 +311,11 @@ void CSolarSystem::PlaceMoons(double moment, double days, double seconds)
     }
 }
 
-void CSolarSystem::DrawEquinoxMark()
+void CDateTime::DrawEquinoxMark(float outermostOrbit)
 {
     // Just outside the outermost orbit, so that it lies clear of every planet.
-    const CBodyInfo* outermost = gSonneTable;
-    while (outermost[1].textureFile != nullptr)
-        ++outermost;
-    const float inner = 1.02f * outermost->orbitRadius;
-    const float outer = 1.10f * outermost->orbitRadius;
+    const float inner = 1.02f * outermostOrbit;
+    const float outer = 1.10f * outermostOrbit;
     glDisable(GL_LIGHTING);
     glColor3f(0.8f, 0.8f, 0.8f);
     glBegin(GL_LINES);
@@ -383,37 +335,37 @@ void CSolarSystem::DrawEquinoxMark()
         equinoxWinZ = 2.0;
 }
 
-void CSolarSystem::DrawEquinoxLabel()
+bool CDateTime::EquinoxLabel(const CInterfaceTexts& texts, int language, float& x, float& y, std::string& text)
 {
-    if (!DateTime() || bodyIndex != kSunIndex || equinoxWinZ >= 1.0 || moonNameLink == nullptr)
-        return;
-    ReadTimeWords();
-    const float factor = window->overlayScale.Factor();
-    glColor3f(0.8f, 0.8f, 0.8f);
-    gG3Dinterface->DrawString(moonNameLink, timeWords.equinox.c_str(), static_cast<float>(equinoxWinX) / factor + 4.0f,
-                              static_cast<float>(equinoxWinY) / factor + 4.0f);
-    glColor3f(1.0f, 1.0f, 1.0f);
+    if (!On() || equinoxWinZ >= 1.0)
+        return false;
+    ReadWords(texts, language);
+    x = static_cast<float>(equinoxWinX);
+    y = static_cast<float>(equinoxWinY);
+    text = words.equinox;
+    return true;
 }
 
 // The Earth's direction turned towards the camera (which looks along +z from -z), then
 // rolled so that ecliptic north points up.
-void CSolarSystem::ViewFromEarth()
+bool CDateTime::ViewFromEarth(int body, float& tilt, float& turn, float& roll) const
 {
-    if (bodyIndex == kSunIndex || bodyIndex == 2)
-        return;
-    const CPlanetSky sky = PlanetSkyAt(bodyIndex, skyClock.Moment());
+    if (body == kSunIndex || body == 2)
+        return false;
+    const CPlanetSky sky = PlanetSkyAt(body, clock.Moment());
     const CSkyVector e = sky.earth;
     // About y first: the Earth's direction into the y-z plane, on the camera's side.
-    const double turn = std::atan2(e.x, -e.z);
-    const double ez = -e.x * std::sin(turn) + e.z * std::cos(turn);
+    const double y = std::atan2(e.x, -e.z);
+    const double ez = -e.x * std::sin(y) + e.z * std::cos(y);
     // Then about x: onto the line of sight.
-    const double tilt = std::atan2(-e.y, -ez);
-    angleY = static_cast<float>(turn * kDegrees);
-    angleX = static_cast<float>(tilt * kDegrees);
+    const double x = std::atan2(-e.y, -ez);
+    turn = static_cast<float>(y * kDegrees);
+    tilt = static_cast<float>(x * kDegrees);
     CGL_MatObject m;
-    m.RotateX(angleX);
-    m.RotateY(angleY);
+    m.RotateX(tilt);
+    m.RotateY(turn);
     CGL_Vector north;
     m.TransformPoint(Scaled(sky.eclipticNorth, 1.0), north);
-    angleZ = static_cast<float>(std::atan2(north.x, north.y) * kDegrees);
+    roll = static_cast<float>(std::atan2(north.x, north.y) * kDegrees);
+    return true;
 }
