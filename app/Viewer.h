@@ -35,6 +35,9 @@ public:
     void Attach(CGL_Window* window, CG3DGlobals* globals, CG3DInterface* gui);
     void Detach();
     bool Initialised() const { return initialised; }
+    // For tests and benchmarks that draw the scene without the interface: the scene counts
+    // as set up, so that frames draw it and reshapes only lay the interface out again.
+    void AssumeSetUp() { initialised = true; }
 
     // The one entry point of every user action: keys, buttons, the remote, lessons.
     void Invoke(const CActionCall& call);
@@ -48,6 +51,8 @@ public:
     int Body() const { return panels.body; }
     CViewState View() const { return panels; }
     const CSceneView& SceneView() const { return view; }
+    // The view turned and zoomed as given (a lesson's step, a test's start).
+    void SetSceneView(const CSceneView& next) { view = next; }
     const CDateTime& Time() const { return dateTime; }
     CScene& Scene() { return scene; }
     const CScaleChoice& InterfaceScale() const { return interfaceScale; }

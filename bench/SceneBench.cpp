@@ -15,7 +15,7 @@
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "base/HeapSettings.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/GraflibJpeg.h"
@@ -48,51 +48,60 @@ bool gHeapSettings = true; // as the program's main; --no-heap-settings leaves g
 
 // Opens the window and pumps GLUT events until the first reshape has built the
 // scene and one full frame has been drawn and finished.
+// The window and the interface the viewer is wired to; they live to the end.
+CGL_Window* gWindow = nullptr;
+CG3DInterface* gGui = nullptr;
+
+// The interface shown or hidden, as the space key does it.
+void ShowInterface(bool shown)
+{
+    if (gViewer.InterfaceShown() != shown)
+        gViewer.Invoke({EAction::ToggleInterface});
+}
+
 void StartApplication(int argc, char** argv)
 {
     const auto begin = std::chrono::steady_clock::now();
     if (gHeapSettings)
         KeepImageMemoryMapped(); // as the program's main does
-    CSolarSystem& app = gSolarSystem;
-    app.window = new CGL_Window;
-    app.window->events = &app;
-    app.gG3Dinterface = new CG3DInterface;
-    app.globals = new CG3DGlobals;
-    app.window->Create(argc, argv, "Die Astrulen", 1024, 768, false);
-    app.window->RegisterCallbacks(10);
-    while (!app.initialised)
+    gWindow = new CGL_Window;
+    gWindow->events = &gViewer;
+    gGui = new CG3DInterface;
+    gViewer.Attach(gWindow, new CG3DGlobals, gGui);
+    gWindow->Create(argc, argv, "Die Astrulen", 1024, 768, false);
+    gWindow->RegisterCallbacks(10);
+    while (!gViewer.Initialised())
         glutMainLoopEvent();
-    app.window->Display();
+    gWindow->Display();
     glFinish();
     gStartupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     // SCENE_BENCH_FULL_SCREEN: the frames are measured full screen, as on a projector.
     if (std::getenv("SCENE_BENCH_FULL_SCREEN") != nullptr)
     {
-        app.window->ToggleFullScreen();
+        gWindow->ToggleFullScreen();
         const auto asked = std::chrono::steady_clock::now();
-        while (app.window->width == 1024 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
+        while (gWindow->width == 1024 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
             glutMainLoopEvent();
     }
 }
 
 void Frame(benchmark::State& state, int body, bool anaglyph)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.window->anaglyph = anaglyph;
-    app.SelectBody(body);
+    gWindow->anaglyph = anaglyph;
+    gViewer.Invoke({EAction::ShowBody, body});
     for (auto _ : state)
     {
-        app.window->Display();
+        gWindow->Display();
         glFinish();
     }
-    app.window->anaglyph = false;
+    gWindow->anaglyph = false;
 }
 
 void BM_SelectSaturn(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        gSolarSystem.SelectBody(5);
+        gViewer.Invoke({EAction::ShowBody, 5});
         glFinish();
     }
 }
@@ -175,7 +184,7 @@ void ColourOnlyFrame()
 
 void FullFrame()
 {
-    gSolarSystem.window->Display();
+    gWindow->Display();
     glFinish();
 }
 
@@ -204,36 +213,35 @@ const CBenchView kBenchViews[] = {
 
 void ChooseView(const CBenchView& view)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.window->anaglyph = view.anaglyph;
-    app.SetButtonState("AnaglyphBt", view.anaglyph);
-    app.SelectBody(view.body);
-    app.ReloadSaturnRing();
-    app.ReloadUranusRing();
-    app.angleX = view.angleX;
-    app.angleY = view.angleY;
-    app.zoom = 0.7f;
-    app.window->mouse.x = 500;
-    app.window->mouse.y = 420;
+    gGui->SetButton("AnaglyphBt", view.anaglyph);
+    // As a click on the anaglyph button: the body and the rings loaded again.
+    gViewer.OnButton("AnaglyphBt", view.anaglyph);
+    gViewer.Invoke({EAction::ShowBody, view.body});
+    CSceneView fixed;
+    fixed.angleX = view.angleX;
+    fixed.angleY = view.angleY;
+    fixed.zoom = 0.7f;
+    gViewer.SetSceneView(fixed);
+    gWindow->mouse.x = 500;
+    gWindow->mouse.y = 420;
 }
 
 // CPU per frame of one view with the interface on and off, in model time and in date time
 // (the clock running at real time: every frame places the bodies anew).
 void FrameRow(const CBenchView& view, double floorMs)
 {
-    CSolarSystem& app = gSolarSystem;
     ChooseView(view);
-    app.guiVisible = true;
+    ShowInterface(true);
     const double on = MedianCpuMs(FullFrame);
-    app.guiVisible = false;
+    ShowInterface(false);
     const double off = MedianCpuMs(FullFrame);
-    app.guiVisible = true;
-    app.SwitchTime();
+    ShowInterface(true);
+    gViewer.Invoke({EAction::ToggleTimeKind});
     const double date = MedianCpuMs(FullFrame);
-    app.guiVisible = false;
+    ShowInterface(false);
     const double dateOff = MedianCpuMs(FullFrame);
-    app.guiVisible = true;
-    app.SwitchTime();
+    ShowInterface(true);
+    gViewer.Invoke({EAction::ToggleTimeKind});
     std::printf("%-26s %10.2f %8.2f %10.2f %8.2f %10.2f %8.3f %10.2f %8.3f\n", view.name, on, on / floorMs, off,
                 off / floorMs, date, date / on, dateOff, dateOff / off);
 }
@@ -242,7 +250,7 @@ void FrameTable()
 {
     const double floorMs = MedianCpuMs(EmptyFrame);
     std::printf("\nCPU time per frame, ms (median of 41 after 10 warm-up frames), LP_NUM_THREADS=%s, %d x %d\n",
-                std::getenv("LP_NUM_THREADS"), gSolarSystem.window->width, gSolarSystem.window->height);
+                std::getenv("LP_NUM_THREADS"), gWindow->width, gWindow->height);
     std::printf("%-26s %10s %8s %10s %8s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor",
                 "date, on", "x model", "date, off", "x model");
     std::printf("%-26s %10.2f %8.2f\n", "empty frame (floor)", floorMs, 1.0);
@@ -292,9 +300,9 @@ long SwitchFaults(int body)
     std::vector<double> faults;
     for (int i = 0; i < 13; ++i)
     {
-        gSolarSystem.SelectBody(body == 4 ? 2 : 4); // away and back
+        gViewer.Invoke({EAction::ShowBody, body == 4 ? 2 : 4}); // away and back
         const long before = MinorFaults();
-        gSolarSystem.SelectBody(body);
+        gViewer.Invoke({EAction::ShowBody, body});
         glFinish();
         if (i >= 2)
             faults.push_back(static_cast<double>(MinorFaults() - before));
@@ -311,7 +319,7 @@ void SwitchTable()
     {
         const double select = MedianCpuMs(
             [body]() {
-                gSolarSystem.SelectBody(body);
+                gViewer.Invoke({EAction::ShowBody, body});
                 glFinish();
             },
             2, 11);
@@ -319,7 +327,7 @@ void SwitchTable()
         std::printf("%-10s %12.2f %12.2f %8.2f %14ld\n", BodyDisplayName(body, 0), select, decode, select / decode,
                     SwitchFaults(body));
     }
-    gSolarSystem.SelectBody(2);
+    gViewer.Invoke({EAction::ShowBody, 2});
 }
 
 // Starts this program again in one of its start-up modes; it reports the wall time
@@ -396,11 +404,11 @@ int InstructionsChild(int argc, char** argv, int view, bool gui, bool dateTime)
     if (view >= 0)
         ChooseView(kBenchViews[view]);
     if (dateTime)
-        gSolarSystem.SwitchTime();
-    gSolarSystem.guiVisible = gui;
+        gViewer.Invoke({EAction::ToggleTimeKind});
+    ShowInterface(gui);
     std::printf("view: %s\n", view >= 0 ? kBenchViews[view].name : view == -1 ? "empty frame (floor)" : "body switch");
     const auto select = [](int body) {
-        gSolarSystem.SelectBody(body);
+        gViewer.Invoke({EAction::ShowBody, body});
         glFinish();
     };
     const std::function<void()> work = view == -2   ? std::function<void()>([&]() { select(4), select(2); })

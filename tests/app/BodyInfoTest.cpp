@@ -1,7 +1,7 @@
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Scene.h"
 #include "g3d/G3DGlobals.h"
 #include "tools/BakeManifest.h"
 

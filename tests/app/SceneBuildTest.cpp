@@ -3,7 +3,7 @@
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/Planet.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "app/ViewState.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DInterface.h"
@@ -68,7 +68,7 @@ int LiveTextures()
 }
 
 // The planet's fact panel that the application's view shows; null for none.
-const char* ShownPlanetPanel(const CSolarSystem& app)
+const char* ShownPlanetPanel(const CViewer& app)
 {
     const char* shown = nullptr;
     ForEachShownByName(app.View(), [&shown](const char* name, bool on) {
@@ -79,17 +79,14 @@ const char* ShownPlanetPanel(const CSolarSystem& app)
     return shown;
 }
 
-// A window, globals and interface of the test's own, for the application object
-// to reach.
+// A window, globals and interface of the test's own, for the viewer to reach.
 class AppFixture : public testing::Test
 {
 protected:
-    void Wire(CSolarSystem& app)
+    void Wire(CViewer& app)
     {
-        app.window = &window;
+        app.Attach(&window, &globals, &gui);
         window.events = &app;
-        app.globals = &globals;
-        app.gG3Dinterface = &gui;
     }
 
     CGL_Window window;
@@ -102,24 +99,10 @@ class SceneBuild : public AppFixture
 protected:
     void SetUp() override { Wire(app); }
 
-    // The application keeps its bodies to the end of the process; a test frees them.
-    void TearDown() override
-    {
-        if (app.currentBody != nullptr && app.currentBody != app.sunBody)
-        {
-            app.ClearBody(app.currentBody);
-            delete app.currentBody;
-        }
-        if (app.sunBody != nullptr)
-        {
-            app.ClearBody(app.sunBody);
-            glDeleteTextures(32, app.sunBody->noiseTextures);
-            delete[] app.sunBody->noiseTextures;
-            delete app.sunBody;
-        }
-    }
+    // The viewer keeps its bodies to the end of the process; a test frees them.
+    void TearDown() override { app.Detach(); }
 
-    CSolarSystem app;
+    CViewer app;
 };
 
 } // namespace
@@ -127,50 +110,52 @@ protected:
 TEST_F(SceneBuild, SunShownTwiceKeepsExactly32NoiseTextures)
 {
     const int before = LiveTextures();
-    app.SelectBody(8);
+    app.Invoke({EAction::ShowBody, 8});
     // 32 frames for the Sun, 2 patches and the one texel of its mean colour for each of
     // the eight planets.
     EXPECT_EQ(LiveTextures() - before, 32 + 8 * 3);
-    app.SelectBody(8);
+    app.Invoke({EAction::ShowBody, 8});
     EXPECT_EQ(LiveTextures() - before, 32 + 8 * 3);
     for (int i = 0; i < 32; ++i)
-        EXPECT_TRUE(glIsTexture(app.sunBody->noiseTextures[i])) << "frame " << i;
-    EXPECT_EQ(app.sunBody->animationTextures, 32);
-    EXPECT_EQ(app.sunBody->framesPerTexture, 4);
+        EXPECT_TRUE(glIsTexture(app.Scene().Sun()->noiseTextures[i])) << "frame " << i;
+    EXPECT_EQ(app.Scene().Sun()->animationTextures, 32);
+    EXPECT_EQ(app.Scene().Sun()->framesPerTexture, 4);
 }
 
 TEST_F(SceneBuild, PlanetViewAfterSunReusesTheSunObject)
 {
-    app.SelectBody(8);
-    EXPECT_EQ(app.currentBody, app.sunBody);
+    app.Invoke({EAction::ShowBody, 8});
+    EXPECT_EQ(app.Scene().Body(), app.Scene().Sun());
     EXPECT_EQ(ShownPlanetPanel(app), nullptr);
-    app.zoom = 1.5f;
-    app.SelectBody(5);
-    EXPECT_EQ(app.currentBody, app.sunBody);
-    EXPECT_EQ(app.bodyIndex, 5);
+    CSceneView zoomed = app.SceneView();
+    zoomed.zoom = 1.5f;
+    app.SetSceneView(zoomed);
+    app.Invoke({EAction::ShowBody, 5});
+    EXPECT_EQ(app.Scene().Body(), app.Scene().Sun());
+    EXPECT_EQ(app.Body(), 5);
     EXPECT_STREQ(ShownPlanetPanel(app), "SaturnInfoBox");
-    EXPECT_EQ(app.currentBody->animationTextures, 0);
-    EXPECT_EQ(app.currentBody->satellites.size(), 5u);
-    EXPECT_FLOAT_EQ(app.zoom, 1.5f); // kept: no new body object was made
+    EXPECT_EQ(app.Scene().Body()->animationTextures, 0);
+    EXPECT_EQ(app.Scene().Body()->satellites.size(), 5u);
+    EXPECT_FLOAT_EQ(app.SceneView().zoom, 1.5f); // kept: no new body object was made
     EXPECT_EQ(window.camera.eye.z, -80.0f);
 }
 
 TEST_F(SceneBuild, FirstBodyObjectStartsAtZoomPointSeven)
 {
-    app.SelectBody(3);
-    EXPECT_FLOAT_EQ(app.zoom, 0.7f);
-    EXPECT_TRUE(app.currentBody->satellites.empty()); // Mars: no moons
+    app.Invoke({EAction::ShowBody, 3});
+    EXPECT_FLOAT_EQ(app.SceneView().zoom, 0.7f);
+    EXPECT_TRUE(app.Scene().Body()->satellites.empty()); // Mars: no moons
     EXPECT_STREQ(ShownPlanetPanel(app), "MarsInfoBox");
 }
 
 TEST_F(SceneBuild, SatellitesKeepTableOrderAndStartHidden)
 {
-    app.SelectBody(4);
-    ASSERT_EQ(app.currentBody->satellites.size(), 4u);
+    app.Invoke({EAction::ShowBody, 4});
+    ASSERT_EQ(app.Scene().Body()->satellites.size(), 4u);
     const char* names[] = {"Io", "Europa", "Ganymed", "Kallisto"};
     for (int i = 0; i < 4; ++i)
     {
-        const CMond& moon = app.currentBody->satellites[i];
+        const CMond& moon = app.Scene().Body()->satellites[i];
         EXPECT_STREQ(moon.info->name, names[i]);
         EXPECT_FALSE(moon.LabelVisible());
         EXPECT_GE(moon.orbitAngle, 0.0f);
@@ -181,10 +166,10 @@ TEST_F(SceneBuild, SatellitesKeepTableOrderAndStartHidden)
 
 TEST_F(SceneBuild, RebuildingAPlanetFreesWhatItHeld)
 {
-    app.SelectBody(2);
+    app.Invoke({EAction::ShowBody, 2});
     const int withEarth = LiveTextures();
-    app.SelectBody(2);
-    app.SelectBody(2);
+    app.Invoke({EAction::ShowBody, 2});
+    app.Invoke({EAction::ShowBody, 2});
     EXPECT_EQ(LiveTextures(), withEarth);
 }
 
@@ -197,34 +182,34 @@ TEST_F(SceneBuild, DigitKeysShowTheBodyOfTheirButton)
     {
         app.OnKey(static_cast<char>('0' + digit));
         const int body = bodyOfDigit[digit];
-        EXPECT_EQ(app.bodyIndex, body) << "key " << digit;
+        EXPECT_EQ(app.Body(), body) << "key " << digit;
         if (body == 8)
             EXPECT_EQ(ShownPlanetPanel(app), nullptr);
         else
             EXPECT_STREQ(ShownPlanetPanel(app), PlanetPanelName(body)) << "key " << digit;
-        EXPECT_EQ(app.currentBody->satellites.size() + 1, BodyRowCount(BodyTable(body))) << "key " << digit;
+        EXPECT_EQ(app.Scene().Body()->satellites.size() + 1, BodyRowCount(BodyTable(body))) << "key " << digit;
     }
     // The digit of the body shown, like its button, hides or shows the panel and
     // builds nothing.
-    ASSERT_FALSE(app.currentBody->satellites.empty());
-    app.currentBody->satellites[0].orbitAngle = 1000.0f; // a rebuild starts below 360
+    ASSERT_FALSE(app.Scene().Body()->satellites.empty());
+    app.Scene().Body()->satellites[0].orbitAngle = 1000.0f; // a rebuild starts below 360
     app.OnKey('8');
-    EXPECT_FALSE(app.panelWanted);
+    EXPECT_FALSE(app.View().panelWanted);
     app.OnKey('8');
-    EXPECT_TRUE(app.panelWanted);
-    EXPECT_EQ(app.bodyIndex, 7);
-    EXPECT_EQ(app.currentBody->satellites[0].orbitAngle, 1000.0f);
+    EXPECT_TRUE(app.View().panelWanted);
+    EXPECT_EQ(app.Body(), 7);
+    EXPECT_EQ(app.Scene().Body()->satellites[0].orbitAngle, 1000.0f);
 }
 
 TEST_F(SceneBuild, IndexOutsideTheTablesIsRefused)
 {
-    app.SelectBody(2);
-    CPlanet* body = app.currentBody;
+    app.Invoke({EAction::ShowBody, 2});
+    CPlanet* body = app.Scene().Body();
     for (int index : {9, -1, 42})
     {
-        app.SelectBody(index);
-        EXPECT_EQ(app.bodyIndex, 2);
-        EXPECT_EQ(app.currentBody, body);
+        app.Invoke({EAction::ShowBody, index});
+        EXPECT_EQ(app.Body(), 2);
+        EXPECT_EQ(app.Scene().Body(), body);
     }
 }
 
@@ -246,22 +231,16 @@ double MeanLitX(const std::vector<unsigned char>& rgb, int c)
     return count > 0 ? sum / count : -1.0;
 }
 
-// The window reaches the one application object; these tests wire it to their own
-// window, globals and interface, and unwire it afterwards.
+// A viewer of the test's own wired to its window, globals and interface, which the
+// window's frames reach.
 class ThroughTheWindow : public AppFixture
 {
 protected:
     void SetUp() override { Wire(app); }
 
-    void TearDown() override
-    {
-        app.initialised = false;
-        app.window = nullptr;
-        app.globals = nullptr;
-        app.gG3Dinterface = nullptr;
-    }
+    void TearDown() override { app.Detach(); }
 
-    CSolarSystem& app = gSolarSystem;
+    CViewer app;
 };
 
 } // namespace
@@ -274,16 +253,13 @@ TEST_F(ThroughTheWindow, AnaglyphFrameShowsTheBodyInRedAndCyanFromTwoEyes)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     window.InitLighting();
-    app.SelectBody(3);
-    app.initialised = true;
+    app.Invoke({EAction::ShowBody, 3});
+    app.AssumeSetUp();
     window.RenderFrame(); // read back before a swap leaves the back buffer undefined
     std::vector<unsigned char> rgb(3 * kWindowSize * kWindowSize);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kWindowSize, kWindowSize, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    app.ClearBody(app.currentBody);
-    delete app.currentBody;
-    app.currentBody = nullptr;
 
     const double red = MeanLitX(rgb, 0);
     const double green = MeanLitX(rgb, 1);
@@ -299,7 +275,7 @@ TEST_F(ThroughTheWindow, AnaglyphFrameShowsTheBodyInRedAndCyanFromTwoEyes)
 // A minimised window may report height 0; the aspect of the last real size stays.
 TEST_F(ThroughTheWindow, ReshapeToZeroHeightKeepsTheLastAspect)
 {
-    app.initialised = true; // later reshapes only lay the interface out again
+    app.AssumeSetUp(); // later reshapes only lay the interface out again
     window.Reshape(200, 100);
     EXPECT_FLOAT_EQ(window.aspect, 2.0f);
     window.Reshape(200, 0);
@@ -313,13 +289,13 @@ TEST_F(ThroughTheWindow, ReshapeToZeroHeightKeepsTheLastAspect)
 // same lists, still alive, instead of compiling new ones.
 TEST_F(SceneBuild, ABodyShownAgainReusesTheListsOfItsShape)
 {
-    app.SelectBody(5);
-    const unsigned int saturnLists = app.currentBody->displayList;
-    const unsigned int firstMoonLists = app.currentBody->satellites[0].displayList;
-    app.SelectBody(2);
-    app.SelectBody(5);
-    EXPECT_EQ(app.currentBody->displayList, saturnLists);
-    EXPECT_EQ(app.currentBody->satellites[0].displayList, firstMoonLists);
+    app.Invoke({EAction::ShowBody, 5});
+    const unsigned int saturnLists = app.Scene().Body()->displayList;
+    const unsigned int firstMoonLists = app.Scene().Body()->satellites[0].displayList;
+    app.Invoke({EAction::ShowBody, 2});
+    app.Invoke({EAction::ShowBody, 5});
+    EXPECT_EQ(app.Scene().Body()->displayList, saturnLists);
+    EXPECT_EQ(app.Scene().Body()->satellites[0].displayList, firstMoonLists);
     for (unsigned int n = 0; n < 18; ++n)
         EXPECT_TRUE(glIsList(saturnLists + n)) << n;
 }

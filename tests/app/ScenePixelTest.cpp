@@ -8,7 +8,7 @@
 #include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/Planet.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/GraflibTga.h"
 
@@ -57,7 +57,12 @@ void Abort(const char* what)
     std::exit(1);
 }
 
-// The real application in a real 1024 x 768 GLUT window, started as the program
+// The window, interface and globals the viewer is wired to; they live to the end.
+CGL_Window* gWindow = nullptr;
+CG3DInterface* gGui = nullptr;
+CG3DGlobals* gGlobals = nullptr;
+
+// The real viewer in a real 1024 x 768 GLUT window, started as the program
 // starts it, up to the end of its initialisation.
 class PixelEnvironment : public testing::Environment
 {
@@ -67,19 +72,19 @@ public:
         const char* runtime = std::getenv("DIEASTRULEN_RUNTIME_DIR");
         if (runtime == nullptr || chdir(runtime) != 0)
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
-        CSolarSystem& app = gSolarSystem;
-        app.window = new CGL_Window;
-        app.window->events = &app;
-        app.gG3Dinterface = new CG3DInterface;
-        app.globals = new CG3DGlobals;
+        gWindow = new CGL_Window;
+        gWindow->events = &gViewer;
+        gGui = new CG3DInterface;
+        gGlobals = new CG3DGlobals;
+        gViewer.Attach(gWindow, gGlobals, gGui);
         int argc = 1;
         char name[] = "scene_pixel_tests";
         char* argv[] = {name, nullptr};
-        app.window->Create(argc, argv, "Die Astrulen", kWidth, kHeight, false);
-        app.window->RegisterCallbacks(10);
-        while (!app.initialised)
+        gWindow->Create(argc, argv, "Die Astrulen", kWidth, kHeight, false);
+        gWindow->RegisterCallbacks(10);
+        while (!gViewer.Initialised())
             glutMainLoopEvent();
-        if (app.window->width != kWidth || app.window->height != kHeight)
+        if (gWindow->width != kWidth || gWindow->height != kHeight)
             Abort("the window did not get 1024 x 768 pixels");
     }
 };
@@ -89,21 +94,23 @@ const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironme
 // Puts every moving part where the case wants it, so that two runs draw the same.
 void FixMotion(const CViewCase& view)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.angleX = view.angleX;
-    app.angleY = view.angleY;
-    app.zoom = 0.7f;
-    app.planetSpin = 30.0f;
-    app.window->mouse.x = 500;
-    app.window->mouse.y = 420;
-    for (std::size_t i = 0; i < app.currentBody->satellites.size(); ++i)
+    CSceneView fixed;
+    fixed.angleX = view.angleX;
+    fixed.angleY = view.angleY;
+    fixed.zoom = 0.7f;
+    fixed.planetSpin = 30.0f;
+    gViewer.SetSceneView(fixed);
+    gWindow->mouse.x = 500;
+    gWindow->mouse.y = 420;
+    CPlanet* body = gViewer.Scene().Body();
+    for (std::size_t i = 0; i < body->satellites.size(); ++i)
     {
-        CMond& moon = app.currentBody->satellites[i];
+        CMond& moon = body->satellites[i];
         moon.orbitAngle = 25.0f + 47.0f * static_cast<float>(i);
         moon.spinAngle = 11.0f * static_cast<float>(i);
     }
-    if (app.bodyIndex == kSunIndex)
-        app.sunBody->SetAnimation(7, 32, 4);
+    if (gViewer.Body() == kSunIndex)
+        gViewer.Scene().Sun()->SetAnimation(7, 32, 4);
     std::srand(kSeed);
 }
 
@@ -111,20 +118,18 @@ void FixMotion(const CViewCase& view)
 // leaves the matrices that the second's labels are projected with.
 std::vector<unsigned char> DrawView(const CViewCase& view)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.globals->language = 0;
-    app.window->anaglyph = view.anaglyph;
-    app.SetButtonState("AnaglyphBt", view.anaglyph);
-    app.SelectBody(view.body);
-    app.ReloadSaturnRing();
-    app.ReloadUranusRing();
-    app.gG3Dinterface->Command(EG3DcomUpdate, nullptr);
+    gGlobals->language = 0;
+    gGui->SetButton("AnaglyphBt", view.anaglyph);
+    // As a click on the anaglyph button: the body and the rings loaded again.
+    gViewer.OnButton("AnaglyphBt", view.anaglyph);
+    gViewer.Invoke({EAction::ShowBody, view.body});
+    gGui->Command(EG3DcomUpdate, nullptr);
 
     FixMotion(view);
-    app.window->RenderFrame();
+    gWindow->RenderFrame();
     glutSwapBuffers();
     FixMotion(view);
-    app.window->RenderFrame();
+    gWindow->RenderFrame();
     glFinish();
     std::vector<unsigned char> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

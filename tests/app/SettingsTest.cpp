@@ -2,7 +2,7 @@
 // file written at quit.
 
 #include "base/ReplaceFile.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "app/Settings.h"
 #include "g3d/G3DInterface.h"
 #include "base/ExitStatus.h"
@@ -283,7 +283,6 @@ protected:
     {
         previous = fs::current_path();
         fs::current_path(scratch.Path());
-        solarSystem.globals = &globals;
     }
     void TearDown() override { fs::current_path(previous); }
     void WriteFile(const std::string& bytes) { scratch.Write("settings.txt", bytes); }
@@ -310,22 +309,21 @@ protected:
     void ExpectRead(const std::string& output, int bodyIndex, int language)
     {
         testing::internal::CaptureStdout();
-        solarSystem.ReadSettings();
+        settings = ReadSettingsFiles();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), output);
-        EXPECT_EQ(solarSystem.bodyIndex, bodyIndex);
-        EXPECT_EQ(globals.language, language);
+        EXPECT_EQ(settings.bodyIndex, bodyIndex);
+        EXPECT_EQ(settings.language, language);
     }
 
     testfiles::ScratchDir scratch;
     fs::path previous;
-    CG3DGlobals globals;
-    CSolarSystem solarSystem;
+    CSettings settings;
 };
 
 TEST_F(SettingsFile, MissingFileIsReportedAndDefaultsAreSet)
 {
-    solarSystem.bodyIndex = 6;
-    globals.language = LANGUAGE_ENGLISH;
+    settings.bodyIndex = 6;
+    settings.language = LANGUAGE_ENGLISH;
     ExpectRead("***** cannot open ./settings.txt\n", 2, LANGUAGE_GERMAN);
 }
 
@@ -340,23 +338,23 @@ TEST_F(SettingsFile, MalformedIncludeIsReportedAndSkipped)
 {
     WriteFile("LANG\tEN\n$INCLUDE\ta.txt\tb.txt\nPLNT\t8\n");
     testing::internal::CaptureStdout();
-    solarSystem.ReadSettings();
+    settings = ReadSettingsFiles();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "***** $INCLUDE needs exactly one file name in file settings.txt in line 2\n");
-    EXPECT_EQ(solarSystem.bodyIndex, 8);
-    EXPECT_EQ(globals.language, 1);
+    EXPECT_EQ(settings.bodyIndex, 8);
+    EXPECT_EQ(settings.language, 1);
 }
 
 TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 {
     WriteFile("LANG\tDE\nPLNT\t2\n# a longer earlier file that must not survive\n");
-    solarSystem.bodyIndex = 5;
-    globals.language = LANGUAGE_ENGLISH;
-    solarSystem.WriteSettings();
+    settings.bodyIndex = 5;
+    settings.language = LANGUAGE_ENGLISH;
+    WriteSettingsFile(settings);
     EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n");
 
-    solarSystem.bodyIndex = 0;
-    globals.language = LANGUAGE_GERMAN;
+    settings.bodyIndex = 0;
+    settings.language = LANGUAGE_GERMAN;
     ExpectRead("", 5, LANGUAGE_ENGLISH);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a temporary file is left";
 }
@@ -366,14 +364,15 @@ TEST_F(SettingsFile, WritesExactBytesOverAnEarlierFile)
 TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
 {
     CG3DInterface gui; // nothing loaded: no text field takes the key
-    solarSystem.gG3Dinterface = &gui;
-    solarSystem.bodyIndex = 5;
-    globals.language = 1;
+    CG3DGlobals globals;
+    CViewer viewer; // before the first reshape, showing body 0
+    viewer.Attach(nullptr, &globals, &gui);
+    globals.language = LANGUAGE_ENGLISH;
     for (char key : {'q', '\x1b'})
     {
         std::remove("settings.txt");
-        EXPECT_EXIT(solarSystem.OnKey(key), testing::ExitedWithCode(exitstatus::kDone), "") << "key " << int(key);
-        EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t5\n") << "key " << int(key);
+        EXPECT_EXIT(viewer.OnKey(key), testing::ExitedWithCode(exitstatus::kDone), "") << "key " << int(key);
+        EXPECT_EQ(ReadFile(), "LANG\tEN\nPLNT\t0\n") << "key " << int(key);
     }
 }
 
@@ -383,13 +382,15 @@ TEST_F(SettingsFile, QuitKeysWriteTheSettingsAndEndWithStatusZero)
 TEST_F(SettingsFile, QuitEndsWithStatusZeroAlsoWhenTheSettingsCannotBeWritten)
 {
     CG3DInterface gui;
-    solarSystem.gG3Dinterface = &gui;
+    CG3DGlobals globals;
+    CViewer viewer;
+    viewer.Attach(nullptr, &globals, &gui);
     scratch.Write("settings.txt/kept", "earlier bytes");
     EXPECT_EXIT(
         {
             std::fflush(stdout);
             dup2(2, 1);
-            solarSystem.OnKey('q');
+            viewer.OnKey('q');
         },
         testing::ExitedWithCode(exitstatus::kDone), "^\\*\\*\\*\\*\\* cannot write settings.txt: Is a directory\n$");
 }
@@ -404,7 +405,7 @@ TEST_F(SettingsFile, FrenchAndSpanishFilesAreReadAndWrittenBack)
         WriteFile(text);
         ExpectRead("", 6, word == std::string("FR") ? LANGUAGE_FRENCH : LANGUAGE_SPANISH);
         std::remove("settings.txt");
-        solarSystem.WriteSettings();
+        WriteSettingsFile(settings);
         EXPECT_EQ(ReadFile(), text);
     }
 }
@@ -415,9 +416,9 @@ TEST_F(SettingsFile, FrenchAndSpanishFilesAreReadAndWrittenBack)
 TEST_F(SettingsFile, UnreplaceableFileIsReportedAndKept)
 {
     scratch.Write("settings.txt/kept", "earlier bytes");
-    solarSystem.bodyIndex = 5;
+    settings.bodyIndex = 5;
     testing::internal::CaptureStdout();
-    solarSystem.WriteSettings();
+    WriteSettingsFile(settings);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** cannot write settings.txt: Is a directory\n");
     EXPECT_EQ(ReadFile("settings.txt/kept"), "earlier bytes");
     EXPECT_EQ(Names("."), std::vector<std::string>{"settings.txt"});
@@ -453,7 +454,7 @@ TEST_F(SettingsFile, ALinkStaysALinkAndTheFileItLeadsToIsReplaced)
          nullptr,
          "***** cannot write settings.txt: Too many levels of symbolic links\n"},
     };
-    solarSystem.bodyIndex = 5;
+    settings.bodyIndex = 5;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -464,7 +465,7 @@ TEST_F(SettingsFile, ALinkStaysALinkAndTheFileItLeadsToIsReplaced)
         for (const auto& link : c.links)
             fs::create_symlink(link.second[0] == '@' ? folder.Path() + link.second.substr(1) : link.second, link.first);
         testing::internal::CaptureStdout();
-        solarSystem.WriteSettings();
+        WriteSettingsFile(settings);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.report);
         for (const auto& link : c.links)
             EXPECT_TRUE(fs::is_symlink(link.first)) << link.first << " is no longer a link";
@@ -517,8 +518,8 @@ TEST_F(SettingsFile, TemporaryFilesOfWritersThatDiedHereAreRemoved)
     };
     for (const auto& c : cases)
         MakeOld(scratch.Write(c.name, "LANG\tEN\n"), c.ageSeconds);
-    solarSystem.bodyIndex = 5;
-    solarSystem.WriteSettings();
+    settings.bodyIndex = 5;
+    WriteSettingsFile(settings);
     const std::vector<std::string> left = Names(".");
     for (const auto& c : cases)
     {
@@ -534,7 +535,7 @@ TEST_F(SettingsFile, AbandonedTemporaryFilesBesideALinksTargetAreRemoved)
     const std::string abandoned = "data/" + TemporaryName("real.txt", EndedProcessId(), ThisHostForTemporaryNames());
     MakeOld(scratch.Write(abandoned, ""), 120);
     fs::create_symlink("data/real.txt", "settings.txt");
-    solarSystem.WriteSettings();
+    WriteSettingsFile(settings);
     EXPECT_EQ(Names("data"), std::vector<std::string>{"real.txt"});
 }
 
