@@ -30,6 +30,7 @@ const double kTurnDays[kPlanetCount] = {58.6462, -243.018, 0.99726968, 1.0259567
 
 // How long a refused moment's line stays in the time bar.
 const double kFieldErrorSeconds = 5.0;
+const double kSecondsPerDay = 86400.0;
 
 // A moon whose orbit is far from a circle is drawn on its ellipse, sampled this often.
 const int kEllipsePoints = 128;
@@ -147,6 +148,8 @@ void CDateTime::ReadWords(const CInterfaceTexts& texts, int language)
     words.equinox = FirstWord(texts.Words(guiname::kEquinoxLabel, language));
     words.fieldErrors = texts.Words(guiname::kTimeFieldErrors, language);
     words.language = language;
+    shownMoment.clear(); // in the new language's words
+    shownRate.clear();
 }
 
 bool CDateTime::ClockAction(EAction action, double present)
@@ -209,6 +212,23 @@ void CDateTime::UpdateTimeBar(CInterfaceTexts& texts, int language, double monot
 {
     ReadWords(texts, language);
     const double moment = clock.Moment();
+    // The moment is shown to the minute, and a zone's offset is whole seconds (a local mean
+    // time's too): its text is made again only in another second of UT, or after
+    // ShowTimeBar or in another language, which clear it.
+    const double second = std::floor(moment * kSecondsPerDay);
+    if (second != shownSecond || shownMoment.empty())
+        WriteMoment(texts, moment);
+    shownSecond = second;
+    const std::string rateText = RateText(monotonicNow);
+    if (rateText != shownRate)
+    {
+        shownRate = rateText;
+        texts.SetText(guiname::kTimeRate, rateText);
+    }
+}
+
+void CDateTime::WriteMoment(CInterfaceTexts& texts, double moment)
+{
     const CZoneAt zone = ZoneAt(moment);
     const CCivilMoment local = LocalMomentOf(moment, zone);
     const std::size_t month = static_cast<std::size_t>(local.month - 1);
@@ -218,12 +238,6 @@ void CDateTime::UpdateTimeBar(CInterfaceTexts& texts, int language, double monot
     {
         shownMoment = text;
         texts.SetText(guiname::kTimeMoment, text);
-    }
-    const std::string rateText = RateText(monotonicNow);
-    if (rateText != shownRate)
-    {
-        shownRate = rateText;
-        texts.SetText(guiname::kTimeRate, rateText);
     }
 }
 

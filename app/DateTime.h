@@ -77,6 +77,7 @@ private:
     };
     void ReadWords(const CInterfaceTexts& texts, int language);
     std::string RateText(double monotonicNow) const;
+    void WriteMoment(CInterfaceTexts& texts, double moment);
     void PlacePlanets(CPlanet& body, double moment, double days, double seconds);
     void PlaceMoons(CPlanet& body, int bodyIndex, double moment, double days, double seconds);
 
@@ -90,6 +91,7 @@ private:
     int fieldError = -1;
     double fieldErrorUntil = 0.0;
     std::string shownMoment;
+    double shownSecond = 0.0; // the whole second of UT (since the Julian epoch) shownMoment was made for
     std::string shownRate;
     // Where the equinox mark's outer end was drawn in the last pass (window pixels; a depth
     // of 2 or more: not drawn).

@@ -61,7 +61,8 @@ const float kFirstZoom = 0.7f;
 
 } // namespace
 
-bool FileExists(const char* path)
+// True when path opens for reading; otherwise prints "***** File not found: " and the path.
+static bool FileExists(const char* path)
 {
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr)

@@ -27,11 +27,10 @@ class CG3DResChild;
 class CViewer : public CGL_WindowEvents, private CInterfaceTexts
 {
 public:
-    // Creates window, interface and globals, opens the window and enters the GLUT loop;
-    // does not return while the program runs.
+    // Opens the window and enters the GLUT loop; does not return while the program runs.
     void Run(int argc, char** argv, bool fullScreen);
-    // The window, globals and interface to use instead (tests, benchmarks; not owned); the
-    // first reshape sets the scene up. Detach frees the bodies and forgets them.
+    // The window, globals and interface to use (tests, benchmarks; not owned); the first
+    // reshape sets the scene up. Detach frees the bodies and forgets the three.
     void Attach(CGL_Window* window, CG3DGlobals* globals, CG3DInterface* gui);
     void Detach();
     bool Initialised() const { return initialised; }
@@ -43,11 +42,10 @@ public:
     void Invoke(const CActionCall& call);
     // A clicked interface button by its resource name; on: it is now selected.
     void OnButton(const char* name, bool on);
-    // The frame's start at the given clocks (monotonic seconds, the system clock's present
-    // as a Julian Day): date time's clock moved on, the bodies placed, the time bar written.
+    // A frame's start at the given clocks (monotonic seconds; the present, a Julian Day).
     void BeginFrameAt(double monotonicNow, double present);
 
-    // What the view shows, for tests and the features' callers.
+    // What the view shows.
     int Body() const { return panels.body; }
     CViewState View() const { return panels; }
     const CSceneView& SceneView() const { return view; }
@@ -63,13 +61,11 @@ public:
     // The label boxes of this frame's moons (MoonLabels::Place); empty without a label font.
     const std::vector<CLabelBox>& PlaceMoonLabels();
     void DrawMoonLabels();
-    // Takes the interface scale of a window of width x height pixels; true when it changed
-    // (and the interface, if loaded, was laid out again).
+    // The interface scale of a window of width x height pixels; true when it changed.
     bool ApplyInterfaceScale(int width, int height);
     // Replaces "./settings.txt" whole or not at all; a failure prints one "*****" line.
     void WriteSettings() const;
 
-    // The window's events.
     void OnReshape(int width, int height) override;
     void BeginFrame() override;
     void DrawScene() override;
@@ -80,12 +76,10 @@ public:
     void ZoomStep(bool out) override;
     void OnKey(char key, bool ctrl = false) override;
     void OnSpecialKey(int key) override;
-    // Writes the settings and ends the program with exitstatus::kDone, also when they
-    // could not be written (the user chose to leave).
-    void Quit() override;
+    void Quit() override; // writes the settings and ends with exitstatus::kDone, written or not
 
 private:
-    // The interface's texts, as the features reach them.
+    // The interface's texts, as the features reach them (CInterfaceTexts).
     std::vector<std::string> Words(const char* name, int language) const override;
     void SetText(const char* name, const std::string& text) override;
     void SetShown(const char* name, bool shown) override;
@@ -123,12 +117,8 @@ private:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
-    int lastMouseX = 0; // pointer position of the last motion event, window pixels
-    int lastMouseY = 0;
+    int lastMouseX = 0, lastMouseY = 0; // pointer position of the last motion event, window pixels
 };
 
 // The static viewer, constructed before main runs.
 extern CViewer gViewer;
-
-// True when path opens for reading; otherwise prints "***** File not found: " and the path.
-bool FileExists(const char* path);
