@@ -60,6 +60,8 @@ public:
     bool Blanked() const { return presenter.Blanked(); }
     // The label boxes of this frame's moons (MoonLabels::Place); empty without a label font.
     const std::vector<CLabelBox>& PlaceMoonLabels();
+    // The link whose font draws the moon labels, in the tree loaded now; null when missing.
+    const CG3DResChild* MoonLabelLink() const { return moonNameLink; }
     void DrawMoonLabels();
     // The interface scale of a window of width x height pixels; true when it changed.
     bool ApplyInterfaceScale(int width, int height);

@@ -5,9 +5,8 @@
 #include "sky/CivilMoment.h"
 #include "sky/Ephemeris.h"
 #include "app/GL_Window.h"
-#include "app/KeyAction.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/ScratchDir.h"
 #include "common/StartedApplication.h"
 #include "g3d/G3DResourceList.h"
@@ -61,17 +60,40 @@ bool Shown(const char* name)
     return link != nullptr && (link->status & CG3DResChild::ACTIVE) != 0;
 }
 
-// One frame's worth of date time after `seconds` of wall clock.
-void Frame(double seconds)
+// The wall clocks the frames of these tests run on: monotonic seconds and the system
+// clock's present as a Julian Day, moved on only by Frame, so that a frame's length is
+// exactly what the test asks for however slowly the test itself runs.
+struct CTestClocks
 {
-    gSolarSystem.lastFrameWall -= seconds;
-    gSolarSystem.BeginFrame();
+    double monotonic = MonotonicSeconds();
+    double present = PresentJulianDay();
+};
+
+CTestClocks& Clocks()
+{
+    static CTestClocks clocks;
+    return clocks;
+}
+
+// One frame's worth of date time after `seconds` of wall clock. Every frame of these
+// tests goes through here, so that the viewer never sees the clocks go back.
+void Frame(double seconds = 0.0)
+{
+    CTestClocks& clocks = Clocks();
+    clocks.monotonic += seconds;
+    clocks.present += seconds * kSecond;
+    gViewer.BeginFrameAt(clocks.monotonic, clocks.present);
+}
+
+const CSkyClock& Clock()
+{
+    return gViewer.Time().Clock();
 }
 
 void Keys(const char* keys)
 {
     for (const char* k = keys; *k != 0; ++k)
-        gSolarSystem.OnKey(*k);
+        gViewer.OnKey(*k);
 }
 
 // Types text into the time bar's date field, as after a click on it, and ends it with Enter.
@@ -85,7 +107,7 @@ void TypeMoment(const char* text)
     field->focused = true;
     list->focus = field;
     Keys(text);
-    gSolarSystem.OnKey('\r');
+    gViewer.OnKey('\r');
 }
 
 // Every test begins in date time at the present moment at real time, in German.
@@ -94,18 +116,18 @@ class DateTime : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!gSolarSystem.DateTime())
-            gSolarSystem.SwitchTime();
-        gSolarSystem.SetLanguage(LANGUAGE_GERMAN);
-        gSolarSystem.DoKeyAction(CKeyAction{EKeyAction::ClockPresent});
-        gSolarSystem.BeginFrame();
+        if (!gViewer.Time().On())
+            gViewer.Invoke({EAction::ToggleTimeKind});
+        gViewer.Invoke({EAction::SetLanguage, LANGUAGE_GERMAN});
+        gViewer.Invoke({EAction::ClockPresent});
+        Frame();
     }
 };
 
 TEST_F(DateTime, TheSettingsLineStartsItAtThePresentAtRealTimeWithTheTimeBarShown)
 {
-    EXPECT_NEAR(gSolarSystem.skyClock.Moment(), PresentJulianDay(), 5.0 * kSecond);
-    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_NEAR(Clock().Moment(), PresentJulianDay(), 5.0 * kSecond);
+    EXPECT_EQ(Clock().Rung(), CSkyClock::kRealTimeRung);
     EXPECT_TRUE(Shown(guiname::kTimeBar));
     EXPECT_EQ(TextOf(guiname::kTimeRate), "Echtzeit");
     EXPECT_NE(TextOf(guiname::kTimeMoment).find(" UTC"), std::string::npos) << TextOf(guiname::kTimeMoment);
@@ -145,9 +167,9 @@ TEST_F(DateTime, TheClockKeysWalkTheLadderAndTheTimeBarNamesEachRate)
     for (const auto& s : steps)
     {
         Keys(s.keys);
-        gSolarSystem.BeginFrame();
-        EXPECT_EQ(gSolarSystem.skyClock.Rung(), s.rung) << s.keys;
-        EXPECT_EQ(gSolarSystem.skyClock.Held(), s.held) << s.keys;
+        Frame();
+        EXPECT_EQ(Clock().Rung(), s.rung) << s.keys;
+        EXPECT_EQ(Clock().Held(), s.held) << s.keys;
         EXPECT_EQ(TextOf(guiname::kTimeRate), s.rate) << s.keys;
     }
 }
@@ -155,32 +177,31 @@ TEST_F(DateTime, TheClockKeysWalkTheLadderAndTheTimeBarNamesEachRate)
 // The time bar's buttons do what the keys do; the motion button holds and releases.
 TEST_F(DateTime, TheTimeBarsButtonsAndTheMotionButtonDriveTheClock)
 {
-    gSolarSystem.OnGuiCommand(guiname::kTimeFaster, false);
-    EXPECT_EQ(gSolarSystem.skyClock.Rung(), 9);
-    gSolarSystem.OnGuiCommand(guiname::kTimeSlower, false);
-    gSolarSystem.OnGuiCommand(guiname::kTimeSlower, false);
-    EXPECT_EQ(gSolarSystem.skyClock.Rung(), 7);
-    gSolarSystem.OnGuiCommand(guiname::kTimeHold, false);
-    EXPECT_TRUE(gSolarSystem.skyClock.Held());
-    gSolarSystem.OnGuiCommand(guiname::kRotation, true); // the motion button pressed on again
-    EXPECT_FALSE(gSolarSystem.skyClock.Held());
-    gSolarSystem.OnGuiCommand(guiname::kRotation, false);
-    EXPECT_TRUE(gSolarSystem.skyClock.Held());
-    EXPECT_TRUE(gSolarSystem.rotationOn) << "model time's motion stays as it was";
-    gSolarSystem.OnGuiCommand(guiname::kTimePresent, false);
-    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
-    EXPECT_FALSE(gSolarSystem.skyClock.Held());
+    gViewer.OnButton(guiname::kTimeFaster, false);
+    EXPECT_EQ(Clock().Rung(), 9);
+    gViewer.OnButton(guiname::kTimeSlower, false);
+    gViewer.OnButton(guiname::kTimeSlower, false);
+    EXPECT_EQ(Clock().Rung(), 7);
+    gViewer.OnButton(guiname::kTimeHold, false);
+    EXPECT_TRUE(Clock().Held());
+    gViewer.OnButton(guiname::kRotation, true); // the motion button pressed on again
+    EXPECT_FALSE(Clock().Held());
+    gViewer.OnButton(guiname::kRotation, false);
+    EXPECT_TRUE(Clock().Held());
+    EXPECT_TRUE(gViewer.Moving()) << "model time's motion stays as it was";
+    gViewer.OnButton(guiname::kTimePresent, false);
+    EXPECT_EQ(Clock().Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_FALSE(Clock().Held());
 }
 
 // A day per second moves the moment by the wall-clock time, not by frames.
 TEST_F(DateTime, TheMomentFollowsTheWallClockAtTheChosenRate)
 {
     Keys("lll"); // from real time to one day per second
-    const double before = gSolarSystem.skyClock.Moment();
+    const double before = Clock().Moment();
     Frame(2.0);
-    // Plus the wall-clock time the test itself took since the last frame (an emulated
-    // program is slow): a tenth of a second.
-    EXPECT_NEAR(gSolarSystem.skyClock.Moment() - before, 2.0, 0.1);
+    // The frame's length is the test's clocks' step alone, however slowly the test runs.
+    EXPECT_NEAR(Clock().Moment() - before, 2.0, 0.1);
 }
 
 // A typed moment is jumped to and held, in the local time; one that does not exist or
@@ -193,9 +214,9 @@ TEST_F(DateTime, TheDateFieldJumpsToATypedMomentOrSaysWhyNot)
     galileo.month = 1;
     galileo.day = 13;
     galileo.hour = 17;
-    EXPECT_NEAR(gSolarSystem.skyClock.Moment(), JulianDayOf(galileo), 1e-6);
-    EXPECT_TRUE(gSolarSystem.skyClock.Held());
-    gSolarSystem.BeginFrame();
+    EXPECT_NEAR(Clock().Moment(), JulianDayOf(galileo), 1e-6);
+    EXPECT_TRUE(Clock().Held());
+    Frame();
     EXPECT_EQ(TextOf(guiname::kTimeMoment), "13. Januar 1610, 17:00 UTC");
     EXPECT_EQ(CG3DInterface::ResourceList()->focus, nullptr) << "Enter ends the typing";
 
@@ -213,12 +234,12 @@ TEST_F(DateTime, TheDateFieldJumpsToATypedMomentOrSaysWhyNot)
     for (const auto& r : refused)
     {
         TypeMoment(r.text);
-        gSolarSystem.BeginFrame();
-        EXPECT_NEAR(gSolarSystem.skyClock.Moment(), JulianDayOf(galileo), 1e-6) << r.text;
+        Frame();
+        EXPECT_NEAR(Clock().Moment(), JulianDayOf(galileo), 1e-6) << r.text;
         EXPECT_EQ(TextOf(guiname::kTimeRate), r.line) << r.text;
     }
-    gSolarSystem.SetLanguage(LANGUAGE_SPANISH);
-    gSolarSystem.BeginFrame();
+    gViewer.Invoke({EAction::SetLanguage, LANGUAGE_SPANISH});
+    Frame();
     EXPECT_EQ(TextOf(guiname::kTimeRate), "Solo fechas de 1000 a 2999");
     EXPECT_EQ(TextOf(guiname::kTimeMoment), "13 de enero de 1610, 17:00 UTC");
 }
@@ -229,19 +250,19 @@ TEST_F(DateTime, AtEitherEndOfTheRangeTheClockHoldsAndTheTimeBarSaysWhy)
 {
     TypeMoment("1000-01-05 00:00");
     Keys("jjjjjjjj"); // from the hold at real time down to one year per second backwards
-    ASSERT_EQ(gSolarSystem.skyClock.Rung(), 0);
+    ASSERT_EQ(Clock().Rung(), 0);
     Frame(1.0);
-    EXPECT_EQ(gSolarSystem.skyClock.Moment(), kFirstShownDay);
-    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    EXPECT_EQ(Clock().Moment(), kFirstShownDay);
+    EXPECT_TRUE(Clock().Held());
     EXPECT_EQ(TextOf(guiname::kTimeRate), "angehalten: Anfang des Jahres 1000 erreicht");
     EXPECT_EQ(TextOf(guiname::kTimeMoment), "1. Januar 1000, 00:00 UTC");
 
     TypeMoment("2999-12-30 12:00");
     Keys("llllllllllllll"); // from the hold at a year per second backwards to a year per second forwards
-    ASSERT_EQ(gSolarSystem.skyClock.Rung(), 14);
+    ASSERT_EQ(Clock().Rung(), 14);
     Frame(1.0);
-    EXPECT_EQ(gSolarSystem.skyClock.Moment(), kLastShownDay);
-    EXPECT_TRUE(gSolarSystem.skyClock.Held());
+    EXPECT_EQ(Clock().Moment(), kLastShownDay);
+    EXPECT_TRUE(Clock().Held());
     EXPECT_EQ(TextOf(guiname::kTimeRate), "angehalten: Ende des Jahres 2999 erreicht");
 }
 
@@ -249,14 +270,14 @@ TEST_F(DateTime, AtEitherEndOfTheRangeTheClockHoldsAndTheTimeBarSaysWhy)
 // along +z from -z) with ecliptic north up on the screen.
 TEST_F(DateTime, TheViewFromTheEarthLooksAtThePlanetFromTheEarthWithEclipticNorthUp)
 {
-    ASSERT_EQ(gSolarSystem.bodyIndex, 4);
+    ASSERT_EQ(gViewer.Body(), 4);
     TypeMoment("1610-01-13 17:00");
     Keys("v");
-    const CPlanetSky sky = PlanetSkyAt(4, gSolarSystem.skyClock.Moment());
+    const CPlanetSky sky = PlanetSkyAt(4, Clock().Moment());
     CGL_MatObject turn;
-    turn.RotateZ(gSolarSystem.angleZ);
-    turn.RotateX(gSolarSystem.angleX);
-    turn.RotateY(gSolarSystem.angleY);
+    turn.RotateZ(gViewer.SceneView().angleZ);
+    turn.RotateX(gViewer.SceneView().angleX);
+    turn.RotateY(gViewer.SceneView().angleY);
     CGL_Vector earth, north;
     turn.TransformPoint(
         CGL_Vector(static_cast<float>(sky.earth.x), static_cast<float>(sky.earth.y), static_cast<float>(sky.earth.z)),
@@ -267,7 +288,8 @@ TEST_F(DateTime, TheViewFromTheEarthLooksAtThePlanetFromTheEarthWithEclipticNort
     EXPECT_NEAR(earth.z, -1.0f, 1e-4f);
     EXPECT_NEAR(north.x, 0.0f, 1e-4f);
     EXPECT_GT(north.y, 0.9f);
-    gSolarSystem.angleZ = 0.0f;
+    Keys("tt"); // leaving date time unrolls the view
+    EXPECT_EQ(gViewer.SceneView().angleZ, 0.0f);
 }
 
 // In model time the clock's keys do nothing and the time bar is hidden; the settings keep
@@ -275,22 +297,22 @@ TEST_F(DateTime, TheViewFromTheEarthLooksAtThePlanetFromTheEarthWithEclipticNort
 TEST_F(DateTime, ModelTimeIgnoresTheClockKeysAndTheSettingsKeepTheChoice)
 {
     std::remove("settings.txt");
-    gSolarSystem.WriteSettings();
+    gViewer.WriteSettings();
     std::ifstream dateFile("settings.txt");
     std::stringstream dateText;
     dateText << dateFile.rdbuf();
     EXPECT_EQ(dateText.str(), "LANG\tDE\nPLNT\t4\nTIME\tDATE\n");
 
     Keys("t");
-    ASSERT_FALSE(gSolarSystem.DateTime());
+    ASSERT_FALSE(gViewer.Time().On());
     EXPECT_FALSE(Shown(guiname::kTimeBar));
-    const double moment = gSolarSystem.skyClock.Moment();
-    const float angleX = gSolarSystem.angleX;
+    const double moment = Clock().Moment();
+    const float angleX = gViewer.SceneView().angleX;
     Keys("jjkllnv");
-    EXPECT_EQ(gSolarSystem.skyClock.Moment(), moment);
-    EXPECT_EQ(gSolarSystem.skyClock.Rung(), CSkyClock::kRealTimeRung);
-    EXPECT_EQ(gSolarSystem.angleX, angleX);
-    gSolarSystem.WriteSettings();
+    EXPECT_EQ(Clock().Moment(), moment);
+    EXPECT_EQ(Clock().Rung(), CSkyClock::kRealTimeRung);
+    EXPECT_EQ(gViewer.SceneView().angleX, angleX);
+    gViewer.WriteSettings();
     std::ifstream modelFile("settings.txt");
     std::stringstream modelText;
     modelText << modelFile.rdbuf();

@@ -1,13 +1,13 @@
-// The application over a long run, in a real GL context with the baked runtime tree:
+// The viewer over a long run, in a real GL context with the baked runtime tree:
 // many body switches through the interface and many reloads of the interface must
 // not make it hold more, and what it draws must still be there. Then damaged data
 // files, each reported once while the viewer goes on.
 //
-// Sections: the window and the application; body switches; reloads; damaged files.
+// Sections: the window and the viewer; body switches; reloads; damaged files.
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/HeldMemory.h"
 #include "common/StartedApplication.h"
 #include "common/TestGlWindow.h"
@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ---- The window and the application ------------------------------------------
+// ---- The window and the viewer -----------------------------------------------
 
 const int kWidth = 1024;
 const int kHeight = 768;
@@ -48,8 +48,8 @@ void Abort(const char* what)
     std::exit(1);
 }
 
-// The one application object drives the window's frames, so the tests wire it to
-// one window, record and interface for the whole program.
+// The one viewer drives the window's frames, so the tests wire it to one window,
+// record and interface for the whole program.
 CGL_Window gWindow;
 CG3DGlobals gGlobals;
 CG3DInterface gGui;
@@ -69,8 +69,8 @@ void StartIn(const std::string& dir)
 {
     if (chdir(dir.c_str()) != 0)
         Abort("cannot enter a test folder");
-    DropBodies(gSolarSystem);
-    gSolarSystem.initialised = false;
+    gViewer.Detach();
+    gViewer.Attach(&gWindow, &gGlobals, &gGui);
     gWindow.anaglyph = false;
     gWindow.Reshape(kWidth, kHeight);
 }
@@ -85,16 +85,13 @@ public:
             Abort("DIEASTRULEN_RUNTIME_DIR is not set");
         gRuntime = fs::absolute(runtime).string();
         windowId = testwindow::Open("long-run tests", kWidth, kHeight);
-        gSolarSystem.window = &gWindow;
-        gWindow.events = &gSolarSystem;
-        gSolarSystem.globals = &gGlobals;
-        gSolarSystem.gG3Dinterface = &gGui;
+        gWindow.events = &gViewer;
         StartIn(gRuntime);
     }
 
     void TearDown() override
     {
-        DropBodies(gSolarSystem);
+        gViewer.Detach(); // the bodies go before the window
         testwindow::Close(windowId);
     }
 
@@ -185,7 +182,7 @@ void Click(const char* name)
     const CG3DResChild* link = Find(name);
     ASSERT_NE(link, nullptr) << name;
     HoverOver(*link);
-    gSolarSystem.OnGuiClick();
+    gViewer.OnGuiClick();
 }
 
 // ---- Body switches -------------------------------------------------------------
@@ -212,7 +209,7 @@ TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
         for (const CBodyButtonName& body : kBodies)
         {
             Click(body.name);
-            ASSERT_EQ(gSolarSystem.bodyIndex, body.bodyIndex) << "round " << round << ", " << body.name;
+            ASSERT_EQ(gViewer.Body(), body.bodyIndex) << "round " << round << ", " << body.name;
             gWindow.RenderFrame();
         }
         Click("AnaglyphBt"); // rebuilds the body shown, grey or in colour
@@ -242,13 +239,16 @@ TEST(LongRun, BodySwitchesHoldNoMoreMemoryTexturesOrLists)
 TEST(LongRun, SunViewAfterAPlanetKeepsNoSecondBodyObject)
 {
     StartIn(gRuntime); // Earth, from no settings file
-    ASSERT_EQ(gSolarSystem.sunBody, nullptr);
-    CPlanet* planet = gSolarSystem.currentBody;
-    gSolarSystem.zoom = 1.5f;
+    ASSERT_EQ(gViewer.Scene().Sun(), nullptr);
+    CPlanet* planet = gViewer.Scene().Body();
+    // A right drag of 80 pixels upwards enlarges the planet view to 1.5.
+    gViewer.OnPointerMotion(0, 0, false, false);
+    gViewer.OnPointerMotion(0, -80, false, true);
+    ASSERT_FLOAT_EQ(gViewer.SceneView().zoom, 1.5f);
     Click("SonneButton");
-    EXPECT_EQ(gSolarSystem.sunBody, planet);
-    EXPECT_EQ(gSolarSystem.currentBody, planet);
-    EXPECT_FLOAT_EQ(gSolarSystem.zoom, 0.7f); // as for the object of a first Sun view
+    EXPECT_EQ(gViewer.Scene().Sun(), planet);
+    EXPECT_EQ(gViewer.Scene().Body(), planet);
+    EXPECT_FLOAT_EQ(gViewer.SceneView().zoom, 0.7f); // as for the object of a first Sun view
 }
 
 // Exactly one body button wears the selection ring, the shown body's, also while a
@@ -265,12 +265,16 @@ TEST(LongRun, TheShownBodyKeepsItsMarkWhileItsPanelIsHidden)
         }
         return shown;
     };
+    // Some other body first, whatever an earlier test of the program left shown, so
+    // that the first click below shows its body rather than hiding its panel.
+    if (gViewer.Body() == kBodies[0].bodyIndex)
+        Click(kBodies[1].name);
     for (const CBodyButtonName& body : kBodies)
     {
         Click(body.name);
         EXPECT_EQ(shownMarks(), BodyMarkName(body.bodyIndex));
         Click(body.name);
-        ASSERT_FALSE(gSolarSystem.panelWanted) << body.name;
+        ASSERT_FALSE(gViewer.View().panelWanted) << body.name;
         EXPECT_EQ(shownMarks(), BodyMarkName(body.bodyIndex)) << "panel of " << body.name << " hidden";
         Click(body.name);
     }
@@ -286,7 +290,7 @@ int LitLabelPixels(CMond& moon)
     moon.winY = y;
     moon.winZ = 0.5; // in front: the label shows
     testwindow::ClearToOverlay(kWidth, kHeight);
-    gSolarSystem.DrawSatelliteNames();
+    gViewer.DrawMoonLabels();
     std::vector<unsigned char> rgb(3 * w * h);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -297,11 +301,11 @@ int LitLabelPixels(CMond& moon)
 TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
 {
     Click("EarthButton");
-    ASSERT_EQ(gSolarSystem.bodyIndex, 2);
-    ASSERT_FALSE(gSolarSystem.currentBody->satellites.empty());
-    ASSERT_GT(LitLabelPixels(gSolarSystem.currentBody->satellites[0]), 0) << "no moon label before any reload";
+    ASSERT_EQ(gViewer.Body(), 2);
+    ASSERT_FALSE(gViewer.Scene().Body()->satellites.empty());
+    ASSERT_GT(LitLabelPixels(gViewer.Scene().Body()->satellites[0]), 0) << "no moon label before any reload";
 
-    gSolarSystem.OnKey('r');
+    gViewer.OnKey('r');
     HoverOverTheScene();
     const int textures = LiveTextures();
     const long firstKb = HeldKb();
@@ -309,7 +313,7 @@ TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
     const int reloads = Scaled(200, 10);
     for (int i = 1; i < reloads; ++i)
     {
-        gSolarSystem.OnKey('r');
+        gViewer.OnKey('r');
         HoverOverTheScene();
     }
     EXPECT_EQ(LiveTextures(), textures);
@@ -318,8 +322,8 @@ TEST(LongRun, ReloadsKeepTheMoonLabelsAndFreeWhatTheOldLoadHeld)
                 reloads, lastKb, firstResidentKb, ResidentKb());
     EXPECT_LT(lastKb - firstKb, 10 * 1024);
 
-    EXPECT_EQ(gSolarSystem.moonNameLink, Find("MondName")); // the label record follows the new tree
-    EXPECT_GT(LitLabelPixels(gSolarSystem.currentBody->satellites[0]), 0) << "no moon label after the reloads";
+    EXPECT_EQ(gViewer.MoonLabelLink(), Find("MondName")); // the label record follows the new tree
+    EXPECT_GT(LitLabelPixels(gViewer.Scene().Body()->satellites[0]), 0) << "no moon label after the reloads";
 }
 
 // The hovered button of the old tree keeps its load, picture sheet included, until
@@ -335,7 +339,7 @@ TEST(LongRun, OldLoadStaysWhileItsButtonIsHovered)
     ASSERT_TRUE(glIsTexture(sheet));
 
     HoverOver(*link);
-    gSolarSystem.OnKey('r');
+    gViewer.OnKey('r');
     EXPECT_TRUE(glIsTexture(sheet)) << "the hovered button's sheet went while it was hovered";
     HoverOverTheScene();
     EXPECT_FALSE(glIsTexture(sheet)) << "the old sheet stayed after the pointer left";
@@ -498,7 +502,7 @@ TEST_P(DamagedFile, IsReportedOncePerLoadAndTheViewerGoesOn)
     gWindow.RenderFrame();
     const std::string atStart = testing::internal::GetCapturedStdout();
     testing::internal::CaptureStdout();
-    gSolarSystem.SelectBody(gSolarSystem.bodyIndex); // built again
+    gViewer.Invoke({EAction::ShowBody, gViewer.Body()}); // built again
     gWindow.RenderFrame();
     const std::string onSwitch = testing::internal::GetCapturedStdout();
 
@@ -527,11 +531,11 @@ TEST(LongRun, ABrokenFileIsReportedOnEveryReloadThatReadsIt)
     const std::string good = tree.Original(sheetAlpha);
     const std::string broken = GreyTga(16, 16, 200);
     tree.Replace(sheetAlpha, broken);
-    gSolarSystem.OnKey('r');
+    gViewer.OnKey('r');
     tree.Replace(sheetAlpha, good);
-    gSolarSystem.OnKey('r');
+    gViewer.OnKey('r');
     tree.Replace(sheetAlpha, broken);
-    gSolarSystem.OnKey('r');
+    gViewer.OnKey('r');
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Occurrences(out, "***** Resource/gui/A_bodies.tga: alpha image of another size than its colour image\n"),
               2)

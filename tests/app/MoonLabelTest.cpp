@@ -6,7 +6,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "app/ViewState.h"
 #include "common/StartedApplication.h"
 #include "g3d/G3DInterface.h"
@@ -103,21 +103,24 @@ CLabelRect PanelRect()
 // what each frame's labels did.
 CLabelCount RunView(const CStart& start, int frames, bool panel)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.SelectBody(start.body);
-    app.ShowView(CViewState{start.body, panel, false});
-    app.rotationOn = true;
-    app.angleX = 0.0f;
-    app.angleY = 0.0f;
-    for (std::size_t i = 0; i < start.orbitAngles.size() && i < app.currentBody->satellites.size(); ++i)
-        app.currentBody->satellites[i].orbitAngle = start.orbitAngles[i];
+    gViewer.Invoke({EAction::ShowBody, start.body});
+    if (!panel)
+        gViewer.Invoke({EAction::PressBody, start.body}); // the button of the body shown hides its panel
+    EXPECT_EQ(gViewer.View().panelWanted, panel) << "body " << start.body;
+    gViewer.Invoke({EAction::SetMotion, 1});
+    // Nothing here turns the view: the moons are seen edge-on, as the starts assume.
+    EXPECT_EQ(gViewer.SceneView().angleX, 0.0f);
+    EXPECT_EQ(gViewer.SceneView().angleY, 0.0f);
+    CPlanet* body = gViewer.Scene().Body();
+    for (std::size_t i = 0; i < start.orbitAngles.size() && i < body->satellites.size(); ++i)
+        body->satellites[i].orbitAngle = start.orbitAngles[i];
     CLabelCount count;
     for (int f = 0; f < frames; ++f)
     {
         gWindow.RenderFrame();
         const CLabelRect panelRect = PanelRect();
         std::vector<CLabelBox> drawn;
-        for (const CLabelBox& box : app.PlaceSatelliteNames())
+        for (const CLabelBox& box : gViewer.PlaceMoonLabels())
         {
             if (!box.shown)
             {
@@ -173,7 +176,7 @@ TEST(MoonLabels, PlacingAFramesLabelsAllocatesNothingOnceTheViewIsShown)
         {
             gWindow.RenderFrame();
             const std::size_t before = gAllocations;
-            gSolarSystem.PlaceSatelliteNames();
+            gViewer.PlaceMoonLabels();
             allocations += gAllocations - before;
         }
         EXPECT_EQ(allocations, 0u) << "body " << start.body;
@@ -184,7 +187,7 @@ TEST(MoonLabels, PlacingAFramesLabelsAllocatesNothingOnceTheViewIsShown)
 std::map<std::size_t, CLabelBox> BoxesByMoon()
 {
     std::map<std::size_t, CLabelBox> boxes;
-    for (const CLabelBox& box : gSolarSystem.PlaceSatelliteNames())
+    for (const CLabelBox& box : gViewer.PlaceMoonLabels())
         boxes[box.moon] = box;
     return boxes;
 }
@@ -209,7 +212,7 @@ TEST(MoonLabels, ALabelHasTheSameLogicalSizeAtEveryScale)
     for (const CScaleCase& c : scales)
     {
         gWindow.Reshape(c.width, c.height);
-        ASSERT_EQ(gSolarSystem.globals->scale.Halves(), c.halves) << c.width << " x " << c.height;
+        ASSERT_EQ(gStarted->globals.scale.Halves(), c.halves) << c.width << " x " << c.height;
         RunView(saturn, 2, false); // the first frame projects the moons
         for (const auto& [moon, box] : BoxesByMoon())
         {

@@ -7,7 +7,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/TestGlWindow.h"
 #include "g3d/G3DCommand.h"
 #include "g3d/G3DInterface.h"
@@ -81,29 +81,18 @@ protected:
         if (runtime == nullptr || chdir(runtime) != 0)
             Abort("DIEASTRULEN_RUNTIME_DIR is not set or cannot be entered");
         windowId = testwindow::Open("panel clearance", kWidth, kHeight);
-        gSolarSystem.window = &window;
-        window.events = &gSolarSystem;
-        gSolarSystem.globals = &globals;
-        gSolarSystem.gG3Dinterface = &gui;
+        gViewer.Attach(&window, &globals, &gui);
+        window.events = &gViewer;
         window.Reshape(kWidth, kHeight);
-        if (!gSolarSystem.initialised)
+        if (!gViewer.Initialised())
             Abort("the scene was not set up");
     }
 
-    // The application keeps its bodies to the end of the process; the test frees them.
+    // The viewer keeps its bodies to the end of the process; the test frees them before
+    // the window goes.
     static void TearDownTestSuite()
     {
-        CSolarSystem& app = gSolarSystem;
-        if (app.currentBody != nullptr)
-        {
-            app.ClearBody(app.currentBody);
-            delete app.currentBody;
-            app.currentBody = nullptr;
-        }
-        app.initialised = false;
-        app.window = nullptr;
-        app.globals = nullptr;
-        app.gG3Dinterface = nullptr;
+        gViewer.Detach();
         testwindow::Close(windowId);
     }
 
@@ -111,15 +100,15 @@ protected:
     // it lies.
     static CDisc CentralBodyDisc()
     {
-        CSolarSystem& app = gSolarSystem;
+        const CSceneView& view = gViewer.SceneView();
         window.SetPerspectiveMode();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         window.camera.LookAt();
-        glRotatef(app.angleX, 1.0f, 0.0f, 0.0f);
-        glRotatef(app.angleY, 0.0f, 1.0f, 0.0f);
-        glScalef(app.zoom, app.zoom, app.zoom);
-        app.currentBody->DrawPatches();
+        glRotatef(view.angleX, 1.0f, 0.0f, 0.0f);
+        glRotatef(view.angleY, 0.0f, 1.0f, 0.0f);
+        glScalef(view.zoom, view.zoom, view.zoom);
+        gViewer.Scene().Body()->DrawPatches();
         glFinish();
         std::vector<float> depth(static_cast<size_t>(kWidth) * kHeight);
         glReadBuffer(GL_BACK);
@@ -189,7 +178,7 @@ std::string Overlap(const CDisc& disc, const CPlacedRect& r)
 TEST_F(PanelClearance, StartsAtTheProgramsViewOfThePlanet)
 {
     // The figures the disc depends on, as the program set them at start.
-    EXPECT_FLOAT_EQ(gSolarSystem.zoom, 0.7f);
+    EXPECT_FLOAT_EQ(gViewer.SceneView().zoom, 0.7f);
     EXPECT_EQ(window.width, kWidth);
     EXPECT_EQ(window.height, kHeight);
     EXPECT_EQ(globals.screenWidth, kWidth);
@@ -200,7 +189,7 @@ TEST_F(PanelClearance, PanelLeavesEveryPlanetClearAt1024x768)
     for (int index = 0; index < 8; ++index)
     {
         SCOPED_TRACE("view " + std::to_string(index));
-        gSolarSystem.SelectBody(index);
+        gViewer.Invoke({EAction::ShowBody, index});
         gui.Command(EG3DcomUpdate, nullptr);
         const CDisc disc = CentralBodyDisc();
         // A planet of radius 20 x 0.7 seen from 80 units with a 45 degree field:

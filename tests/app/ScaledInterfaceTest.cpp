@@ -2,7 +2,7 @@
 // bodies): the pointer, given in window pixels, hits what the scaled interface shows,
 // and text drawn larger is as sharp as at scale 1; Page Up and Page Down step the
 // scale as far as the window allows; a tooltip and the about box are measured again
-// for a new scale or language. The test window is 1024 x 768; the application is told
+// for a new scale or language. The test window is 1024 x 768; the viewer is told
 // of larger windows, whose bottom-left corner the window shows.
 //
 //   Clicks at each scale, and at the edges of each button ..... AClick..., OneLogicalPixel...
@@ -11,7 +11,7 @@
 //   Tooltip and about box after a change ...................... ATooltipShown..., TheAboutBox...
 #include "app/GL_Window.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/StartedApplication.h"
 #include "g3d/G3DCommand.h"
 #include "g3d/G3DInterface.h"
@@ -64,13 +64,12 @@ protected:
 
     void TearDown() override
     {
-        if (gSolarSystem.DateTime())
-            gSolarSystem.SwitchTime();
-        if (gSolarSystem.aboutOpen)
-            gSolarSystem.OnGuiCommand(guiname::kAboutOk, false);
-        gGlobals.language = language;
-        gSolarSystem.UpdatePlanetName();
-        gSolarSystem.interfaceScale = CScaleChoice();
+        if (gViewer.Time().On())
+            gViewer.Invoke({EAction::ToggleTimeKind});
+        if (gViewer.View().aboutOpen)
+            gViewer.OnButton(guiname::kAboutOk, false);
+        gViewer.Invoke({EAction::SetLanguage, language});
+        gViewer.Invoke({EAction::AutomaticScale});
         gWindow.Reshape(kWidth, kHeight);
         gGui.Update();
         gGui.Mouse(-1, -1);
@@ -91,7 +90,7 @@ CGL_MouseState CentreOf(const CG3DResChild& link, int halves)
 // In date time, so that the time bar's buttons show too.
 TEST_F(ScaledInterface, AClickAtEachButtonsCentreInWindowPixelsHitsItAtEveryScale)
 {
-    gSolarSystem.SwitchTime();
+    gViewer.Invoke({EAction::ToggleTimeKind});
     std::size_t count = 0;
     const CGuiName* names = GuiNames(count);
     for (const CScaleCase& c : kScales)
@@ -107,7 +106,7 @@ TEST_F(ScaledInterface, AClickAtEachButtonsCentreInWindowPixelsHitsItAtEveryScal
             const CG3DResChild* link = gGui.SearchChild(names[i].name);
             ASSERT_NE(link, nullptr) << names[i].name;
             const CGL_MouseState mouse = CentreOf(*link, c.halves);
-            gSolarSystem.DrawOverlay(mouse); // the hover step, as a frame makes it
+            gViewer.DrawOverlay(mouse); // the hover step, as a frame makes it
             CG3DCommand record;
             ASSERT_TRUE(gGui.Click(record)) << names[i].name << " at " << c.width << " x " << c.height;
             EXPECT_EQ(record.name, names[i].name) << "at " << c.width << " x " << c.height;
@@ -186,7 +185,7 @@ bool HoverFinds(int x, int y, const std::string& name)
     CGL_MouseState mouse;
     mouse.x = x;
     mouse.y = y;
-    gSolarSystem.DrawOverlay(mouse);
+    gViewer.DrawOverlay(mouse);
     const CG3DResource* hovered = CG3DInterface::ResourceList()->hovered;
     return hovered != nullptr && hovered->name == name;
 }
@@ -197,7 +196,7 @@ bool HoverFinds(int x, int y, const std::string& name)
 // the window pixel just outside the logical edge pixel does not.
 TEST_F(ScaledInterface, OneLogicalPixelInsideEachButtonEdgeHitsItAtOneAndAHalf)
 {
-    gSolarSystem.SwitchTime(); // date time: the time bar's buttons too
+    gViewer.Invoke({EAction::ToggleTimeKind}); // date time: the time bar's buttons too
     gWindow.Reshape(1920, 1080);
     const CInterfaceScale scale = gGlobals.scale;
     ASSERT_EQ(scale.Halves(), 3);
@@ -276,7 +275,7 @@ TEST_F(ScaledInterface, CtrlPlusAndCtrlMinusStepTheScaleWithinWhatTheWindowAllow
     };
     for (const auto& c : cases)
     {
-        gSolarSystem.interfaceScale = CScaleChoice();
+        gViewer.Invoke({EAction::AutomaticScale});
         gWindow.Reshape(c.width, c.height);
         ASSERT_EQ(gGlobals.scale.Halves(), c.start) << c.width << " x " << c.height;
         int press = 0;
@@ -284,7 +283,7 @@ TEST_F(ScaledInterface, CtrlPlusAndCtrlMinusStepTheScaleWithinWhatTheWindowAllow
         {
             const std::string step = std::to_string(c.width) + " x " + std::to_string(c.height) + ", press " +
                                      std::to_string(++press) + (key == up ? " (Ctrl +)" : " (Ctrl -)");
-            gSolarSystem.OnKey(static_cast<char>(key), true);
+            gViewer.OnKey(static_cast<char>(key), true);
             ASSERT_EQ(gGlobals.scale.Halves(), halves) << step;
             EXPECT_EQ(gWindow.overlayScale, gGlobals.scale) << step;
             EXPECT_EQ(gGlobals.screenWidth, gGlobals.scale.LogicalSize(c.width)) << step;
@@ -322,15 +321,15 @@ TEST_F(ScaledInterface, ATooltipShownWhileTheScaleChangesFitsItsTextInTheNewFont
     ASSERT_NE(button, nullptr);
     ASSERT_NE(tooltip, nullptr);
     for (int step = 0; step < 1000 && (tooltip->status & CG3DResChild::ACTIVE) == 0; ++step)
-        gSolarSystem.DrawOverlay(WindowCentreOf(*button));
+        gViewer.DrawOverlay(WindowCentreOf(*button));
     ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip never showed";
     const auto* tip = static_cast<const CG3DResourceTooltipp*>(tooltip->child);
     ASSERT_NE(tip->text, nullptr);
     ASSERT_NE(tip->text->font, nullptr);
 
-    gSolarSystem.OnKey('+', true);
+    gViewer.OnKey('+', true);
     ASSERT_EQ(gGlobals.scale.Halves(), 5);
-    gSolarSystem.DrawOverlay(WindowCentreOf(*button));
+    gViewer.DrawOverlay(WindowCentreOf(*button));
     ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip went away";
     const CG3DResourceFont& font = *tip->text->font;
     ASSERT_EQ(font.scale.Halves(), 5);
@@ -364,24 +363,24 @@ TEST_F(ScaledInterface, TheAboutBoxFollowsALanguageChangeAndStillFits)
         void (*change)();
         int language;
     } changes[] = {
-        {"key e", [] { gSolarSystem.OnKey('e'); }, LANGUAGE_ENGLISH},
-        {"French button", [] { gSolarSystem.OnGuiCommand(guiname::kFrench, false); }, LANGUAGE_FRENCH},
-        {"Spanish button", [] { gSolarSystem.OnGuiCommand(guiname::kSpanish, false); }, LANGUAGE_SPANISH},
-        {"key d", [] { gSolarSystem.OnKey('d'); }, LANGUAGE_GERMAN},
+        {"key e", [] { gViewer.OnKey('e'); }, LANGUAGE_ENGLISH},
+        {"French button", [] { gViewer.OnButton(guiname::kFrench, false); }, LANGUAGE_FRENCH},
+        {"Spanish button", [] { gViewer.OnButton(guiname::kSpanish, false); }, LANGUAGE_SPANISH},
+        {"key d", [] { gViewer.OnKey('d'); }, LANGUAGE_GERMAN},
     };
     for (const CScaleCase& c : kScales)
     {
         gWindow.Reshape(c.width, c.height);
         ASSERT_EQ(gGlobals.scale.Halves(), c.halves) << c.width << " x " << c.height;
-        gSolarSystem.OnGuiCommand(guiname::kAbout, false);
-        ASSERT_TRUE(gSolarSystem.aboutOpen);
+        gViewer.OnButton(guiname::kAbout, false);
+        ASSERT_TRUE(gViewer.View().aboutOpen);
         for (const auto& change : changes)
         {
             const std::string step =
                 std::string(change.how) + " at " + std::to_string(c.width) + " x " + std::to_string(c.height);
             change.change();
             ASSERT_EQ(gGlobals.language, change.language) << step;
-            ASSERT_TRUE(gSolarSystem.aboutOpen) << step;
+            ASSERT_TRUE(gViewer.View().aboutOpen) << step;
             gWindow.RenderFrame();
             const CG3DResChild* box = gGui.SearchChild(guiname::kAboutBox);
             ASSERT_NE(box, nullptr);
@@ -408,7 +407,7 @@ TEST_F(ScaledInterface, TheAboutBoxFollowsALanguageChangeAndStillFits)
             EXPECT_TRUE(Within(ok->pos, box->pos)) << step;
             EXPECT_TRUE(Within(label->pos, ok->pos)) << step;
         }
-        gSolarSystem.OnGuiCommand(guiname::kAboutOk, false);
+        gViewer.OnButton(guiname::kAboutOk, false);
     }
 }
 

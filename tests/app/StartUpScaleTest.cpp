@@ -6,7 +6,7 @@
 // too small for the scale the settings name, takes the largest scale it allows and
 // writes the user's pick back unchanged.
 #include "app/GL_Window.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "common/ScratchDir.h"
 #include "common/StartedApplication.h"
 
@@ -59,24 +59,22 @@ std::string SettingsText()
     return text.str();
 }
 
-// The start-up again, as the first reshape makes it, in a window the application is
+// The start-up again, as the first reshape makes it, in a window the viewer is
 // told is 1920 x 1080: that allows 2 at most (3 would leave 640 x 360 logical pixels),
 // and would get 1.5 without settings. The pick of 3 is applied as 2, and a larger
 // window later gets all of it; settings.txt keeps the pick, not the scale applied.
 TEST(StartUpScale, APickLargerThanTheWindowAllowsIsAppliedAsTheLargestAllowedAndKept)
 {
-    CSolarSystem& app = gSolarSystem;
     std::ofstream("settings.txt") << "LANG\tEN\nPLNT\t2\nSCAL\t3\n";
-    DropBodies(app);
-    app.initialised = false;
-    app.interfaceScale = CScaleChoice();
+    gViewer.Detach();
+    gViewer.Attach(&gStarted->window, &gStarted->globals, &gStarted->gui);
     gStarted->window.Reshape(1920, 1080);
-    ASSERT_TRUE(app.initialised);
+    ASSERT_TRUE(gViewer.Initialised());
     EXPECT_EQ(gStarted->globals.scale.Halves(), 4);
     EXPECT_EQ(gStarted->globals.screenWidth, 960);
     EXPECT_EQ(gStarted->globals.screenHeight, 540);
 
-    app.WriteSettings();
+    gViewer.WriteSettings();
     EXPECT_EQ(SettingsText(), "LANG\tEN\nPLNT\t2\nSCAL\t3\n");
 
     gStarted->window.Reshape(3840, 2160);

@@ -8,7 +8,7 @@
 #include "app/GL_Window.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
-#include "app/SolarSystem.h"
+#include "app/Viewer.h"
 #include "app/ViewState.h"
 #include "common/StartedApplication.h"
 #include "g3d/G3DInterface.h"
@@ -98,7 +98,7 @@ protected:
         ExpectAboutBoxAlone(step);
     }
 
-    static void Click(const char* button) { gSolarSystem.OnGuiCommand(button, false); }
+    static void Click(const char* button) { gViewer.OnButton(button, false); }
 };
 
 CGL_Window& ViewMatch::window = gStarted->window;
@@ -112,17 +112,16 @@ CG3DInterface& ViewMatch::gui = gStarted->gui;
 // its panel.
 TEST_F(ViewMatch, EveryViewShowsWhatTheCheckerDumps)
 {
-    CSolarSystem& app = gSolarSystem;
-    ExpectSameView(CViewState{app.bodyIndex, true, false}, "start");
+    ExpectSameView(CViewState{gViewer.Body(), true, false}, "start");
     for (int body = 0; body < kBodyCount; ++body)
     {
-        if (app.bodyIndex == body)
+        if (gViewer.Body() == body)
             Click(BodyButtonName((body + 1) % kBodyCount));
         Click(BodyButtonName(body));
-        ASSERT_EQ(app.bodyIndex, body);
+        ASSERT_EQ(gViewer.Body(), body);
         ExpectSameView(CViewState{body, true, false}, std::string("body ") + BodyDisplayName(body, 1));
     }
-    const int body = app.bodyIndex;
+    const int body = gViewer.Body();
     Click(guiname::kAbout);
     ExpectSameView(CViewState{body, true, true}, "about box");
     Click(guiname::kAboutOk);
@@ -141,7 +140,6 @@ TEST_F(ViewMatch, EveryViewShowsWhatTheCheckerDumps)
 // panel: by key, by its button, and by the button of the body already shown.
 TEST_F(ViewMatch, BodyChosenOverTheAboutBoxClosesIt)
 {
-    CSolarSystem& app = gSolarSystem;
     struct CCase
     {
         const char* how;
@@ -149,21 +147,21 @@ TEST_F(ViewMatch, BodyChosenOverTheAboutBoxClosesIt)
         void (*choose)(int body);
     };
     const CCase cases[] = {
-        {"key 3 (Erde)", 2, [](int) { gSolarSystem.OnKey('3'); }},
-        {"key 4 (Mars)", 3, [](int) { gSolarSystem.OnKey('4'); }},
-        {"key s", kSunIndex, [](int) { gSolarSystem.OnKey('s'); }},
+        {"key 3 (Erde)", 2, [](int) { gViewer.OnKey('3'); }},
+        {"key 4 (Mars)", 3, [](int) { gViewer.OnKey('4'); }},
+        {"key s", kSunIndex, [](int) { gViewer.OnKey('s'); }},
         {"Jupiter's button", 4, [](int body) { Click(BodyButtonName(body)); }},
-        {"the shown body's button", -1, [](int) { Click(BodyButtonName(gSolarSystem.bodyIndex)); }},
+        {"the shown body's button", -1, [](int) { Click(BodyButtonName(gViewer.Body())); }},
     };
     for (const CCase& c : cases)
     {
         Click(BodyButtonName(c.body == 2 ? 0 : 2)); // some other view first
         Click(guiname::kAbout);
         ASSERT_TRUE(Shown(guiname::kAboutBox)) << c.how;
-        const int body = c.body >= 0 ? c.body : app.bodyIndex;
+        const int body = c.body >= 0 ? c.body : gViewer.Body();
         c.choose(body);
         EXPECT_FALSE(Shown(guiname::kAboutBox)) << c.how;
-        EXPECT_EQ(app.bodyIndex, body) << c.how;
+        EXPECT_EQ(gViewer.Body(), body) << c.how;
         EXPECT_TRUE(Shown(body == kSunIndex ? guiname::kSunPanel : PlanetPanelName(body))) << c.how;
         EXPECT_TRUE(Shown(BodyMarkName(body))) << c.how;
         ExpectSameView(CViewState{body, true, false}, c.how);
@@ -190,7 +188,6 @@ std::string Displayed(const char* name)
 // layout is the checker's for that language. Strings in ISO-8859-1.
 TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
 {
-    CSolarSystem& app = gSolarSystem;
     const struct
     {
         const char* button;
@@ -209,7 +206,7 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
         {guiname::kEnglish, LANGUAGE_ENGLISH, "Earth", "Diameter", "12,756 km", "\xAB EN \xBB", "English texts"},
         {guiname::kGerman, LANGUAGE_GERMAN, "Erde", "Durchmesser", "12.756 km", "\xAB DE \xBB", "Deutsche Texte"},
     };
-    if (app.bodyIndex != 2)
+    if (gViewer.Body() != 2)
         Click(BodyButtonName(2));
     ASSERT_TRUE(Shown(PlanetPanelName(2)));
     for (const auto& c : cases)
@@ -224,7 +221,7 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
         for (int step = 0; step < 1000 && (tooltip->status & CG3DResChild::ACTIVE) == 0; ++step)
             gui.Mouse(x, y);
         ASSERT_TRUE(tooltip->status & CG3DResChild::ACTIVE) << "the tooltip never showed";
-        app.OnGuiClick();
+        gViewer.OnGuiClick();
         EXPECT_EQ(globals.language, c.language);
         EXPECT_EQ(Displayed(guiname::kPlanetName), c.planet);
         EXPECT_EQ(Displayed("TafelZeile0"), c.row);
@@ -257,9 +254,8 @@ TEST_F(ViewMatch, EachLanguageButtonSwitchesEveryTextAtOnce)
 // The keys d and e switch the language as the DE and EN buttons do: the body's title too.
 TEST_F(ViewMatch, LanguageKeysSwitchTheBodysTitleToo)
 {
-    CSolarSystem& app = gSolarSystem;
-    app.OnKey('1'); // Merkur, named differently in German and English
-    ASSERT_EQ(app.bodyIndex, 0);
+    gViewer.OnKey('1'); // Merkur, named differently in German and English
+    ASSERT_EQ(gViewer.Body(), 0);
     const struct
     {
         char key;
@@ -268,7 +264,7 @@ TEST_F(ViewMatch, LanguageKeysSwitchTheBodysTitleToo)
     } cases[] = {{'e', LANGUAGE_ENGLISH, "Mercury"}, {'d', LANGUAGE_GERMAN, "Merkur"}};
     for (const auto& c : cases)
     {
-        app.OnKey(c.key);
+        gViewer.OnKey(c.key);
         EXPECT_EQ(globals.language, c.language) << c.key;
         EXPECT_EQ(Displayed(guiname::kPlanetName), c.planet) << c.key;
     }
