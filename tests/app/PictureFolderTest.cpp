@@ -5,7 +5,10 @@
 #include "app/SavedPicture.h"
 #include "common/ScratchDir.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -145,6 +148,144 @@ TEST(SavedPicture, FolderThatCannotBeWrittenGivesTheReason)
             EXPECT_EQ(result.path, c.folder);
         else
             EXPECT_EQ(result.path.compare(0, c.folder.size() + 14, c.folder + "/Die-Astrulen-"), 0) << result.path;
+    }
+}
+
+// The names in folder, hidden ones (".name") apart from the others; sorted.
+struct CFolderNames
+{
+    std::vector<std::string> shown, hidden;
+};
+
+CFolderNames NamesIn(const std::string& folder)
+{
+    CFolderNames names;
+    if (DIR* listing = opendir(folder.c_str()))
+    {
+        while (const dirent* entry = readdir(listing))
+        {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                (name[0] == '.' ? names.hidden : names.shown).push_back(name);
+        }
+        closedir(listing);
+    }
+    std::sort(names.shown.begin(), names.shown.end());
+    std::sort(names.hidden.begin(), names.hidden.end());
+    return names;
+}
+
+// A PNG ends with its IEND chunk: a file that does not was cut short.
+bool IsWholePng(const std::string& bytes)
+{
+    static const std::string kEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return bytes.compare(1, 3, "PNG") == 0 && bytes.size() > kEnd.size() &&
+           bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
+// SavePicture with its steps stood in for; the steps are the program's again after each test.
+class SavedPictureSteps : public testing::Test
+{
+protected:
+    const ScratchDir dir;
+    const std::string folder = dir.Path() + "Bilder";
+    const unsigned char pixels[2 * 3] = {10, 20, 30, 40, 50, 60};
+    const CCivilMoment local{2027, 1, 4, 9, 5, 7.0};
+
+    // What the folder held when the picture was complete but not yet named.
+    static std::string watched;
+    static CFolderNames seen;
+    static std::string temporary;
+    static bool temporaryWhole;
+    static int linkErrno;
+    static int links;
+
+    void SetUp() override
+    {
+        watched = folder;
+        seen = CFolderNames();
+        temporary.clear();
+        temporaryWhole = false;
+        links = 0;
+        dir.Write("Bilder/" + PictureFileName(local, 1), "someone else's");
+    }
+    void TearDown() override { SavedPictureHooks() = CSavedPictureHooks(); }
+
+    static void Look(const std::string& path)
+    {
+        seen = NamesIn(watched);
+        temporary = path;
+        temporaryWhole = IsWholePng(FileText(path));
+    }
+    static int Refuse(const char*, const char*)
+    {
+        ++links;
+        errno = linkErrno;
+        return -1;
+    }
+};
+
+std::string SavedPictureSteps::watched;
+CFolderNames SavedPictureSteps::seen;
+std::string SavedPictureSteps::temporary;
+bool SavedPictureSteps::temporaryWhole = false;
+int SavedPictureSteps::linkErrno = 0;
+int SavedPictureSteps::links = 0;
+
+// Whoever watches the pictures folder (a file manager's preview, a test) sees no new name
+// until the picture is complete: it is written under a hidden name and then named.
+TEST_F(SavedPictureSteps, ThePicturesNameAppearsOnlyOnceItIsComplete)
+{
+    SavedPictureHooks().written = Look;
+    const CSavedPicture saved = SavePicture(folder, local, pixels, 2, 1);
+    ASSERT_TRUE(saved.saved) << saved.reason;
+    EXPECT_EQ(saved.path, folder + "/" + PictureFileName(local, 2));
+    EXPECT_EQ(seen.shown, std::vector<std::string>{PictureFileName(local, 1)}) << "a name shown before it was complete";
+    EXPECT_EQ(temporary.compare(0, folder.size() + 2, folder + "/."), 0) << temporary;
+    EXPECT_TRUE(temporaryWhole) << temporary;
+    const CFolderNames after = NamesIn(folder);
+    std::vector<std::string> both = {PictureFileName(local, 1), PictureFileName(local, 2)};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(after.shown, both);
+    EXPECT_EQ(after.hidden, std::vector<std::string>()) << "the temporary name is left";
+    EXPECT_TRUE(IsWholePng(FileText(saved.path)));
+    EXPECT_EQ(FileText(folder + "/" + PictureFileName(local, 1)), "someone else's");
+}
+
+// A folder that refuses links (vfat and exFAT on a USB stick answer EPERM) gets its pictures
+// by a rename that never replaces a file; any other refusal fails the picture, and nothing
+// of it is left.
+TEST_F(SavedPictureSteps, AFolderThatRefusesLinks)
+{
+    const struct
+    {
+        int error;
+        bool saved;
+        const char* reason;
+    } cases[] = {
+        {EPERM, true, ""},
+        {EIO, false, "Input/output error"},
+    };
+    SavedPictureHooks().link = Refuse;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::strerror(c.error));
+        linkErrno = c.error;
+        links = 0;
+        const CSavedPicture picture = SavePicture(folder, local, pixels, 2, 1);
+        EXPECT_GE(links, 1);
+        EXPECT_EQ(picture.saved, c.saved);
+        EXPECT_EQ(picture.reason, c.reason);
+        EXPECT_EQ(picture.error, c.saved ? 0 : c.error);
+        EXPECT_EQ(picture.path, folder + "/" + PictureFileName(local, 2));
+        EXPECT_EQ(NamesIn(folder).hidden, std::vector<std::string>()) << "the temporary name is left";
+        EXPECT_EQ(FileText(folder + "/" + PictureFileName(local, 1)), "someone else's");
+        if (c.saved)
+        {
+            EXPECT_TRUE(IsWholePng(FileText(picture.path)));
+            std::remove(picture.path.c_str());
+        }
+        EXPECT_EQ(NamesIn(folder).shown, std::vector<std::string>{PictureFileName(local, 1)});
     }
 }
 
