@@ -1,26 +1,13 @@
 #pragma once
 
+#include "base/XdgFolders.h" // the folders the pictures go into
 #include "sky/CivilMoment.h"
 
 #include <string>
 #include <vector>
 
-// Where the viewer's pictures go and how they are named; no GL, no window.
-
-// The pictures folder a user-dirs.dirs file gives (the xdg-user-dirs format): the value
-// of its last XDG_PICTURES_DIR="..." line, "$HOME" at its start replaced by home, a
-// backslash taking the next character as it is; no trailing '/'. Empty when no line
-// gives one, or the value is neither "$HOME..." nor an absolute path.
-std::string PicturesDirOfUserDirs(const std::string& text, const std::string& home);
-
-// The home folder: homeVariable ($HOME) unless null or empty, else the password
-// database's for the user; empty when neither gives one.
-std::string HomeFolder(const char* homeVariable);
-
-// The pictures folder: user-dirs.dirs in configHomeVariable ($XDG_CONFIG_HOME) when it
-// is an absolute path, else in home/.config; without a folder there, home itself.
-// Empty when home is empty and the file gives none.
-std::string PicturesFolder(const std::string& home, const char* configHomeVariable);
+// How the viewer's pictures are named and reported; no GL, no window. The folder they go
+// into is the one of base/XdgFolders.h.
 
 // The name of picture number (1 the first) taken at the local time `local` (its seconds
 // cut to the whole second): "Die-Astrulen-YYYY-MM-DD-HHMMSS.png", from the second one on

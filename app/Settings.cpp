@@ -2,13 +2,14 @@
 
 #include "app/BodyInfo.h"
 #include "base/ReplaceFile.h"
+#include "base/LocaleLanguage.h"
 #include "base/ReportSink.h"
+#include "base/XdgFolders.h"
 #include "g3d/resources/InterfaceScale.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -104,47 +105,10 @@ std::string ApplyLine(const CTokenLine& line, CSettings& settings)
 
 } // namespace
 
-std::string AdminSettingsFolder(const char* xdgConfigDirs)
-{
-    const std::string dirs = xdgConfigDirs != nullptr && xdgConfigDirs[0] != 0 ? xdgConfigDirs : "/etc/xdg";
-    std::size_t start = 0;
-    while (start <= dirs.size())
-    {
-        const std::size_t colon = std::min(dirs.find(':', start), dirs.size());
-        std::string dir = dirs.substr(start, colon - start);
-        start = colon + 1;
-        // Relative folders are not meant to count.
-        if (dir.empty() || dir[0] != '/')
-            continue;
-        if (dir.back() != '/')
-            dir += '/';
-        const std::string folder = dir + "dieastrulen/";
-        if (FILE* file = std::fopen((folder + kSettingsFile).c_str(), "rb"))
-        {
-            std::fclose(file);
-            return folder;
-        }
-    }
-    return std::string();
-}
-
 int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
 {
-    const char* value = nullptr;
-    for (const char* v : {lcAll, lcMessages, lang})
-    {
-        if (v != nullptr && v[0] != 0)
-        {
-            value = v;
-            break;
-        }
-    }
-    if (value == nullptr)
-        return LANGUAGE_GERMAN;
-    for (int language = 0; language < LANGUAGE_COUNT; ++language)
-        if (std::strncmp(value, kLocaleCodes[language], 2) == 0)
-            return language;
-    return LANGUAGE_GERMAN;
+    const int found = LocaleLanguage(kLocaleCodes, LANGUAGE_COUNT, lcAll, lcMessages, lang);
+    return found >= 0 ? found : LANGUAGE_GERMAN;
 }
 
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings, std::vector<std::string>* faults)

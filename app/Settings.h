@@ -39,12 +39,6 @@ int LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang
 void ApplySettingsLines(const std::vector<CTokenLine>& lines, CSettings& settings,
                         std::vector<std::string>* faults = nullptr);
 
-// The folder of the administrator's settings for every user of the machine, by the XDG base
-// directory rules: the first absolute folder of xdgConfigDirs (colon-separated; null or
-// empty: /etc/xdg) whose dieastrulen/settings.txt opens for reading, as that folder's path
-// ending in "dieastrulen/"; "" when there is none.
-std::string AdminSettingsFolder(const char* xdgConfigDirs);
-
 // The whole file as written: "LANG", TAB, "DE", "EN", "ES" or "FR", LF, "PLNT", TAB,
 // the index in decimal, LF; then, only when the user picked an interface scale,
 // "SCAL", TAB, the scale ("1", "1.5", ... "3", or "auto" once the user asked for the automatic

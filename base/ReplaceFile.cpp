@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+static_assert(sizeof(time_t) == 8, "ReplaceFile.cpp needs a 64-bit time_t (_TIME_BITS=64)");
+
 namespace {
 
 const char* const kTemporarySuffix = ".tmp";

@@ -22,8 +22,9 @@
 # it in a private temporary folder of links to the installed data, whose settings.txt
 # leads to the user's own settings file. Settings the user had are read; writing them at
 # quit fails in that home and the program reports it, as for any folder it cannot write.
-# The program's working folder is never the installed data while a temporary folder can
-# be made: run by root, it would write settings.txt into the package's files at quit.
+# The program's working folder is never the installed data: run by root, it would write
+# settings.txt into the package's files at quit. Where not even a temporary folder can be
+# made, the launcher says so and ends with status 1.
 # The launcher waits for the program there, passes a hang-up, interrupt or termination
 # on to it, removes the temporary folder and ends with the program's status.
 set -eu
@@ -145,10 +146,13 @@ for base in "${XDG_RUNTIME_DIR:-}" "${TMPDIR:-}" /tmp; do
     temporary=""
 done
 
+# The installed data is no working folder: run by root, the program would write settings.txt
+# (and run by anyone, a relative path of its own) into the package's files. A start with
+# nowhere to run is refused, with the status of the program's own faults.
 if [ -z "$temporary" ]; then
-    echo "***** dieastrulen: $problem; no temporary folder either, so settings are neither read nor kept"
-    cd "$data"
-    exec "$program" "$@"
+    echo "***** dieastrulen: $problem; no private temporary folder can be made either" \
+        "(in XDG_RUNTIME_DIR, TMPDIR or /tmp), so the program does not start"
+    exit 1
 fi
 
 if [ -n "$user_folder" ]; then

@@ -20,8 +20,10 @@ namespace {
 
 const int kEarth = 2;
 
-// A zone abbreviation as long as the common ones get ("CEST", "AEDT").
-const char* const kWidestZone = "CEST";
+// The widest kinds of zone abbreviation the time zone database gives: four letters
+// ("CEST", "AEDT"), and the numeric offsets of zones without a name of their own, five
+// characters ("+0545" Asia/Kathmandu, "+1245" Pacific/Chatham).
+const char* const kWidestZones[] = {"CEST", "AEDT", "+1245"};
 
 CG3DResourceString* FindString(CG3DResourceList& list, const char* name)
 {
@@ -57,8 +59,8 @@ std::string Widest(CG3DResourceList& list, const char* target, const std::vector
     return widest;
 }
 
-// Every moment the time bar can show differs in its month name and digits: the 28th of
-// each month of 2999 at 23:59 in a four-letter zone stands for them all.
+// Every moment the time bar can show differs in its month name, digits and zone: the 28th
+// of each month of 2999 at 23:59 in each of the widest zones stands for them all.
 std::vector<std::string> Moments(CG3DResourceList& list, int language)
 {
     const std::vector<std::string> pattern = Words(list, guiname::kTimePattern, language);
@@ -72,7 +74,8 @@ std::vector<std::string> Moments(CG3DResourceList& list, int language)
         late.day = 28;
         late.hour = 23;
         late.minute = 59;
-        moments.push_back(FormatMoment(pattern[0].c_str(), late, months[month].c_str(), kWidestZone));
+        for (const char* zone : kWidestZones)
+            moments.push_back(FormatMoment(pattern[0].c_str(), late, months[month].c_str(), zone));
     }
     return moments;
 }

@@ -1,14 +1,16 @@
-// Where the key p puts a picture and under which name: the pictures folder of
-// user-dirs.dirs, the home, the names of pictures of one second, the path as shown.
+// Under which name the key p puts a picture: the names of pictures of one second, the
+// path as shown, the notice; and writing them without overwriting.
 
 #include "app/PictureFolder.h"
 #include "app/SavedPicture.h"
 #include "common/ScratchDir.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,69 +18,6 @@
 namespace {
 
 using testfiles::ScratchDir;
-
-TEST(PictureFolder, UserDirsLines)
-{
-    const struct
-    {
-        const char* text;
-        const char* folder; // with the home /home/ada
-    } cases[] = {
-        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ada/Bilder"},
-        {"XDG_PICTURES_DIR=\"/srv/pictures/\"\n", "/srv/pictures"},
-        {"XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/ada"},
-        {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/ada"},
-        {"  XDG_PICTURES_DIR = \"$HOME/Mes Images\"\n", "/home/ada/Mes Images"},
-        {"XDG_PICTURES_DIR=\"$HOME/Say \\\"cheese\\\"\"\n", "/home/ada/Say \"cheese\""},
-        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Imágenes\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n",
-         "/home/ada/Imágenes"},
-        // The last line that gives a folder wins, as in xdg-user-dirs' own lookup.
-        {"XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/New\"\n", "/home/ada/New"},
-        {"XDG_PICTURES_DIR=\"$HOME/Kept\"\nXDG_PICTURES_DIR=\"relative\"\n", "/home/ada/Kept"},
-        {"# XDG_PICTURES_DIR=\"$HOME/Commented\"\n", ""},
-        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},           // relative: refused
-        {"XDG_PICTURES_DIR=\"$HOMEWORK/Pictures\"\n", ""}, // not $HOME
-        {"XDG_PICTURES_DIR=\"$HOME/Unclosed\n", ""},
-        {"XDG_PICTURES_DIR=$HOME/Unquoted\n", ""},
-        {"XDG_PICTURES_DIRECTORY=\"$HOME/Other\"\n", ""},
-        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PicturesDirOfUserDirs(c.text, "/home/ada"), c.folder) << c.text;
-    // Without a home, "$HOME" names no folder; an absolute one still counts.
-    EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", ""), "");
-    EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"/srv/p\"\n", ""), "/srv/p");
-}
-
-TEST(PictureFolder, ConfigFolderAndHome)
-{
-    const ScratchDir dir;
-    const std::string home = dir.Path() + "home";
-    dir.Write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-    dir.Write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
-    dir.Write("empty/user-dirs.dirs", "# nothing set\n");
-    EXPECT_EQ(PicturesFolder(home, nullptr), home + "/Bilder");
-    EXPECT_EQ(PicturesFolder(home, ""), home + "/Bilder");
-    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "config").c_str()), home + "/Images");
-    // A relative XDG_CONFIG_HOME is not one (the XDG base directory rules).
-    EXPECT_EQ(PicturesFolder(home, "config"), home + "/Bilder");
-    // No file, or a file without the line: the home.
-    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "missing").c_str()), home);
-    EXPECT_EQ(PicturesFolder(home, (dir.Path() + "empty").c_str()), home);
-    EXPECT_EQ(PicturesFolder("", nullptr), "");
-}
-
-TEST(PictureFolder, HomeFromVariableElseFromThePasswordDatabase)
-{
-    EXPECT_EQ(HomeFolder("/home/ada"), "/home/ada");
-    EXPECT_EQ(HomeFolder("/home/ada/"), "/home/ada");
-    EXPECT_EQ(HomeFolder("/"), "/");
-    const passwd* user = getpwuid(getuid());
-    ASSERT_NE(user, nullptr);
-    EXPECT_EQ(HomeFolder(nullptr), HomeFolder(user->pw_dir));
-    EXPECT_EQ(HomeFolder(""), HomeFolder(user->pw_dir));
-}
 
 TEST(PictureFolder, NamesAndShownPaths)
 {
@@ -209,6 +148,144 @@ TEST(SavedPicture, FolderThatCannotBeWrittenGivesTheReason)
             EXPECT_EQ(result.path, c.folder);
         else
             EXPECT_EQ(result.path.compare(0, c.folder.size() + 14, c.folder + "/Die-Astrulen-"), 0) << result.path;
+    }
+}
+
+// The names in folder, hidden ones (".name") apart from the others; sorted.
+struct CFolderNames
+{
+    std::vector<std::string> shown, hidden;
+};
+
+CFolderNames NamesIn(const std::string& folder)
+{
+    CFolderNames names;
+    if (DIR* listing = opendir(folder.c_str()))
+    {
+        while (const dirent* entry = readdir(listing))
+        {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                (name[0] == '.' ? names.hidden : names.shown).push_back(name);
+        }
+        closedir(listing);
+    }
+    std::sort(names.shown.begin(), names.shown.end());
+    std::sort(names.hidden.begin(), names.hidden.end());
+    return names;
+}
+
+// A PNG ends with its IEND chunk: a file that does not was cut short.
+bool IsWholePng(const std::string& bytes)
+{
+    static const std::string kEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return bytes.compare(1, 3, "PNG") == 0 && bytes.size() > kEnd.size() &&
+           bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
+// SavePicture with its steps stood in for; the steps are the program's again after each test.
+class SavedPictureSteps : public testing::Test
+{
+protected:
+    const ScratchDir dir;
+    const std::string folder = dir.Path() + "Bilder";
+    const unsigned char pixels[2 * 3] = {10, 20, 30, 40, 50, 60};
+    const CCivilMoment local{2027, 1, 4, 9, 5, 7.0};
+
+    // What the folder held when the picture was complete but not yet named.
+    static std::string watched;
+    static CFolderNames seen;
+    static std::string temporary;
+    static bool temporaryWhole;
+    static int linkErrno;
+    static int links;
+
+    void SetUp() override
+    {
+        watched = folder;
+        seen = CFolderNames();
+        temporary.clear();
+        temporaryWhole = false;
+        links = 0;
+        dir.Write("Bilder/" + PictureFileName(local, 1), "someone else's");
+    }
+    void TearDown() override { SavedPictureHooks() = CSavedPictureHooks(); }
+
+    static void Look(const std::string& path)
+    {
+        seen = NamesIn(watched);
+        temporary = path;
+        temporaryWhole = IsWholePng(FileText(path));
+    }
+    static int Refuse(const char*, const char*)
+    {
+        ++links;
+        errno = linkErrno;
+        return -1;
+    }
+};
+
+std::string SavedPictureSteps::watched;
+CFolderNames SavedPictureSteps::seen;
+std::string SavedPictureSteps::temporary;
+bool SavedPictureSteps::temporaryWhole = false;
+int SavedPictureSteps::linkErrno = 0;
+int SavedPictureSteps::links = 0;
+
+// Whoever watches the pictures folder (a file manager's preview, a test) sees no new name
+// until the picture is complete: it is written under a hidden name and then named.
+TEST_F(SavedPictureSteps, ThePicturesNameAppearsOnlyOnceItIsComplete)
+{
+    SavedPictureHooks().written = Look;
+    const CSavedPicture saved = SavePicture(folder, local, pixels, 2, 1);
+    ASSERT_TRUE(saved.saved) << saved.reason;
+    EXPECT_EQ(saved.path, folder + "/" + PictureFileName(local, 2));
+    EXPECT_EQ(seen.shown, std::vector<std::string>{PictureFileName(local, 1)}) << "a name shown before it was complete";
+    EXPECT_EQ(temporary.compare(0, folder.size() + 2, folder + "/."), 0) << temporary;
+    EXPECT_TRUE(temporaryWhole) << temporary;
+    const CFolderNames after = NamesIn(folder);
+    std::vector<std::string> both = {PictureFileName(local, 1), PictureFileName(local, 2)};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(after.shown, both);
+    EXPECT_EQ(after.hidden, std::vector<std::string>()) << "the temporary name is left";
+    EXPECT_TRUE(IsWholePng(FileText(saved.path)));
+    EXPECT_EQ(FileText(folder + "/" + PictureFileName(local, 1)), "someone else's");
+}
+
+// A folder that refuses links (vfat and exFAT on a USB stick answer EPERM) gets its pictures
+// by a rename that never replaces a file; any other refusal fails the picture, and nothing
+// of it is left.
+TEST_F(SavedPictureSteps, AFolderThatRefusesLinks)
+{
+    const struct
+    {
+        int error;
+        bool saved;
+        const char* reason;
+    } cases[] = {
+        {EPERM, true, ""},
+        {EIO, false, "Input/output error"},
+    };
+    SavedPictureHooks().link = Refuse;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::strerror(c.error));
+        linkErrno = c.error;
+        links = 0;
+        const CSavedPicture picture = SavePicture(folder, local, pixels, 2, 1);
+        EXPECT_GE(links, 1);
+        EXPECT_EQ(picture.saved, c.saved);
+        EXPECT_EQ(picture.reason, c.reason);
+        EXPECT_EQ(picture.error, c.saved ? 0 : c.error);
+        EXPECT_EQ(picture.path, folder + "/" + PictureFileName(local, 2));
+        EXPECT_EQ(NamesIn(folder).hidden, std::vector<std::string>()) << "the temporary name is left";
+        EXPECT_EQ(FileText(folder + "/" + PictureFileName(local, 1)), "someone else's");
+        if (c.saved)
+        {
+            EXPECT_TRUE(IsWholePng(FileText(picture.path)));
+            std::remove(picture.path.c_str());
+        }
+        EXPECT_EQ(NamesIn(folder).shown, std::vector<std::string>{PictureFileName(local, 1)});
     }
 }
 

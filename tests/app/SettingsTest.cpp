@@ -175,8 +175,8 @@ TEST(Settings, TheTimeLineRoundTripsAndIsOptional)
     }
 }
 
-// The language of a first start: the first of LC_ALL, LC_MESSAGES and LANG that is set and
-// not empty decides, by its first two letters; anything else is German.
+// The language of a first start: the locale's rule (base/LocaleLanguage) with the codes of the
+// interface's languages, each naming its EG3DLanguage; anything else is German.
 TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)
 {
     const struct
@@ -193,11 +193,7 @@ TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)
         {nullptr, nullptr, "C", LANGUAGE_GERMAN},
         {nullptr, nullptr, "it_IT.UTF-8", LANGUAGE_GERMAN},
         {nullptr, nullptr, nullptr, LANGUAGE_GERMAN},
-        {"", "", "", LANGUAGE_GERMAN},
         {"es_MX.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", LANGUAGE_SPANISH}, // LC_ALL first
-        {"", "fr_CA.UTF-8", "en_US.UTF-8", LANGUAGE_FRENCH},             // an empty one counts as unset
-        {nullptr, "C", "fr_FR.UTF-8", LANGUAGE_GERMAN},                  // C is set: no language
-        {nullptr, nullptr, "e", LANGUAGE_GERMAN},                        // too short to name one
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language)
@@ -224,30 +220,6 @@ TEST(Settings, EachLinePassedOverIsNamedWithItsFault)
     EXPECT_EQ(faults, expected);
     EXPECT_EQ(read.language, LANGUAGE_SPANISH);
     EXPECT_EQ(read.bodyIndex, 2);
-}
-
-// The administrator's folder: the first absolute folder of XDG_CONFIG_DIRS that holds
-// dieastrulen/settings.txt; relative folders and folders without the file do not count.
-TEST(Settings, TheAdministratorsFileIsTheFirstOfTheConfigurationFolders)
-{
-    testfiles::ScratchDir dir;
-    const std::string first = dir.Path() + "/first";
-    const std::string second = dir.Path() + "/second";
-    const std::string empty = dir.Path() + "/empty";
-    for (const std::string& d : {first, second})
-    {
-        fs::create_directories(d + "/dieastrulen");
-        std::ofstream(d + "/dieastrulen/settings.txt") << "LANG\tFR\n";
-    }
-    fs::create_directories(empty + "/dieastrulen");
-    EXPECT_EQ(AdminSettingsFolder((empty + ":" + second + ":" + first).c_str()), second + "/dieastrulen/");
-    EXPECT_EQ(AdminSettingsFolder((first + "/:" + second).c_str()), first + "/dieastrulen/");
-    EXPECT_EQ(AdminSettingsFolder(("relative:" + empty).c_str()), "");
-    EXPECT_EQ(AdminSettingsFolder(empty.c_str()), "");
-    const fs::path before = fs::current_path();
-    fs::current_path(dir.Path());
-    EXPECT_EQ(AdminSettingsFolder("first"), "") << "a relative folder";
-    fs::current_path(before);
 }
 
 TEST(Settings, FileTextIsExact)

@@ -46,8 +46,18 @@ pictures() {
   ls "$home/Bilder" 2>/dev/null
 }
 
+# True when file $1 ends with a PNG's IEND chunk: a picture still being written does not.
+png_complete() {
+  [ "$(tail -c 12 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ]
+}
+
+# True when two pictures are there and both are complete.
 two_pictures() {
-  [ "$(pictures | wc -l)" -ge 2 ]
+  local f complete=0
+  for f in "$home/Bilder"/Die-Astrulen-*.png; do
+    if png_complete "$f"; then complete=$((complete + 1)); fi
+  done
+  [ "$complete" -ge 2 ]
 }
 
 # Waits for the first tenth of a wall-clock second, so that two presses land in one second.

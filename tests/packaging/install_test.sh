@@ -158,4 +158,25 @@ status=0
 env -u DISPLAY XDG_DATA_HOME="$scratch/xdg" "$program" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "no display through the launcher: status $status"
 echo "ok: XDG_DATA_HOME, arguments and the program's status"
+
+# 7. Neither the user's folder (a home that is a file) nor a temporary folder (a stand-in
+#    mktemp that fails, as in a full or read-only /tmp) can be made: the launcher says so in
+#    one line and ends with status 1 without starting the program, which would otherwise run
+#    in the installed data and, run by root, write settings.txt there at quit.
+printf 'a file, not a folder\n' >"$scratch/file-home"
+mkdir -p "$scratch/no-mktemp"
+printf '#!/bin/sh\necho "mktemp: failed to create directory: No space left on device" >&2\nexit 1\n' \
+  >"$scratch/no-mktemp/mktemp"
+chmod +x "$scratch/no-mktemp/mktemp"
+data_before=$(cd "$scratch/moved/share/dieastrulen" && find . -printf '%p %y %T@\n' | sort)
+status=0
+out=$(env -u XDG_DATA_HOME HOME="$scratch/file-home" PATH="$scratch/no-mktemp:$PATH" "$program" -version 2>&1) ||
+  status=$?
+expected="***** dieastrulen: cannot create $scratch/file-home/.local/share/dieastrulen: Not a directory; no private \
+temporary folder can be made either (in XDG_RUNTIME_DIR, TMPDIR or /tmp), so the program does not start"
+[ "$out" = "$expected" ] || fail "no user's folder and no temporary folder: the launcher printed '$out', not '$expected'"
+[ "$status" -eq 1 ] || fail "no user's folder and no temporary folder: status $status, not 1"
+[ "$(cd "$scratch/moved/share/dieastrulen" && find . -printf '%p %y %T@\n' | sort)" = "$data_before" ] ||
+  fail "no user's folder and no temporary folder: the installed data changed"
+echo "ok: no user's folder and no temporary folder: one line, status 1, the program not started"
 exit 0

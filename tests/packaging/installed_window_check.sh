@@ -6,13 +6,20 @@
 # start's missing settings file, or when it does not end after q.
 # Then two homes a lab may give: a read-only one (in a private mount namespace, which
 # needs root or an unprivileged user namespace) and none at all (HOME unset, so the
-# password database's). Each time the program must draw, take a picture with p (saved,
+# password database's, here a scratch folder: no run touches the account's real home). Each time the program must draw, take a picture with p (saved,
 # or reported as failed while it runs on), end with q and status 0, and report the
 # settings it could not keep.
 set -u
 scratch=$(mktemp -d)
 program=$(command -v dieastrulen)
 . "$(dirname "$0")/../app/program_helpers.sh"
+# The first start keeps its settings in the caller's HOME (deb_install_check.sh gives a scratch
+# one and reads them afterwards); started with the account's real home, or none, it takes a
+# scratch home of its own.
+if [ -z "${HOME:-}" ] || [ "$(readlink -f "$HOME")" = "$(readlink -f "$(getent passwd "$(id -u)" | cut -d: -f6)")" ]; then
+  export HOME=$scratch/home
+  mkdir -p "$HOME"
+fi
 installed_data=$(cd "$(dirname "$(readlink -f "$program")")/../share/dieastrulen" && pwd)
 
 start / || fail "the installed program ended before its window appeared"
@@ -172,72 +179,37 @@ program_prefix=()
 
 # 3. HOME unset: the launcher takes the password database's home (and gives it to the
 #    program), prepares the user's folder there, the picture goes to that home's pictures
-#    folder, q writes the settings there. Whatever this leaves in the account's home is
-#    put back as it was.
-pw_home=$(getent passwd "$(id -u)" | cut -d: -f6)
-if [ ! -d "$pw_home" ] || [ ! -w "$pw_home" ]; then
-  echo "skipped: HOME unset: the password database's home '$pw_home' is not a folder this account can write"
-  exit 0
+#    folder, q writes the settings there. The account's real home is never touched: the
+#    password database answers through a stand-in getent with a scratch home, which the test
+#    may leave in any state (also when ctest's time-out kills it).
+pw_home=$scratch/pw-home
+mkdir -p "$pw_home/.config" "$pw_home/Bilder" "$scratch/passwd"
+printf 'XDG_PICTURES_DIR="$HOME/Bilder"\n' >"$pw_home/.config/user-dirs.dirs"
+real_getent=$(command -v getent)
+cat >"$scratch/passwd/getent" <<GETENT
+#!/bin/sh
+# The password database with the scratch home $pw_home for this account.
+if [ "\$1" = passwd ] && [ "\$2" = "$(id -u)" ]; then
+  echo "$(id -un):x:$(id -u):$(id -g)::$pw_home:/bin/sh"
+else
+  exec "$real_getent" "\$@"
 fi
+GETENT
+chmod +x "$scratch/passwd/getent"
 user=$pw_home/.local/share/dieastrulen
-# The installed data items the launcher links into the user's folder.
-data_items=(Resource astrulen sonne CREDITS.txt)
-saved=$scratch/home-before
-mkdir -p "$saved"
-# The first of the user's folder and its parents that is not there yet: removed afterwards.
-made_by_test=""
-for d in "$pw_home/.local" "$pw_home/.local/share" "$user"; do
-  if [ ! -e "$d" ]; then
-    made_by_test=$d
-    break
-  fi
-done
-if [ -z "$made_by_test" ]; then
-  for e in "${data_items[@]}"; do
-    if [ -L "$user/$e" ]; then readlink "$user/$e" >"$saved/$e"; fi
-  done
-  if [ -e "$user/settings.txt" ]; then cp -p "$user/settings.txt" "$saved/settings.txt"; fi
-fi
-put_home_back() {
-  local e
-  [ -z "$picture" ] || [ "$picture_outcome" != saved ] || rm -f "$picture"
-  if [ -n "$made_by_test" ]; then
-    rm -rf "$made_by_test"
-    return
-  fi
-  for e in "${data_items[@]}"; do
-    if [ -f "$saved/$e" ]; then
-      [ "$(readlink "$user/$e")" = "$(cat "$saved/$e")" ] || ln -sfn "$(cat "$saved/$e")" "$user/$e"
-    elif [ -L "$user/$e" ] && [ "$(readlink "$user/$e")" = "$installed_data/$e" ]; then
-      rm -f "$user/$e"
-    fi
-  done
-  if [ -f "$saved/settings.txt" ]; then
-    cp -p "$saved/settings.txt" "$user/settings.txt"
-  else
-    rm -f "$user/settings.txt"
-  fi
-}
-# The program goes first, so that nothing writes into the home while it is put back.
-trap '[ -z "$pid" ] || stop; put_home_back; cleanup' EXIT
 
-program_prefix=(env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME)
+program_prefix=(env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME PATH="$scratch/passwd:$PATH")
 start / || fail "HOME unset: the program ended before its window appeared"
 wait_until frame_drawn || fail "HOME unset: no frame drawn within $wait_seconds s"
 [ "$(readlink "$user/Resource")" = "$installed_data/Resource" ] ||
   fail "HOME unset: the launcher did not prepare $user"
 folder=$(pictures_folder "$pw_home")
 take_picture "$folder"
-if [ "$picture_outcome" = saved ]; then
-  said="p saved a picture into $folder (removed again)"
-else
-  said="p failed: $picture"
-fi
+[ "$picture_outcome" = saved ] || fail "HOME unset: p did not save into $folder: $picture"
 xdotool key --window "$id" q 2>/dev/null || true
 wait_for_end || fail "HOME unset: q did not end the program within $wait_seconds s"
 [ "$status" -eq 0 ] || fail "HOME unset: ended with $(status_words "$status")"
 [ -f "$user/settings.txt" ] || fail "HOME unset: q wrote no settings into $user"
-lines=$(unexpected_lines '^\*\*\*\*\* cannot open \./settings\.txt$' "$picture_line_pattern")
+lines=$(unexpected_lines '^\*\*\*\*\* cannot open \./settings\.txt$')
 [ -z "$lines" ] || fail "HOME unset: error lines: $lines"
-[ "$(grep -c "$picture_line_pattern" "$scratch/out.txt")" -le 1 ] || fail "HOME unset: the failed picture was reported more than once"
-echo "ok: HOME unset: the program ran in $user, $said, q wrote the settings, status 0; the home is put back"
+echo "ok: HOME unset: the program ran in the password database's home ($user), p saved a picture into $folder, q wrote the settings, status 0"

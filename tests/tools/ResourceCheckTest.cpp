@@ -469,6 +469,35 @@ TEST_F(ResourceCheck, NameTheViewerWritesWithoutAGlyphIsReported)
     EXPECT_EQ(run.status, 1);
 }
 
+// The time bar shows the moment with its zone's abbreviation, which the time zone database
+// makes five characters long for zones without a name of their own ("+0545" Asia/Kathmandu):
+// a bar wide enough for "CEST" but not for "+1245" is reported in date time.
+TEST_F(ResourceCheck, TimeBarTooNarrowForAFiveCharacterZoneIsReported)
+{
+    const CBaseFile base;
+    std::string text = base.head + base.root;
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    // The moment moves from its row of the root into the bar (a knot takes its place there).
+    const std::string moment = "NAME\tSTRING\tZeitMoment\nREF\tF\n";
+    replace("CHILD\tZeitMoment\t", "CHILD\tKeinMoment\t");
+    replace(moment, moment + "NAME\tKNOT\tKeinMoment\n");
+    replace("NAME\tKNOT\tZeitleiste\n", "NAME\tFRAME\tZeitleiste\nFRECT\t0\t0\t40\t20\tLEFT_TOP\n"
+                                        "CHILD\tZeitMoment\t0\t0\tLEFT_TOP\n");
+    replace("CHILD\tZeitleiste\n", "CHILD\tZeitleiste\t300\t300\tLEFT_TOP\n");
+    const std::string pattern = "NAME\tSTRING\tZeitMuster\nREF\tF\n";
+    std::string zoneOnly;
+    for (const char* language : {"DE", "EN", "ES", "FR"})
+        zoneOnly += std::string("TEXT\t") + language + "\t{zone}\n";
+    replace(pattern + "TEXT\tDE\tw|x\nTEXT\tEN\tw|x\nTEXT\tES\tw|x\nTEXT\tFR\tw|x\n", pattern + zoneOnly);
+    const CCheckRun run = Check(text, {{800, 600}});
+    EXPECT_EQ(run.out, "***** test.r3d line " + std::to_string(Lines(text.substr(0, text.find(moment))) + 1) +
+                           ": at 800x600 (German, Earth, date time): STRING ZeitMoment (300, 300, 42 x 15) lies "
+                           "outside its panel Zeitleiste (300, 300, 40 x 20)\n");
+    EXPECT_EQ(run.status, 1);
+}
+
 // ---- Interface scales ----
 
 // The clean interface, with its fonts and pictures made for every scale, passes at
