@@ -1,10 +1,13 @@
 #include "sky/Ephemeris.h"
 
 #include "sky/MoonOrbits.h"
+#include "sky/SkyAngles.h"
+#include "sky/SkyCache.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 
 // All ERFA routines take two-part Julian Days; here the second part is always 0. Positions
@@ -102,15 +105,6 @@ double Degrees(double radians)
     return radians * ERFA_DR2D;
 }
 
-// An angle in degrees brought into 0 <= angle < 360.
-double Wrap360(double degrees)
-{
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0)
-        wrapped += 360.0;
-    return wrapped >= 360.0 ? 0.0 : wrapped;
-}
-
 // ---- positions in ICRS axes, AU --------------------------------------------------------------
 
 void MoonGeocentricIcrs(double tt, double p[3])
@@ -123,19 +117,24 @@ void MoonGeocentricIcrs(double tt, double p[3])
 // The Earth's centre: eraPlan94's Earth-Moon barycentre less the Moon's share of the Moon's
 // geocentric place (the IAU 2009 Earth/Moon mass ratio). eraEpv00 gives the same to within a few
 // arcseconds, but costs ten times as much, in every frame of date time.
-void EarthHeliocentricIcrs(double tt, double p[3])
+void EarthHeliocentricIcrs(double tt, const double moon[3], double p[3])
 {
     double barycentre[2][3];
     eraPlan94(tt, 0.0, 3, barycentre); // status 1 outside 1000..3000: still a value
-    double moon[3];
-    MoonGeocentricIcrs(tt, moon);
     const double kEarthMoonMassRatio = 81.30056;
     const double moonShare = 1.0 / (1.0 + kEarthMoonMassRatio);
     for (int k = 0; k < 3; ++k)
         p[k] = barycentre[0][k] - moonShare * moon[k];
 }
 
-// The Earth's own centre, not the Earth-Moon barycentre that eraPlan94 gives.
+void EarthHeliocentricIcrs(double tt, double p[3])
+{
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
+    EarthHeliocentricIcrs(tt, moon, p);
+}
+
+// Any planet but the Earth, whose centre EarthHeliocentricIcrs gives.
 void PlanetHeliocentricIcrs(int body, double tt, double p[3])
 {
     if (body == 2)
@@ -148,10 +147,10 @@ void PlanetHeliocentricIcrs(int body, double tt, double p[3])
     eraCp(pv[0], p);
 }
 
-CSkyVector EclipticOfDate(double tt, double icrs[3])
+CSkyVector EclipticOfDate(double tt, double icrs[3], CSkyCache& cache)
 {
     double rm[3][3];
-    eraEcm06(tt, 0.0, rm);
+    cache.EclipticOfDate(tt, rm);
     double p[3];
     eraRxp(rm, icrs, p);
     return SkyVectorOf(p);
@@ -243,37 +242,12 @@ CBodyAxes IauAxes(int body, double tt)
 }
 
 // The Earth: its pole the celestial intermediate pole of date (IAU 2006/2000A precession
-// and nutation), Greenwich the Earth rotation angle east of the celestial intermediate
-// origin (UT1 taken as UT, polar motion left out).
-//
-// The pole and origin move by less than a thousandth of a degree a day, and their series are
-// the costliest part of a frame: they are kept for a day of TT (the viewer asks for nearby
-// moments frame after frame).
-const double kIntermediateFrameDays = 1.0;
-
-void CelestialToIntermediate(double tt, double rc2i[3][3])
-{
-    static double keptTt = 0.0;
-    static double kept[3][3];
-    static bool valid = false;
-    if (!valid || std::fabs(tt - keptTt) > kIntermediateFrameDays)
-    {
-        double rnpb[3][3];
-        eraPnm06a(tt, 0.0, rnpb);
-        double x = 0.0;
-        double y = 0.0;
-        eraBpn2xy(rnpb, &x, &y);
-        eraC2ixys(x, y, eraS06(tt, 0.0, x, y), kept);
-        keptTt = tt;
-        valid = true;
-    }
-    eraCr(kept, rc2i);
-}
-
-CBodyAxes EarthAxes(double ut, double tt)
+// and nutation, kept in the cache for a TT day), Greenwich the Earth rotation angle east of
+// the celestial intermediate origin (UT1 taken as UT, polar motion left out).
+CBodyAxes EarthAxes(double ut, double tt, CSkyCache& cache)
 {
     double rc2i[3][3];
-    CelestialToIntermediate(tt, rc2i);
+    cache.CelestialToIntermediate(tt, rc2i);
     const double era = eraEra00(ut, 0.0);
     CBodyAxes axes;
     eraCp(rc2i[2], axes.pole);
@@ -329,25 +303,6 @@ CSkyVector UnitInFrame(const CFrame& frame, double icrs[3])
 
 // ---- moons -------------------------------------------------------------------------------------
 
-const char* const kMoonNames[8][5] = {
-    {},
-    {},
-    {"Mond"},
-    {},
-    {"Io", "Europa", "Ganymed", "Kallisto"},
-    {"Titan", "Rhea", "Dione", "Tethys", "Iapetus"},
-    {"Oberon", "Titania", "Umbriel", "Ariel", "Miranda"},
-    {"Triton", "Nereid"},
-};
-
-int MoonCountOf(int body)
-{
-    int count = 0;
-    while (count < 5 && kMoonNames[body][count] != nullptr)
-        ++count;
-    return count;
-}
-
 // A moon's planetocentric position in km, ICRS axes; false where none is known.
 bool MoonIcrsKm(int body, int moon, double tt, double p[3])
 {
@@ -358,7 +313,7 @@ bool MoonIcrsKm(int body, int moon, double tt, double p[3])
         return true;
     }
     CMoonPosition position;
-    if (!MoonPositionAt(kMoonNames[body][moon], tt, position))
+    if (!MoonPositionAt(body, moon, tt, position))
         return false;
     p[0] = position.x;
     p[1] = position.y;
@@ -371,42 +326,30 @@ bool MoonIcrsKm(int body, int moon, double tt, double p[3])
 const double kNormalStepDays = 0.01;
 
 // An orbit's plane turns by at most a fraction of a degree a day (the Moon's node, 0.05
-// degrees): its normal is kept for a day of TT, so that a frame computes each position once.
-const double kOrbitNormalDays = 1.0;
-
-struct CKeptNormal
+// degrees): its normal is kept under the TT day key, computed at the key's moment.
+bool OrbitNormal(int body, int moon, double tt, CSkyCache& cache, double normal[3])
 {
-    bool valid = false;
-    double tt = 0.0;
-    double normal[3] = {0.0, 0.0, 0.0};
-};
-
-CKeptNormal gKeptNormals[8][5];
-
-// The orbit's normal in ICRS (not unit), from the position now and a step later.
-bool OrbitNormal(int body, int moon, double tt, const double now[3], double normal[3])
-{
-    CKeptNormal& kept = gKeptNormals[body][moon];
-    if (!kept.valid || std::fabs(tt - kept.tt) > kOrbitNormalDays)
+    const double key = CSkyCache::DayKey(tt);
+    if (const double* kept = cache.Normal(body, moon, key))
     {
-        double here[3] = {now[0], now[1], now[2]};
-        double later[3];
-        if (!MoonIcrsKm(body, moon, tt + kNormalStepDays, later))
-            return false;
-        eraPxp(here, later, kept.normal);
-        kept.tt = tt;
-        kept.valid = true;
+        std::copy(kept, kept + 3, normal);
+        return true;
     }
-    eraCp(kept.normal, normal);
+    double here[3];
+    double later[3];
+    if (!MoonIcrsKm(body, moon, key, here) || !MoonIcrsKm(body, moon, key + kNormalStepDays, later))
+        return false;
+    eraPxp(here, later, normal);
+    cache.KeepNormal(body, moon, key, normal);
     return true;
 }
 
-CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
+// now: the moon's position at tt in km, ICRS axes.
+CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt, const double now[3], CSkyCache& cache)
 {
     CMoonSky sky;
-    double now[3];
     double normal[3];
-    if (!MoonIcrsKm(body, moon, tt, now) || !OrbitNormal(body, moon, tt, now, normal))
+    if (!OrbitNormal(body, moon, tt, cache, normal))
         return sky;
     sky.position = InFrame(frame, now);
     sky.normal = UnitInFrame(frame, normal);
@@ -417,16 +360,17 @@ CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
 
 double DeltaTSeconds(double julianDayUt)
 {
-    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / 365.25;
+    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / ERFA_DJY;
     return PolynomialDeltaT(year) + LunarAccelerationCorrection(year);
 }
 
 CSkyVector PlanetHeliocentric(int body, double julianDayUt)
 {
+    CSkyCache cache;
     const double tt = TerrestrialTime(julianDayUt);
     double p[3];
     PlanetHeliocentricIcrs(body, tt, p);
-    return EclipticOfDate(tt, p);
+    return EclipticOfDate(tt, p, cache);
 }
 
 double PlanetLongitude(int body, double julianDayUt)
@@ -435,12 +379,24 @@ double PlanetLongitude(int body, double julianDayUt)
     return Wrap360(Degrees(std::atan2(p.y, p.x)));
 }
 
+void PlanetsHeliocentric(double julianDayUt, CSkyCache& cache, CSkyVector planets[kSkyPlanets])
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    for (int body = 0; body < kSkyPlanets; ++body)
+    {
+        double p[3];
+        PlanetHeliocentricIcrs(body, tt, p);
+        planets[body] = EclipticOfDate(tt, p, cache);
+    }
+}
+
 CSkyVector MoonGeocentric(double julianDayUt)
 {
+    CSkyCache cache;
     const double tt = TerrestrialTime(julianDayUt);
     double p[3];
     MoonGeocentricIcrs(tt, p);
-    return EclipticOfDate(tt, p);
+    return EclipticOfDate(tt, p, cache);
 }
 
 double MoonElongation(double julianDayUt)
@@ -484,18 +440,41 @@ bool PrimeMeridianKnown(int body)
     return body >= 0 && body <= 3;
 }
 
-// spin is the prime meridian's angle about Y from X, 0 <= spin < 360, counter-clockwise seen
-// from the pole: Venus and Uranus turn the other way, and their spin falls with time.
+double MeridianAngle(int body, double julianDayUt)
+{
+    double alpha0 = 0.0;
+    double delta0 = 0.0;
+    double w = 0.0;
+    PoleAndMeridian(body, TerrestrialTime(julianDayUt), alpha0, delta0, w);
+    return Wrap360(w);
+}
+
+double MeridianDegreesPerDay(int body)
+{
+    return body >= 0 && body < kSkyPlanets ? kRotationElements[body].wDot : 0.0;
+}
+
 CPlanetSky PlanetSkyAt(int body, double julianDayUt)
 {
+    CSkyCache cache;
+    return PlanetSkyAt(body, julianDayUt, cache);
+}
+
+// spin is the prime meridian's angle about Y from X, 0 <= spin < 360, counter-clockwise seen
+// from the pole: Venus and Uranus turn the other way, and their spin falls with time. The
+// Moon's place is computed once: the Earth's centre needs it, and the Earth view shows it.
+CPlanetSky PlanetSkyAt(int body, double julianDayUt, CSkyCache& cache)
+{
     const double tt = TerrestrialTime(julianDayUt);
-    double planet[3];
-    PlanetHeliocentricIcrs(body, tt, planet);
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
     double earth[3];
+    EarthHeliocentricIcrs(tt, moon, earth);
+    double planet[3];
     if (body == 2)
-        eraCp(planet, earth);
+        eraCp(earth, planet);
     else
-        EarthHeliocentricIcrs(tt, earth);
+        PlanetHeliocentricIcrs(body, tt, planet);
     double toSun[3];
     eraSxp(-1.0, planet, toSun);
     double toEarth[3];
@@ -503,19 +482,26 @@ CPlanetSky PlanetSkyAt(int body, double julianDayUt)
         eraCp(toSun, toEarth);
     else
         eraPmp(earth, planet, toEarth);
-    CBodyAxes axes = body == 2 ? EarthAxes(julianDayUt, tt) : IauAxes(body, tt);
+    CBodyAxes axes = body == 2 ? EarthAxes(julianDayUt, tt, cache) : IauAxes(body, tt);
     const CFrame frame = FrameOf(axes.pole, toSun);
     double rm[3][3];
-    eraEcm06(tt, 0.0, rm);
+    cache.EclipticOfDate(tt, rm);
 
     CPlanetSky sky;
     sky.sun = UnitInFrame(frame, toSun);
     sky.earth = UnitInFrame(frame, toEarth);
     sky.eclipticNorth = InFrame(frame, rm[2]);
     const CSkyVector meridian = InFrame(frame, axes.meridian);
-    sky.spin = Wrap360(Degrees(std::atan2(-meridian.z, meridian.x)));
-    sky.moonCount = MoonCountOf(body);
-    for (int moon = 0; moon < sky.moonCount; ++moon)
-        sky.moons[moon] = MoonSkyOf(frame, body, moon, tt);
+    sky.spin = Wrap360(TurnAngle(CScenePoint{meridian.x, meridian.y, meridian.z}));
+    sky.moonCount = MoonCount(body);
+    for (int m = 0; m < sky.moonCount; ++m)
+    {
+        double now[3];
+        if (body == 2)
+            eraSxp(ERFA_DAU / 1000.0, moon, now);
+        else if (!MoonIcrsKm(body, m, tt, now))
+            continue;
+        sky.moons[m] = MoonSkyOf(frame, body, m, tt, now, cache);
+    }
     return sky;
 }
