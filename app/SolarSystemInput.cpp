@@ -7,6 +7,7 @@
 #include "app/KeyAction.h"
 #include "app/ResourceNames.h"
 #include "app/ViewState.h"
+#include "sky/CivilMoment.h"
 #include "g3d/G3DInterface.h"
 #include "base/ExitStatus.h"
 
@@ -177,7 +178,7 @@ void CSolarSystem::OnGuiCommand(const char* name, bool on)
         if (!DateTime())
             rotationOn = on;
         else if (skyClock.Held() == on)
-            skyClock.ToggleHold();
+            skyClock.ToggleHold(PresentJulianDay());
     }
     else if (std::strcmp(name, guiname::kOrbits) == 0)
     {

@@ -259,9 +259,9 @@ void CSolarSystem::ClockKey(const CKeyAction& action)
         return;
     switch (action.action)
     {
-    case EKeyAction::ClockSlower: skyClock.Slower(); break;
-    case EKeyAction::ClockFaster: skyClock.Faster(); break;
-    case EKeyAction::ClockHold: skyClock.ToggleHold(); break;
+    case EKeyAction::ClockSlower: skyClock.Slower(PresentJulianDay()); break;
+    case EKeyAction::ClockFaster: skyClock.Faster(PresentJulianDay()); break;
+    case EKeyAction::ClockHold: skyClock.ToggleHold(PresentJulianDay()); break;
     case EKeyAction::ClockPresent: skyClock.JumpToPresent(PresentJulianDay()); break;
     case EKeyAction::ViewFromEarth: ViewFromEarth(); break;
     default: return;
@@ -276,7 +276,7 @@ void CSolarSystem::BeginFrame()
     const double now = MonotonicSeconds();
     const double seconds = lastFrameWall < 0.0 ? 0.0 : now - lastFrameWall;
     lastFrameWall = now;
-    skyClock.Advance(seconds);
+    skyClock.Update(PresentJulianDay());
     PlaceBodies(seconds);
     // Hidden, the time bar is written anew once it shows again.
     if (guiVisible)
