@@ -2,8 +2,9 @@
 
 #include "app/Actions.h"
 #include "app/Settings.h"
-#include "sky/ShownAngle.h"
+#include "sky/SkyCache.h"
 #include "sky/SkyClock.h"
+#include "sky/SkyPlacement.h"
 
 #include <string>
 #include <vector>
@@ -18,18 +19,12 @@ class CPlanet;
 class CDateTime
 {
 public:
-    // Where the bodies stand in date time; the scene draws them there.
-    struct CFrame
-    {
-        float light[4] = {0.0f, 0.0f, 0.0f, 1.0f}; // scene coordinates; w 0 a direction, w 1 a point
-        float planetSpin = 0.0f;                   // the central planet's turn, degrees about y
-    };
-
     ETimeKind Kind() const { return kind; }
     void SetKind(ETimeKind k) { kind = k; }
     bool On() const { return kind == ETimeKind::Date; }
     const CSkyClock& Clock() const { return clock; }
-    const CFrame& Placed() const { return placed; }
+    // Where the bodies of the view stood in the last frame; the scene draws them there.
+    const CSkyPlacement& Placed() const { return placement; }
 
     // Date time from the present moment at real time; the time bar's texts written anew.
     void Start(double present);
@@ -38,18 +33,19 @@ public:
     // The clock's actions (slower, hold, faster, present); false for any other.
     bool ClockAction(EAction action, double present);
     // A held clock released or a running one held, as the motion button asks.
-    void SetRunning(bool running);
+    void SetRunning(bool running, double present);
     // Enter in the date field with text: a valid moment is jumped to and held (true), any
     // other text is refused with a line where the rate stands for a few seconds (false).
     bool SubmitField(const std::string& text, double monotonicNow);
 
-    // One frame: the clock moved on by the wall clock since the last frame; seconds the
-    // frame's length (0 for the first).
-    double Advance(double monotonicNow);
-    // Every body of the view where it stands at the clock's moment.
-    void Place(CPlanet& body, int bodyIndex, double seconds);
+    // One frame: the clock at the system clock's present, and every body of view where it
+    // stands at the clock's moment; monotonicNow gives the frame's length, for the shown
+    // angles of bodies too fast to show (the first frame of a view has length 0).
+    const CSkyPlacement& Frame(const CSkyView& view, double monotonicNow, double present);
+    // Another view: its shown angles start afresh.
+    void NewView() { angles = CShownAngles(); }
     // Model time goes on from where date time left the moons.
-    void Leave(CPlanet* body);
+    static void Leave(CPlanet* body);
     // The moment and the rate in language, written when they changed.
     void UpdateTimeBar(CInterfaceTexts& texts, int language, double monotonicNow);
 
@@ -62,7 +58,7 @@ public:
 
     // v: the view angles (degrees) that turn planet view body as the Earth sees it, ecliptic
     // north up; false for the Sun and the Earth.
-    bool ViewFromEarth(int body, float& tilt, float& turn, float& roll) const;
+    bool ViewFromEarth(int body, float& tilt, float& turn, float& roll);
 
 private:
     // The time bar's words in the language they were read for (-1: none yet).
@@ -78,14 +74,13 @@ private:
     void ReadWords(const CInterfaceTexts& texts, int language);
     std::string RateText(double monotonicNow) const;
     void WriteMoment(CInterfaceTexts& texts, double moment);
-    void PlacePlanets(CPlanet& body, double moment, double days, double seconds);
-    void PlaceMoons(CPlanet& body, int bodyIndex, double moment, double days, double seconds);
 
     ETimeKind kind = ETimeKind::Unchosen;
     CSkyClock clock;
     double lastFrameWall = -1.0; // monotonic second of the last frame; below 0: none yet
-    CFrame placed;
-    CShownAngle shownSpin;
+    CSkyCache cache;
+    CShownAngles angles; // of the view's bodies, from frame to frame
+    CSkyPlacement placement;
     CTimeWords words;
     // What the date field refused, shown in place of the rate until fieldErrorUntil; -1: nothing.
     int fieldError = -1;

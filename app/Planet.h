@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/BodyInfo.h"
-#include "sky/ShownAngle.h"
 #include "gl/GL_Circle.h"
 #include "gl/GL_EllipsoidPatched.h"
 
@@ -30,17 +29,12 @@ public:
     // Date time: where the satellite stands, in scene units before zoom; with `placed`
     // false it circles by its angles. Its orbit line is the circle laid into the plane
     // normal to orbitNormal, or, where path holds points, the closed line through them,
-    // made at pathMoment and since turned by pathTurn degrees about y.
+    // since turned by pathTurn degrees about y.
     bool placed = false;
     CGL_Vector position;
     CGL_Vector orbitNormal{0.0f, 1.0f, 0.0f};
     std::vector<CGL_Vector> path;
-    double pathMoment = 0.0;
     float pathTurn = 0.0f;
-    double pathNorth = 0.0; // the turn angle of ecliptic north when path was made
-    double pathScale = 1.0; // scene units per km on path
-    CShownAngle shownOrbit; // angles of date time as drawn
-    CShownAngle shownTurn;
 
     // Orbit line: centre (0, 0, 0), 64 segments, the given radius; compiled at once.
     void SetOrbit(float orbitRadius);

@@ -142,9 +142,53 @@ void CScene::ReloadRings(bool grey)
     ReloadRing(uranusRing, gUranusRingFiles, grey);
 }
 
+namespace {
+
+// The sky's view of the body built: its satellites' drawn orbits and map turns, in the
+// body table's order, which is the sky's (the tests hold the two to each other).
+CSkyView SkyViewOf(const CPlanet& body, int index)
+{
+    CSkyView view;
+    view.body = index == kSunIndex ? kSunView : index;
+    view.centreMapLongitudeAtX = body.MapLongitudeAtX();
+    for (const CMond& moon : body.satellites)
+        view.satellites.push_back(CSkyViewSatellite{moon.info->orbitRadius, moon.MapLongitudeAtX()});
+    return view;
+}
+
+CGL_Vector Vector(const CScenePoint& p)
+{
+    return CGL_Vector(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+}
+
+} // namespace
+
 bool CScene::Build(int index, bool grey)
 {
-    return index == kSunIndex ? BuildSun(gSonneTable, grey) : BuildPlanet(BodyTable(index), grey);
+    const bool made = index == kSunIndex ? BuildSun(gSonneTable, grey) : BuildPlanet(BodyTable(index), grey);
+    skyView = SkyViewOf(*current, index);
+    return made;
+}
+
+void CScene::Place(const CSkyPlacement& placement)
+{
+    if (current == nullptr)
+        return;
+    for (std::size_t i = 0; i < current->satellites.size() && i < placement.satellites.size(); ++i)
+    {
+        CMond& moon = current->satellites[i];
+        const CPlacedSatellite& placed = placement.satellites[i];
+        moon.placed = placed.placed;
+        if (!moon.placed)
+            continue;
+        moon.position = Vector(placed.position);
+        moon.orbitNormal = Vector(placed.orbitNormal);
+        moon.spinAngle = static_cast<float>(placed.spin);
+        moon.path.resize(placed.path.size());
+        for (std::size_t k = 0; k < placed.path.size(); ++k)
+            moon.path[k] = Vector(placed.path[k]);
+        moon.pathTurn = static_cast<float>(placed.pathTurn);
+    }
 }
 
 // The texture-name arrays came from the loader and belong to the body; the Sun's

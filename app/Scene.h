@@ -2,6 +2,7 @@
 
 #include "gl/GL_Disk.h"
 #include "gl/GL_ShapeCache.h"
+#include "sky/SkyPlacement.h"
 
 class CGL_MatObject;
 class CGL_SceneLighting;
@@ -21,6 +22,10 @@ public:
     // Builds body index (0..8; the caller checks it) with its satellites, grey for anaglyph.
     // True when a new body object was made (the caller then gives it its first zoom).
     bool Build(int index, bool grey);
+    // The view's bodies as the sky places them (date time), made at the last Build.
+    const CSkyView& SkyView() const { return skyView; }
+    // Each satellite of the body where placement puts it.
+    void Place(const CSkyPlacement& placement);
     // The rings' and the halo's textures and lists; missing files leave a disk untextured.
     void LoadDisks(bool grey);
     // Both rings loaded again (a switch of anaglyph).
@@ -49,6 +54,7 @@ private:
     CGL_Disk uranusRing;   // radius 40, 256 segments
     CGL_Disk sunHalo;      // radius 26, 256 segments
     CGL_ShapeCache shapes; // the bodies' patch lists, kept across body switches
+    CSkyView skyView;
 };
 
 // Scale factor of the Sun halo's flicker for one rand() value: 1 to just under 1.01.

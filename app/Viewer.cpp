@@ -209,6 +209,7 @@ void CViewer::SelectBody(int index)
     // Only a new body object sets the zoom, so later selections keep the user's zoom.
     if (scene.Build(index, window->anaglyph))
         view.zoom = kFirstZoom;
+    dateTime.NewView();
     window->camera.eye.z = kCameraDistance;
     ShowView(ShowBody(View(), index));
     UpdatePlanetName();

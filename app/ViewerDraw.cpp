@@ -42,17 +42,14 @@ void CViewer::BeginFrame()
     BeginFrameAt(MonotonicSeconds(), PresentJulianDay());
 }
 
-void CViewer::BeginFrameAt(double monotonicNow, double /*present*/)
+void CViewer::BeginFrameAt(double monotonicNow, double present)
 {
     if (!initialised || !dateTime.On())
         return;
-    const double seconds = dateTime.Advance(monotonicNow);
-    if (scene.Body() != nullptr)
-    {
-        dateTime.Place(*scene.Body(), panels.body, seconds);
-        if (panels.body != kSunIndex)
-            view.planetSpin = dateTime.Placed().planetSpin;
-    }
+    const CSkyPlacement& placed = dateTime.Frame(scene.SkyView(), monotonicNow, present);
+    scene.Place(placed);
+    if (panels.body != kSunIndex)
+        view.planetSpin = static_cast<float>(placed.centreSpin);
     // Hidden, the time bar is written anew once it shows again.
     if (guiVisible)
         dateTime.UpdateTimeBar(*this, globals->language, monotonicNow);

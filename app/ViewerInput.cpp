@@ -116,7 +116,7 @@ void CViewer::Invoke(const CActionCall& call)
         if (!dateTime.On())
             rotationOn = call.value != 0;
         else
-            dateTime.SetRunning(call.value != 0);
+            dateTime.SetRunning(call.value != 0, PresentJulianDay());
         break;
     case EAction::SetOrbits: orbitsOn = call.value != 0; break;
     case EAction::SetAnaglyph: SetAnaglyph(call.value != 0); break;

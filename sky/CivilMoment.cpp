@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <ctime>
 
-const double kFirstShownDay = 2086307.5;
-const double kLastShownDay = 2816787.5;
+const CCivilMoment kFirstShownLocal{1000, 1, 1, 0, 0, 0.0};
+const CCivilMoment kLastShownLocal{2999, 12, 31, 23, 59, 0.0};
+const double kFirstShownDay = JulianDayOf(kFirstShownLocal);
+const double kLastShownDay = JulianDayOf(kLastShownLocal);
 
 namespace {
 
@@ -222,6 +224,11 @@ double JulianDayOfLocal(const CCivilMoment& local)
     return utOf(offsetAt(utOf(largest)));
 }
 
+CShownRange ShownRangeEnds()
+{
+    return CShownRange{JulianDayOfLocal(kFirstShownLocal), JulianDayOfLocal(kLastShownLocal)};
+}
+
 double PresentJulianDay()
 {
     struct timespec now;
@@ -259,16 +266,16 @@ EMomentText ParseMoment(const std::string& text, CCivilMoment& moment)
     const int minute = DigitsAt(text, first + 14, 2);
     if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0)
         return EMomentText::Malformed;
-    if (year < 1000 || year > 2999)
+    // Whole years outside the range first: a day of them need not exist to be refused.
+    if (year < kFirstShownLocal.year || year > kLastShownLocal.year)
         return EMomentText::OutOfRange;
     if (!IsCalendarDay(year, month, day) || hour > 23 || minute > 59)
         return EMomentText::NoSuchDay;
-    moment.year = year;
-    moment.month = month;
-    moment.day = day;
-    moment.hour = hour;
-    moment.minute = minute;
-    moment.second = 0.0;
+    const CCivilMoment typed{year, month, day, hour, minute, 0.0};
+    const double local = JulianDayOf(typed);
+    if (local < kFirstShownDay || local > kLastShownDay)
+        return EMomentText::OutOfRange;
+    moment = typed;
     return EMomentText::Valid;
 }
 

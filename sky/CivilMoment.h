@@ -19,9 +19,15 @@ struct CCivilMoment
     double second = 0.0; // 0 <= second < 60
 };
 
-// The moments date time can show: 1000-01-01 00:00 UT to the end of 2999-12-31 UT.
-extern const double kFirstShownDay; // Julian Day of 1000-01-01 00:00 UT (Julian calendar)
-extern const double kLastShownDay;  // Julian Day of 3000-01-01 00:00 UT (Gregorian)
+// The moments date time shows, in the local time the time bar shows them: from local
+// 1000-01-01 00:00 (Julian calendar) to local 2999-12-31 23:59, the last minute the date
+// field takes. The clock stops at the UT moments of these (ShownRangeEnds); ParseMoment
+// refuses a moment outside them.
+extern const CCivilMoment kFirstShownLocal;
+extern const CCivilMoment kLastShownLocal;
+// The same as Julian Days on the local time scale (JulianDayOf): the UT ends in a zone at UT.
+extern const double kFirstShownDay;
+extern const double kLastShownDay;
 
 // True when year-month-day names a day of the calendar in use on it: Julian up to
 // 1582-10-04, Gregorian from 1582-10-15 (the ten days between never were).
@@ -50,6 +56,13 @@ CCivilMoment LocalMomentOf(double julianDay, const CZoneAt& zone);
 // The Julian Day (UT) of a local civil moment. In a gap of a change to summer time the
 // offset before the change counts; in a repeated hour, the first of the two.
 double JulianDayOfLocal(const CCivilMoment& local);
+// The UT moments of the shown range's ends in the zones in force at them (JulianDayOfLocal).
+struct CShownRange
+{
+    double first = 0.0;
+    double last = 0.0;
+};
+CShownRange ShownRangeEnds();
 // The present moment of the system clock (CLOCK_REALTIME) as a Julian Day (UT).
 double PresentJulianDay();
 // Seconds of the system's monotonic clock (CLOCK_MONOTONIC), which a change of the system's
@@ -62,7 +75,7 @@ enum class EMomentText
     Valid,
     Malformed,  // not "YYYY-MM-DD HH:MM" (blanks around it allowed)
     NoSuchDay,  // a day or time that does not exist (2023-02-29, 1582-10-10, 24:00)
-    OutOfRange, // before 1000-01-01 or after 2999-12-31
+    OutOfRange, // outside the shown range (before 1000-01-01 or after 2999-12-31)
 };
 
 // Reads "YYYY-MM-DD HH:MM" as a local moment. Valid: moment is set, seconds 0.

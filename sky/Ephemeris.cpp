@@ -1,10 +1,13 @@
 #include "sky/Ephemeris.h"
 
 #include "sky/MoonOrbits.h"
+#include "sky/SkyAngles.h"
+#include "sky/SkyCache.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 
 // All ERFA routines take two-part Julian Days; here the second part is always 0. Positions
@@ -13,73 +16,6 @@
 // ("ICRS"). The planets' and the Moon's positions are geometric: no light time, no aberration.
 
 namespace {
-
-// ---- Delta T -------------------------------------------------------------------------------
-
-// One polynomial of Espenak and Meeus (2006): for years before untilYear (and from the
-// previous piece's untilYear), Delta T = sum of c[k] t^k seconds with t = (y - origin) / scale.
-struct CDeltaTPiece
-{
-    double untilYear;
-    double origin;
-    double scale;
-    double c[8];
-};
-
-const CDeltaTPiece kDeltaTPieces[] = {
-    {500.0, 0.0, 100.0, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521}},
-    {1600.0, 1000.0, 100.0, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073}},
-    {1700.0, 1600.0, 1.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0}},
-    {1800.0, 1700.0, 1.0, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000.0}},
-    {1860.0,
-     1800.0,
-     1.0,
-     {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699, 0.000000000875}},
-    {1900.0, 1860.0, 1.0, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174.0}},
-    {1920.0, 1900.0, 1.0, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197}},
-    {1941.0, 1920.0, 1.0, {21.20, 0.84493, -0.076100, 0.0020936}},
-    {1961.0, 1950.0, 1.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0}},
-    {1986.0, 1975.0, 1.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0}},
-    {2005.0, 2000.0, 1.0, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599}},
-    {2050.0, 2000.0, 1.0, {62.92, 0.32217, 0.005589}},
-};
-
-// Morrison and Stephenson's (2004) long-term parabola, used before -500 and from 2150 on.
-double LongTermParabola(double year)
-{
-    const double u = (year - 1820.0) / 100.0;
-    return -20.0 + 32.0 * u * u;
-}
-
-double PolynomialDeltaT(double year)
-{
-    if (year < -500.0 || year >= 2150.0)
-        return LongTermParabola(year);
-    if (year >= 2050.0)
-        return LongTermParabola(year) - 0.5628 * (2150.0 - year);
-    for (const CDeltaTPiece& piece : kDeltaTPieces)
-    {
-        if (year >= piece.untilYear)
-            continue;
-        const double t = (year - piece.origin) / piece.scale;
-        double sum = 0.0;
-        for (int k = 7; k >= 0; --k)
-            sum = sum * t + piece.c[k];
-        return sum;
-    }
-    return 0.0; // not reached: the pieces and the branches above cover every year
-}
-
-// The polynomials rest on a lunar secular acceleration of -26 arcseconds per century
-// squared; the Moon theory of eraMoon98 (ELP-2000/82 as Meeus truncates it) has -25.858,
-// and this correction makes the two agree. Delta T from 1955 to 2005 was measured with
-// atomic clocks, free of any lunar theory, and takes none (a step of 0.03 s at 2005).
-double LunarAccelerationCorrection(double year)
-{
-    if (year >= 1955.0 && year <= 2005.0)
-        return 0.0;
-    return -0.000012932 * (year - 1955.0) * (year - 1955.0);
-}
 
 double TerrestrialTime(double julianDayUt)
 {
@@ -102,15 +38,6 @@ double Degrees(double radians)
     return radians * ERFA_DR2D;
 }
 
-// An angle in degrees brought into 0 <= angle < 360.
-double Wrap360(double degrees)
-{
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0)
-        wrapped += 360.0;
-    return wrapped >= 360.0 ? 0.0 : wrapped;
-}
-
 // ---- positions in ICRS axes, AU --------------------------------------------------------------
 
 void MoonGeocentricIcrs(double tt, double p[3])
@@ -123,19 +50,24 @@ void MoonGeocentricIcrs(double tt, double p[3])
 // The Earth's centre: eraPlan94's Earth-Moon barycentre less the Moon's share of the Moon's
 // geocentric place (the IAU 2009 Earth/Moon mass ratio). eraEpv00 gives the same to within a few
 // arcseconds, but costs ten times as much, in every frame of date time.
-void EarthHeliocentricIcrs(double tt, double p[3])
+void EarthHeliocentricIcrs(double tt, const double moon[3], double p[3])
 {
     double barycentre[2][3];
     eraPlan94(tt, 0.0, 3, barycentre); // status 1 outside 1000..3000: still a value
-    double moon[3];
-    MoonGeocentricIcrs(tt, moon);
     const double kEarthMoonMassRatio = 81.30056;
     const double moonShare = 1.0 / (1.0 + kEarthMoonMassRatio);
     for (int k = 0; k < 3; ++k)
         p[k] = barycentre[0][k] - moonShare * moon[k];
 }
 
-// The Earth's own centre, not the Earth-Moon barycentre that eraPlan94 gives.
+void EarthHeliocentricIcrs(double tt, double p[3])
+{
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
+    EarthHeliocentricIcrs(tt, moon, p);
+}
+
+// Any planet but the Earth, whose centre EarthHeliocentricIcrs gives.
 void PlanetHeliocentricIcrs(int body, double tt, double p[3])
 {
     if (body == 2)
@@ -148,10 +80,10 @@ void PlanetHeliocentricIcrs(int body, double tt, double p[3])
     eraCp(pv[0], p);
 }
 
-CSkyVector EclipticOfDate(double tt, double icrs[3])
+CSkyVector EclipticOfDate(double tt, double icrs[3], CSkyCache& cache)
 {
     double rm[3][3];
-    eraEcm06(tt, 0.0, rm);
+    cache.EclipticOfDate(tt, rm);
     double p[3];
     eraRxp(rm, icrs, p);
     return SkyVectorOf(p);
@@ -243,37 +175,12 @@ CBodyAxes IauAxes(int body, double tt)
 }
 
 // The Earth: its pole the celestial intermediate pole of date (IAU 2006/2000A precession
-// and nutation), Greenwich the Earth rotation angle east of the celestial intermediate
-// origin (UT1 taken as UT, polar motion left out).
-//
-// The pole and origin move by less than a thousandth of a degree a day, and their series are
-// the costliest part of a frame: they are kept for a day of TT (the viewer asks for nearby
-// moments frame after frame).
-const double kIntermediateFrameDays = 1.0;
-
-void CelestialToIntermediate(double tt, double rc2i[3][3])
-{
-    static double keptTt = 0.0;
-    static double kept[3][3];
-    static bool valid = false;
-    if (!valid || std::fabs(tt - keptTt) > kIntermediateFrameDays)
-    {
-        double rnpb[3][3];
-        eraPnm06a(tt, 0.0, rnpb);
-        double x = 0.0;
-        double y = 0.0;
-        eraBpn2xy(rnpb, &x, &y);
-        eraC2ixys(x, y, eraS06(tt, 0.0, x, y), kept);
-        keptTt = tt;
-        valid = true;
-    }
-    eraCr(kept, rc2i);
-}
-
-CBodyAxes EarthAxes(double ut, double tt)
+// and nutation, kept in the cache for a TT day), Greenwich the Earth rotation angle east of
+// the celestial intermediate origin (UT1 taken as UT, polar motion left out).
+CBodyAxes EarthAxes(double ut, double tt, CSkyCache& cache)
 {
     double rc2i[3][3];
-    CelestialToIntermediate(tt, rc2i);
+    cache.CelestialToIntermediate(tt, rc2i);
     const double era = eraEra00(ut, 0.0);
     CBodyAxes axes;
     eraCp(rc2i[2], axes.pole);
@@ -329,25 +236,6 @@ CSkyVector UnitInFrame(const CFrame& frame, double icrs[3])
 
 // ---- moons -------------------------------------------------------------------------------------
 
-const char* const kMoonNames[8][5] = {
-    {},
-    {},
-    {"Mond"},
-    {},
-    {"Io", "Europa", "Ganymed", "Kallisto"},
-    {"Titan", "Rhea", "Dione", "Tethys", "Iapetus"},
-    {"Oberon", "Titania", "Umbriel", "Ariel", "Miranda"},
-    {"Triton", "Nereid"},
-};
-
-int MoonCountOf(int body)
-{
-    int count = 0;
-    while (count < 5 && kMoonNames[body][count] != nullptr)
-        ++count;
-    return count;
-}
-
 // A moon's planetocentric position in km, ICRS axes; false where none is known.
 bool MoonIcrsKm(int body, int moon, double tt, double p[3])
 {
@@ -358,7 +246,7 @@ bool MoonIcrsKm(int body, int moon, double tt, double p[3])
         return true;
     }
     CMoonPosition position;
-    if (!MoonPositionAt(kMoonNames[body][moon], tt, position))
+    if (!MoonPositionAt(body, moon, tt, position))
         return false;
     p[0] = position.x;
     p[1] = position.y;
@@ -371,42 +259,30 @@ bool MoonIcrsKm(int body, int moon, double tt, double p[3])
 const double kNormalStepDays = 0.01;
 
 // An orbit's plane turns by at most a fraction of a degree a day (the Moon's node, 0.05
-// degrees): its normal is kept for a day of TT, so that a frame computes each position once.
-const double kOrbitNormalDays = 1.0;
-
-struct CKeptNormal
+// degrees): its normal is kept under the TT day key, computed at the key's moment.
+bool OrbitNormal(int body, int moon, double tt, CSkyCache& cache, double normal[3])
 {
-    bool valid = false;
-    double tt = 0.0;
-    double normal[3] = {0.0, 0.0, 0.0};
-};
-
-CKeptNormal gKeptNormals[8][5];
-
-// The orbit's normal in ICRS (not unit), from the position now and a step later.
-bool OrbitNormal(int body, int moon, double tt, const double now[3], double normal[3])
-{
-    CKeptNormal& kept = gKeptNormals[body][moon];
-    if (!kept.valid || std::fabs(tt - kept.tt) > kOrbitNormalDays)
+    const double key = CSkyCache::DayKey(tt);
+    if (const double* kept = cache.Normal(body, moon, key))
     {
-        double here[3] = {now[0], now[1], now[2]};
-        double later[3];
-        if (!MoonIcrsKm(body, moon, tt + kNormalStepDays, later))
-            return false;
-        eraPxp(here, later, kept.normal);
-        kept.tt = tt;
-        kept.valid = true;
+        std::copy(kept, kept + 3, normal);
+        return true;
     }
-    eraCp(kept.normal, normal);
+    double here[3];
+    double later[3];
+    if (!MoonIcrsKm(body, moon, key, here) || !MoonIcrsKm(body, moon, key + kNormalStepDays, later))
+        return false;
+    eraPxp(here, later, normal);
+    cache.KeepNormal(body, moon, key, normal);
     return true;
 }
 
-CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
+// now: the moon's position at tt in km, ICRS axes.
+CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt, const double now[3], CSkyCache& cache)
 {
     CMoonSky sky;
-    double now[3];
     double normal[3];
-    if (!MoonIcrsKm(body, moon, tt, now) || !OrbitNormal(body, moon, tt, now, normal))
+    if (!OrbitNormal(body, moon, tt, cache, normal))
         return sky;
     sky.position = InFrame(frame, now);
     sky.normal = UnitInFrame(frame, normal);
@@ -415,18 +291,13 @@ CMoonSky MoonSkyOf(const CFrame& frame, int body, int moon, double tt)
 
 } // namespace
 
-double DeltaTSeconds(double julianDayUt)
-{
-    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / 365.25;
-    return PolynomialDeltaT(year) + LunarAccelerationCorrection(year);
-}
-
 CSkyVector PlanetHeliocentric(int body, double julianDayUt)
 {
+    CSkyCache cache;
     const double tt = TerrestrialTime(julianDayUt);
     double p[3];
     PlanetHeliocentricIcrs(body, tt, p);
-    return EclipticOfDate(tt, p);
+    return EclipticOfDate(tt, p, cache);
 }
 
 double PlanetLongitude(int body, double julianDayUt)
@@ -435,12 +306,24 @@ double PlanetLongitude(int body, double julianDayUt)
     return Wrap360(Degrees(std::atan2(p.y, p.x)));
 }
 
+void PlanetsHeliocentric(double julianDayUt, CSkyCache& cache, CSkyVector planets[kSkyPlanets])
+{
+    const double tt = TerrestrialTime(julianDayUt);
+    for (int body = 0; body < kSkyPlanets; ++body)
+    {
+        double p[3];
+        PlanetHeliocentricIcrs(body, tt, p);
+        planets[body] = EclipticOfDate(tt, p, cache);
+    }
+}
+
 CSkyVector MoonGeocentric(double julianDayUt)
 {
+    CSkyCache cache;
     const double tt = TerrestrialTime(julianDayUt);
     double p[3];
     MoonGeocentricIcrs(tt, p);
-    return EclipticOfDate(tt, p);
+    return EclipticOfDate(tt, p, cache);
 }
 
 double MoonElongation(double julianDayUt)
@@ -484,18 +367,41 @@ bool PrimeMeridianKnown(int body)
     return body >= 0 && body <= 3;
 }
 
-// spin is the prime meridian's angle about Y from X, 0 <= spin < 360, counter-clockwise seen
-// from the pole: Venus and Uranus turn the other way, and their spin falls with time.
+double MeridianAngle(int body, double julianDayUt)
+{
+    double alpha0 = 0.0;
+    double delta0 = 0.0;
+    double w = 0.0;
+    PoleAndMeridian(body, TerrestrialTime(julianDayUt), alpha0, delta0, w);
+    return Wrap360(w);
+}
+
+double MeridianDegreesPerDay(int body)
+{
+    return body >= 0 && body < kSkyPlanets ? kRotationElements[body].wDot : 0.0;
+}
+
 CPlanetSky PlanetSkyAt(int body, double julianDayUt)
 {
+    CSkyCache cache;
+    return PlanetSkyAt(body, julianDayUt, cache);
+}
+
+// spin is the prime meridian's angle about Y from X, 0 <= spin < 360, counter-clockwise seen
+// from the pole: Venus and Uranus turn the other way, and their spin falls with time. The
+// Moon's place is computed once: the Earth's centre needs it, and the Earth view shows it.
+CPlanetSky PlanetSkyAt(int body, double julianDayUt, CSkyCache& cache)
+{
     const double tt = TerrestrialTime(julianDayUt);
-    double planet[3];
-    PlanetHeliocentricIcrs(body, tt, planet);
+    double moon[3];
+    MoonGeocentricIcrs(tt, moon);
     double earth[3];
+    EarthHeliocentricIcrs(tt, moon, earth);
+    double planet[3];
     if (body == 2)
-        eraCp(planet, earth);
+        eraCp(earth, planet);
     else
-        EarthHeliocentricIcrs(tt, earth);
+        PlanetHeliocentricIcrs(body, tt, planet);
     double toSun[3];
     eraSxp(-1.0, planet, toSun);
     double toEarth[3];
@@ -503,19 +409,26 @@ CPlanetSky PlanetSkyAt(int body, double julianDayUt)
         eraCp(toSun, toEarth);
     else
         eraPmp(earth, planet, toEarth);
-    CBodyAxes axes = body == 2 ? EarthAxes(julianDayUt, tt) : IauAxes(body, tt);
+    CBodyAxes axes = body == 2 ? EarthAxes(julianDayUt, tt, cache) : IauAxes(body, tt);
     const CFrame frame = FrameOf(axes.pole, toSun);
     double rm[3][3];
-    eraEcm06(tt, 0.0, rm);
+    cache.EclipticOfDate(tt, rm);
 
     CPlanetSky sky;
     sky.sun = UnitInFrame(frame, toSun);
     sky.earth = UnitInFrame(frame, toEarth);
     sky.eclipticNorth = InFrame(frame, rm[2]);
     const CSkyVector meridian = InFrame(frame, axes.meridian);
-    sky.spin = Wrap360(Degrees(std::atan2(-meridian.z, meridian.x)));
-    sky.moonCount = MoonCountOf(body);
-    for (int moon = 0; moon < sky.moonCount; ++moon)
-        sky.moons[moon] = MoonSkyOf(frame, body, moon, tt);
+    sky.spin = Wrap360(TurnAngle(CScenePoint{meridian.x, meridian.y, meridian.z}));
+    sky.moonCount = MoonCount(body);
+    for (int m = 0; m < sky.moonCount; ++m)
+    {
+        double now[3];
+        if (body == 2)
+            eraSxp(ERFA_DAU / 1000.0, moon, now);
+        else if (!MoonIcrsKm(body, m, tt, now))
+            continue;
+        sky.moons[m] = MoonSkyOf(frame, body, m, tt, now, cache);
+    }
     return sky;
 }

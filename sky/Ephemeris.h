@@ -12,6 +12,10 @@
 //   from the north pole (the way most planets turn; Venus and Uranus turn the other
 //   way), which is the angle a turn about Y by glRotate gives.
 
+#include "sky/SkyBodies.h"
+
+class CSkyCache;
+
 struct CSkyVector
 {
     double x = 0.0;
@@ -28,6 +32,8 @@ double DeltaTSeconds(double julianDayUt);
 CSkyVector PlanetHeliocentric(int body, double julianDayUt);
 // Its longitude, 0 <= degrees < 360.
 double PlanetLongitude(int body, double julianDayUt);
+// All eight at one moment (the Moon's place and the ecliptic computed once).
+void PlanetsHeliocentric(double julianDayUt, CSkyCache& cache, CSkyVector planets[kSkyPlanets]);
 
 // The Moon's geocentric position in AU, ecliptic of date.
 CSkyVector MoonGeocentric(double julianDayUt);
@@ -62,15 +68,20 @@ struct CPlanetSky
     // PrimeMeridianKnown.
     double spin = 0.0;
     int moonCount = 0;
-    CMoonSky moons[5]; // in the order of the planet's body table
+    CMoonSky moons[kSkyMostMoons]; // in the sky's order of the planet's moons (SkyBodies.h)
 };
 
 // True for the planets whose maps' prime meridian the IAU elements place: Merkur, Venus,
 // Erde and Mars; the gas giants' maps show clouds that drift.
 bool PrimeMeridianKnown(int body);
 
-// The sky of planet body (0..7) at a moment; its moons in the order of its body table
-// (Erde: Mond; Jupiter: Io, Europa, Ganymed, Kallisto; Saturn: Titan, Rhea, Dione,
-// Tethys, Iapetus; Uranus: Oberon, Titania, Umbriel, Ariel, Miranda; Neptun: Triton,
-// Nereid).
+// W of the IAU rotation elements of planet body (the angle of its prime meridian east of
+// the node of its equator on the ICRS equator), 0 <= degrees < 360, and W's rate in degrees
+// per day (negative for Venus and Uranus).
+double MeridianAngle(int body, double julianDayUt);
+double MeridianDegreesPerDay(int body);
+
+// The sky of planet body (0..7) at a moment; its moons in the sky's order (SkyBodies.h).
+// The slow parts come from cache; the form without one computes them afresh.
+CPlanetSky PlanetSkyAt(int body, double julianDayUt, CSkyCache& cache);
 CPlanetSky PlanetSkyAt(int body, double julianDayUt);

@@ -1,16 +1,16 @@
 #include "sky/MoonOrbits.h"
 
+#include "sky/SkyBodies.h"
+
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 #include <erfa.h>
+#include <erfam.h>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180.0;
-constexpr double kJulianDayJ2000 = 2451545.0;
-constexpr double kDaysPerJulianYear = 365.25;
+constexpr double kDaysPerJulianYear = ERFA_DJY;
 
 // The plane a moon's elements are referred to (its local Laplace plane), by its pole in the
 // equatorial frame of J2000 or of B1950. Longitudes in the plane count from its node on that
@@ -76,9 +76,6 @@ struct CJplElements
     double apsidePeriodYears;   // prograde turn of the periapsis; 0 for none
     double nodePeriodYears;     // turn of the node (regressing on a prograde orbit); 0 for none
     const CReferencePlane* plane;
-    // Added to the epoch's mean longitude where the table's moon runs a fixed angle behind
-    // (see Iapetus below); 0 for the others.
-    double longitudeCorrectionDeg = 0.0;
 };
 
 constexpr CJplElements kJplMoons[] = {
@@ -90,11 +87,7 @@ constexpr CJplElements kJplMoons[] = {
     {"Dione", 377396.0, 0.0022, 284.315, 322.232, 0.028, 290.415, 131.5349316, 0.0, 0.0, &kSaturnEquator},
     {"Rhea", 527108.0, 0.0002, 241.619, 179.781, 0.333, 351.042, 79.6900478, 0.0, 35.8, &kSaturnEquator},
     {"Titan", 1221930.0, 0.0288, 180.532, 163.310, 0.306, 28.060, 22.5769768, 703.0, 702.0, &kTitanLaplace},
-    // Iapetus as tabled runs 9.6 degrees behind PyEphem's Bureau des longitudes tables in every year
-    // of 1999..2040, while its orbit's plane and its mean motion agree with them: the epoch's mean
-    // longitude is moved on by that angle, the mean offset found over 1999..2019 (its spread 0.3
-    // degrees), and the dates of 2020..2040 then stand within 0.6 degrees.
-    {"Iapetus", 3560820.0, 0.0286, 271.606, 201.789, 8.298, 81.105, 4.5379572, 3001.0, 3006.0, &kIapetusLaplace, 9.6},
+    {"Iapetus", 3560820.0, 0.0286, 271.606, 201.789, 8.298, 81.105, 4.5379572, 3001.0, 3006.0, &kIapetusLaplace},
     {"Triton", 354759.0, 0.0, 66.142, 352.257, 156.865, 177.608, 61.2572637, 0.0, 688.0, &kTritonLaplace},
     {"Nereid", 5513818.0, 0.7507, 281.117, 359.341, 7.090, 335.570, 0.9996276, 0.0, 0.0, &kNereidLaplace},
 };
@@ -127,18 +120,10 @@ constexpr CGust86Elements kGust86Moons[] = {
 // their periapses follow the conjunctions; their mean elements carry them as circular, and the
 // forced motion enters as one periodic term in the mean longitude (Meeus, Astronomical
 // Algorithms, 2nd ed., ch. 44, lower accuracy method: 0.473 deg sin 2(l1 - l2) for Io,
-// 1.065 deg sin 2(l2 - l3) for Europa).
-struct CResonanceTerm
-{
-    const char* germanName;
-    const char* outerNeighbour;
-    double amplitudeDeg;
-};
-
-constexpr CResonanceTerm kResonanceTerms[] = {
-    {"Io", "Europa", 0.473},
-    {"Europa", "Ganymed", 1.065},
-};
+// 1.065 deg sin 2(l2 - l3) for Europa), in degrees by Jupiter's moons' order; the next moon out
+// is the next one in that order.
+constexpr double kResonanceAmplitudeDeg[kSkyMostMoons] = {0.473, 1.065};
+constexpr int kJupiter = 4;
 
 double DegreesPerDay(double periodYears)
 {
@@ -149,10 +134,10 @@ COrbit OrbitOf(const CJplElements& m)
 {
     // The node regresses on a prograde orbit and advances on a retrograde one.
     const double nodeSense = m.inclinationDeg > 90.0 ? 1.0 : -1.0;
-    return {kJulianDayJ2000,
+    return {ERFA_DJ00,
             m.semiMajorAxisKm,
             m.eccentricity,
-            m.nodeDeg + m.periapsisArgumentDeg + m.meanAnomalyDeg + m.longitudeCorrectionDeg,
+            m.nodeDeg + m.periapsisArgumentDeg + m.meanAnomalyDeg,
             m.meanMotionDegPerDay,
             m.nodeDeg + m.periapsisArgumentDeg,
             DegreesPerDay(m.apsidePeriodYears),
@@ -164,7 +149,7 @@ COrbit OrbitOf(const CJplElements& m)
 
 COrbit OrbitOf(const CGust86Elements& m)
 {
-    const double toDeg = 1.0 / kRadiansPerDegree;
+    const double toDeg = ERFA_DR2D;
     return {kGust86Epoch,
             m.semiMajorAxisKm,
             0.0,
@@ -178,29 +163,73 @@ COrbit OrbitOf(const CGust86Elements& m)
             &kUranusEquator};
 }
 
-bool FindOrbit(const char* germanName, COrbit& orbit)
+constexpr bool SameName(const char* a, const char* b)
 {
-    if (germanName == nullptr)
+    while (*a != '\0' && *a == *b)
     {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Where a moon's elements stand: a row of kJplMoons or of kGust86Moons, -1 for none.
+struct CElementRow
+{
+    int jpl = -1;
+    int gust86 = -1;
+};
+
+constexpr CElementRow RowNamed(const char* germanName)
+{
+    CElementRow row;
+    for (int i = 0; i < static_cast<int>(std::size(kJplMoons)); ++i)
+        if (SameName(kJplMoons[i].germanName, germanName))
+            row.jpl = i;
+    for (int i = 0; i < static_cast<int>(std::size(kGust86Moons)); ++i)
+        if (SameName(kGust86Moons[i].germanName, germanName))
+            row.gust86 = i;
+    return row;
+}
+
+// The element rows in the sky's order of the moons, matched by name once, when compiled.
+struct CElementRows
+{
+    CElementRow at[kSkyPlanets][kSkyMostMoons];
+};
+
+constexpr CElementRows MatchRows()
+{
+    CElementRows rows;
+    for (int body = 0; body < kSkyPlanets; ++body)
+        for (int moon = 0; moon < MoonCount(body); ++moon)
+            rows.at[body][moon] = RowNamed(MoonName(body, moon));
+    return rows;
+}
+
+constexpr CElementRows kElementRows = MatchRows();
+
+// Every moon but the Earth's (eraMoon98) has elements here.
+constexpr bool EveryOuterMoonHasElements()
+{
+    for (int body = 3; body < kSkyPlanets; ++body)
+        for (int moon = 0; moon < MoonCount(body); ++moon)
+            if (kElementRows.at[body][moon].jpl < 0 && kElementRows.at[body][moon].gust86 < 0)
+                return false;
+    return true;
+}
+static_assert(EveryOuterMoonHasElements(), "a moon of the sky's table has no elements");
+
+bool FindOrbit(int body, int moon, COrbit& orbit)
+{
+    if (MoonName(body, moon) == nullptr)
         return false;
-    }
-    for (const CJplElements& moon : kJplMoons)
-    {
-        if (std::strcmp(moon.germanName, germanName) == 0)
-        {
-            orbit = OrbitOf(moon);
-            return true;
-        }
-    }
-    for (const CGust86Elements& moon : kGust86Moons)
-    {
-        if (std::strcmp(moon.germanName, germanName) == 0)
-        {
-            orbit = OrbitOf(moon);
-            return true;
-        }
-    }
-    return false;
+    const CElementRow& row = kElementRows.at[body][moon];
+    if (row.jpl >= 0)
+        orbit = OrbitOf(kJplMoons[row.jpl]);
+    else if (row.gust86 >= 0)
+        orbit = OrbitOf(kGust86Moons[row.gust86]);
+    return row.jpl >= 0 || row.gust86 >= 0;
 }
 
 double MeanLongitudeDeg(const COrbit& orbit, double julianDay)
@@ -208,20 +237,14 @@ double MeanLongitudeDeg(const COrbit& orbit, double julianDay)
     return orbit.meanLongitudeDeg + orbit.meanMotionDegPerDay * (julianDay - orbit.epochJulianDay);
 }
 
-double ResonanceCorrectionDeg(const char* germanName, double julianDay)
+double ResonanceCorrectionDeg(int body, int moon, const COrbit& own, double julianDay)
 {
-    for (const CResonanceTerm& term : kResonanceTerms)
-    {
-        COrbit own;
-        COrbit outer;
-        if (std::strcmp(term.germanName, germanName) == 0 && FindOrbit(germanName, own) &&
-            FindOrbit(term.outerNeighbour, outer))
-        {
-            const double difference = MeanLongitudeDeg(own, julianDay) - MeanLongitudeDeg(outer, julianDay);
-            return term.amplitudeDeg * std::sin(2.0 * difference * kRadiansPerDegree);
-        }
-    }
-    return 0.0;
+    COrbit outer;
+    if (body != kJupiter || moon + 1 >= kSkyMostMoons || kResonanceAmplitudeDeg[moon] == 0.0 ||
+        !FindOrbit(body, moon + 1, outer))
+        return 0.0;
+    const double difference = MeanLongitudeDeg(own, julianDay) - MeanLongitudeDeg(outer, julianDay);
+    return kResonanceAmplitudeDeg[moon] * std::sin(2.0 * difference * ERFA_DD2R);
 }
 
 // Eccentric anomaly for a mean anomaly in radians, by Newton's iteration. Started at pi for high
@@ -229,8 +252,8 @@ double ResonanceCorrectionDeg(const char* germanName, double julianDay)
 // converges for every e < 1 because E - e sin E is monotonic and convex on each side of pi.
 double EccentricAnomaly(double meanAnomaly, double eccentricity)
 {
-    const double m = std::remainder(meanAnomaly, 2.0 * kPi);
-    double e = eccentricity < 0.8 ? m : (m < 0.0 ? -kPi : kPi);
+    const double m = std::remainder(meanAnomaly, ERFA_D2PI);
+    double e = eccentricity < 0.8 ? m : (m < 0.0 ? -ERFA_DPI : ERFA_DPI);
     for (int step = 0; step < 50; ++step)
     {
         const double change = (e - eccentricity * std::sin(e) - m) / (1.0 - eccentricity * std::cos(e));
@@ -251,16 +274,16 @@ CMoonPosition PositionInPlane(const COrbit& orbit, double meanLongitudeDeg, doub
     const double periapsisLongitude = orbit.periapsisLongitudeDeg + orbit.apsideDegPerDay * days;
 
     const double e = orbit.eccentricity;
-    const double eccentricAnomaly = EccentricAnomaly((meanLongitudeDeg - periapsisLongitude) * kRadiansPerDegree, e);
+    const double eccentricAnomaly = EccentricAnomaly((meanLongitudeDeg - periapsisLongitude) * ERFA_DD2R, e);
     const double trueAnomaly = 2.0 * std::atan2(std::sqrt(1.0 + e) * std::sin(0.5 * eccentricAnomaly),
                                                 std::sqrt(1.0 - e) * std::cos(0.5 * eccentricAnomaly));
     const double radius = orbit.semiMajorAxisKm * (1.0 - e * std::cos(eccentricAnomaly));
-    const double fromNode = trueAnomaly + (periapsisLongitude - node) * kRadiansPerDegree;
+    const double fromNode = trueAnomaly + (periapsisLongitude - node) * ERFA_DD2R;
 
-    const double cosNode = std::cos(node * kRadiansPerDegree);
-    const double sinNode = std::sin(node * kRadiansPerDegree);
-    const double cosIncl = std::cos(orbit.inclinationDeg * kRadiansPerDegree);
-    const double sinIncl = std::sin(orbit.inclinationDeg * kRadiansPerDegree);
+    const double cosNode = std::cos(node * ERFA_DD2R);
+    const double sinNode = std::sin(node * ERFA_DD2R);
+    const double cosIncl = std::cos(orbit.inclinationDeg * ERFA_DD2R);
+    const double sinIncl = std::sin(orbit.inclinationDeg * ERFA_DD2R);
     CMoonPosition p;
     p.x = radius * (cosNode * std::cos(fromNode) - sinNode * std::sin(fromNode) * cosIncl);
     p.y = radius * (sinNode * std::cos(fromNode) + cosNode * std::sin(fromNode) * cosIncl);
@@ -273,9 +296,9 @@ CMoonPosition PositionInPlane(const COrbit& orbit, double meanLongitudeDeg, doub
 // to J2000 by the IAU 1976 precession.
 CMoonPosition ToEquatorialJ2000(const CMoonPosition& local, const CReferencePlane& plane)
 {
-    const double ra = plane.poleRaDeg * kRadiansPerDegree;
-    const double dec = plane.poleDecDeg * kRadiansPerDegree;
-    const double origin = (plane.poleRaDeg + plane.originRaFromPoleDeg) * kRadiansPerDegree;
+    const double ra = plane.poleRaDeg * ERFA_DD2R;
+    const double dec = plane.poleDecDeg * ERFA_DD2R;
+    const double origin = (plane.poleRaDeg + plane.originRaFromPoleDeg) * ERFA_DD2R;
     const double zAxis[3] = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
     const double xAxis[3] = {std::cos(origin), std::sin(origin), 0.0};
     const double yAxis[3] = {zAxis[1] * xAxis[2] - zAxis[2] * xAxis[1], zAxis[2] * xAxis[0] - zAxis[0] * xAxis[2],
@@ -308,21 +331,40 @@ CMoonPosition ToEquatorialJ2000(const CMoonPosition& local, const CReferencePlan
 
 } // namespace
 
-bool MoonPositionAt(const char* germanName, double julianDayTt, CMoonPosition& position)
+bool MoonPositionAt(int body, int moon, double julianDayTt, CMoonPosition& position)
 {
     COrbit orbit;
-    if (!FindOrbit(germanName, orbit))
-    {
+    if (!FindOrbit(body, moon, orbit))
         return false;
-    }
     // TT and TDB (and ET) differ by at most 2 ms, far below what mean elements resolve.
-    const double meanLongitude = MeanLongitudeDeg(orbit, julianDayTt) + ResonanceCorrectionDeg(germanName, julianDayTt);
+    const double meanLongitude =
+        MeanLongitudeDeg(orbit, julianDayTt) + ResonanceCorrectionDeg(body, moon, orbit, julianDayTt);
     position = ToEquatorialJ2000(PositionInPlane(orbit, meanLongitude, julianDayTt), *orbit.plane);
     return true;
 }
 
-double MoonPeriodDays(const char* germanName)
+double MeanMotionDegPerDay(int body, int moon)
 {
     COrbit orbit;
-    return FindOrbit(germanName, orbit) ? 360.0 / orbit.meanMotionDegPerDay : 0.0;
+    return FindOrbit(body, moon, orbit) ? orbit.meanMotionDegPerDay : 0.0;
+}
+
+double OrbitEccentricity(int body, int moon)
+{
+    COrbit orbit;
+    return FindOrbit(body, moon, orbit) ? orbit.eccentricity : 0.0;
+}
+
+bool MoonPositionAt(const char* germanName, double julianDayTt, CMoonPosition& position)
+{
+    int body = 0;
+    int moon = 0;
+    return FindMoon(germanName, body, moon) && MoonPositionAt(body, moon, julianDayTt, position);
+}
+
+double MoonPeriodDays(const char* germanName)
+{
+    int body = 0;
+    int moon = 0;
+    return FindMoon(germanName, body, moon) ? MoonPeriodDays(body, moon) : 0.0;
 }

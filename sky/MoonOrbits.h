@@ -1,7 +1,8 @@
 #pragma once
 
 // The moons of the outer planets from published mean orbital elements, with Kepler's
-// equation solved where the eccentricity matters. Pure: no GL.
+// equation solved where the eccentricity matters. Pure: no GL. Moons go by planet and
+// index in the sky's order of each planet's moons (sky/SkyBodies.h).
 
 // A position in km, planetocentric, in the equatorial frame of J2000.0 (ICRS axes).
 struct CMoonPosition
@@ -11,11 +12,16 @@ struct CMoonPosition
     double z = 0.0;
 };
 
-// The moons known here, by their German name in the body tables: Io, Europa, Ganymed,
-// Kallisto; Titan, Rhea, Dione, Tethys, Iapetus; Oberon, Titania, Umbriel, Ariel,
-// Miranda; Triton, Nereid. Geometric position at a Julian Day in TT (no light time).
-// False, position untouched, for any other name.
-bool MoonPositionAt(const char* germanName, double julianDayTt, CMoonPosition& position);
+// Geometric position of moon `moon` of planet body at a Julian Day in TT (no light time).
+// False, position untouched, for a moon without elements here (the Earth's, any index
+// beyond the planet's moons).
+bool MoonPositionAt(int body, int moon, double julianDayTt, CMoonPosition& position);
+// The mean motion of its mean longitude, and its orbit's eccentricity; 0 without elements.
+double MeanMotionDegPerDay(int body, int moon);
+double OrbitEccentricity(int body, int moon);
 
-// Sidereal period in days of a moon known to MoonPositionAt; 0 for any other name.
+// The same by the moon's German name in the body tables (Io .. Nereid).
+bool MoonPositionAt(const char* germanName, double julianDayTt, CMoonPosition& position);
+// Sidereal period in days of a moon of the sky's table (MoonPeriodDays(body, moon)); 0 for
+// any other name.
 double MoonPeriodDays(const char* germanName);

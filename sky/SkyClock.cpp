@@ -3,13 +3,14 @@
 
 #include "sky/CivilMoment.h"
 
+#include <erfam.h>
+
 #include <cmath>
 
 namespace {
 
-// Seconds of date per second of wall clock at each rung: whole numbers, so that a step is
-// one multiplication and one division by 86400 (one second of wall clock at the day rung is
-// exactly one day).
+// Seconds of date per second of wall clock at each rung: whole numbers, so that at real
+// time the moment is the anchor's plus the present's distance from it, exactly.
 const double kRungSeconds[CSkyClock::kRungCount] = {
     -31557600.0, // a year of 365.25 days
     -2592000.0,  // a month of 30 days
@@ -22,12 +23,14 @@ const double kRungSeconds[CSkyClock::kRungCount] = {
     1.0,         60.0, 3600.0, 86400.0, 604800.0, 2592000.0, 31557600.0,
 };
 
-const double kSecondsPerDay = 86400.0;
-
 bool IsRung(int rung)
 {
     return rung >= 0 && rung < CSkyClock::kRungCount;
 }
+
+// The zone's offset is less than a day: nearer than this to a UT end of the local range,
+// the ends are found in the zone (a dozen calls of the C library's zone).
+const double kNearAnEndDays = 2.0;
 
 } // namespace
 
@@ -41,23 +44,31 @@ double CSkyClock::RungRate(int rung)
 {
     if (!IsRung(rung))
         return 0.0;
-    return kRungSeconds[rung] / kSecondsPerDay;
+    return kRungSeconds[rung] / ERFA_DAYSEC;
 }
 
-// Places the moment inside the range and tells which end, if any, it lies on.
-static CSkyClock::EEnd PlaceInRange(double& moment)
+void CSkyClock::PlaceInRange()
 {
-    if (moment <= kFirstShownDay)
+    end = END_NONE;
+    if (moment > kFirstShownDay + kNearAnEndDays && moment < kLastShownDay - kNearAnEndDays)
+        return;
+    const CShownRange range = ShownRangeEnds();
+    if (moment <= range.first)
     {
-        moment = kFirstShownDay;
-        return CSkyClock::END_FIRST;
+        moment = range.first;
+        end = END_FIRST;
     }
-    if (moment >= kLastShownDay)
+    else if (moment >= range.last)
     {
-        moment = kLastShownDay;
-        return CSkyClock::END_LAST;
+        moment = range.last;
+        end = END_LAST;
     }
-    return CSkyClock::END_NONE;
+}
+
+void CSkyClock::Anchor(double presentJulianDay)
+{
+    anchorMoment = moment;
+    anchorPresent = presentJulianDay;
 }
 
 void CSkyClock::Start(double presentJulianDay)
@@ -65,34 +76,43 @@ void CSkyClock::Start(double presentJulianDay)
     JumpToPresent(presentJulianDay);
 }
 
-void CSkyClock::Advance(double wallSeconds)
+// Rate times the present's distance: days of date per day of the system clock are the
+// rung's seconds of date per second.
+void CSkyClock::Update(double presentJulianDay)
 {
-    if (held || !(wallSeconds > 0.0) || !IsRung(rung) || kRungSeconds[rung] == 0.0)
+    if (held || std::isnan(presentJulianDay) || !IsRung(rung) || kRungSeconds[rung] == 0.0)
         return;
-    double next = moment + wallSeconds * kRungSeconds[rung] / kSecondsPerDay;
-    end = PlaceInRange(next);
-    moment = next;
+    moment = anchorMoment + kRungSeconds[rung] * (presentJulianDay - anchorPresent);
+    PlaceInRange();
     if (end != END_NONE)
         held = true;
 }
 
-void CSkyClock::Faster()
+void CSkyClock::Step(int rungs, double presentJulianDay)
 {
-    if (rung < kRungCount - 1)
-        ++rung;
+    Update(presentJulianDay);
+    const int next = rung + rungs;
+    if (IsRung(next))
+        rung = next;
     held = false;
+    Anchor(presentJulianDay);
 }
 
-void CSkyClock::Slower()
+void CSkyClock::Faster(double presentJulianDay)
 {
-    if (rung > 0)
-        --rung;
-    held = false;
+    Step(1, presentJulianDay);
 }
 
-void CSkyClock::ToggleHold()
+void CSkyClock::Slower(double presentJulianDay)
 {
+    Step(-1, presentJulianDay);
+}
+
+void CSkyClock::ToggleHold(double presentJulianDay)
+{
+    Update(presentJulianDay);
     held = !held;
+    Anchor(presentJulianDay);
 }
 
 void CSkyClock::JumpToPresent(double presentJulianDay)
@@ -100,10 +120,11 @@ void CSkyClock::JumpToPresent(double presentJulianDay)
     if (!std::isnan(presentJulianDay))
     {
         moment = presentJulianDay;
-        end = PlaceInRange(moment);
+        PlaceInRange();
     }
     rung = kRealTimeRung;
     held = false;
+    Anchor(presentJulianDay);
 }
 
 void CSkyClock::JumpTo(double julianDay)
@@ -111,7 +132,7 @@ void CSkyClock::JumpTo(double julianDay)
     if (!std::isnan(julianDay))
     {
         moment = julianDay;
-        end = PlaceInRange(moment);
+        PlaceInRange();
     }
     held = true;
 }

@@ -147,7 +147,7 @@ TEST(CivilMomentTest, KnownJulianDays)
         EXPECT_EQ(Text(back), Text(c.moment)) << c.julianDay;
     }
     EXPECT_EQ(JulianDayOf(Moment(1000, 1, 1)), kFirstShownDay);
-    EXPECT_EQ(JulianDayOf(Moment(3000, 1, 1)), kLastShownDay);
+    EXPECT_EQ(JulianDayOf(Moment(2999, 12, 31, 23, 59)), kLastShownDay);
 }
 
 TEST(CivilMomentTest, CalendarDays)
@@ -187,7 +187,7 @@ TEST(CivilMomentTest, EveryShownDayFollowsTheOneBefore)
     // 2000 years of 365.25 days, less the ten that never were and the leap days of the ten
     // Gregorian century years without one (1700, 1800, 1900, 2100, 2200, 2300, 2500, ..., 2900).
     EXPECT_EQ(days, 2000 * 365 + 500 - 10 - 10);
-    EXPECT_EQ(days, static_cast<int>(kLastShownDay - kFirstShownDay));
+    EXPECT_EQ(days, static_cast<int>(std::ceil(kLastShownDay - kFirstShownDay)));
 }
 
 TEST(CivilMomentTest, WholeMinutesComeBackWholeOverTheRange)
@@ -422,7 +422,7 @@ TEST_F(CivilMomentZoneTest, BerlinBefore1901AndAfter2038)
     EXPECT_EQ(Text(CivilMomentOf(JulianDayOfLocal(Moment(2500, 3, 28, 2, 30)))), "2500-03-28 01:30:00.000");
     EXPECT_EQ(Text(CivilMomentOf(JulianDayOfLocal(Moment(2500, 10, 31, 2, 30)))), "2500-10-31 00:30:00.000");
     // The last shown moment, and 2039, the first year past a 32-bit time_t.
-    EXPECT_EQ(Text(LocalOf(kLastShownDay - kMinute)), "3000-01-01 00:59:00.000");
+    EXPECT_EQ(Text(LocalOf(kLastShownDay - kMinute)), "3000-01-01 00:58:00.000");
     EXPECT_EQ(ZoneAt(kLastShownDay).abbreviation, "CET");
     EXPECT_EQ(ZoneAt(JulianDayOf(Moment(2039, 7, 1))).abbreviation, "CEST");
 }

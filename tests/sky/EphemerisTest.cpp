@@ -2,6 +2,7 @@
 
 #include "sky/MoonOrbits.h"
 
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,12 +18,11 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-const double kJ2000 = 2451545.0;
+const double kJ2000 = ERFA_DJ00;
 
 double Degrees(double radians)
 {
-    return radians * 180.0 / kPi;
+    return radians * ERFA_DR2D;
 }
 
 double JulianDayOfYear(double year)
@@ -462,7 +462,9 @@ TEST(EphemerisMoons, OuterMoonsInTheBodyTablesOrder)
     // length), one whose position is unknown stays at the centre with no normal. The regular
     // moons circle in their planet's equator (inclinations under 5 degrees), Uranus's as Uranus
     // turns, which is clockwise seen from its IAU north pole (180 degrees), Triton against
-    // Neptune's turn (157 degrees); Iapetus and Nereid have a plane of their own.
+    // Neptune's turn (157 degrees); Iapetus and Nereid circle in planes of their own: their
+    // Laplace planes, 15.2 and 29.9 degrees from their planet's pole (JPL), by their orbits'
+    // inclinations on those (8.3 and 7.1 degrees) at most.
     struct CMoonCase
     {
         const char* name;
@@ -477,14 +479,14 @@ TEST(EphemerisMoons, OuterMoonsInTheBodyTablesOrder)
     const CCase cases[] = {
         {4, {{"Io", 0.0, 3.0}, {"Europa", 0.0, 3.0}, {"Ganymed", 0.0, 3.0}, {"Kallisto", 0.0, 3.0}}},
         {5,
-         {{"Titan", 0.0, 3.0}, {"Rhea", 0.0, 3.0}, {"Dione", 0.0, 3.0}, {"Tethys", 0.0, 3.0}, {"Iapetus", 0.0, 180.0}}},
+         {{"Titan", 0.0, 3.0}, {"Rhea", 0.0, 3.0}, {"Dione", 0.0, 3.0}, {"Tethys", 0.0, 3.0}, {"Iapetus", 15.2, 8.5}}},
         {6,
          {{"Oberon", 180.0, 5.0},
           {"Titania", 180.0, 5.0},
           {"Umbriel", 180.0, 5.0},
           {"Ariel", 180.0, 5.0},
           {"Miranda", 180.0, 5.0}}},
-        {7, {{"Triton", 157.0, 5.0}, {"Nereid", 0.0, 180.0}}},
+        {7, {{"Triton", 157.0, 5.0}, {"Nereid", 29.9, 7.3}}},
     };
     const double jdUt = JulianDayOfYear(2024.45);
     const double jdTt = jdUt + DeltaTSeconds(jdUt) / 86400.0;

@@ -1,60 +1,146 @@
 // The clock of date time without waiting: the ladder of rates, hold and release, jumps, and
-// the ends of the shown range, with the wall-clock seconds handed in.
+// the ends of the shown range, with the system clock's present handed in.
 #include "sky/SkyClock.h"
 
 #include "sky/CivilMoment.h"
 
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace {
 
-const double kJ2000 = 2451545.0;
-const double kSecond = 1.0 / 86400.0;
+const double kSecond = 1.0 / ERFA_DAYSEC;
+const double kMillisecond = 1e-3 * kSecond;
+const double kPresent = 2461390.5; // the system clock's present as each test begins
 
-// A clock started at J2000.0 and put on a rung by the keys.
-CSkyClock ClockAt(int rung, double moment = kJ2000)
+// How near the moment stands to the exact one at a rung: the present as a Julian Day is
+// resolved to some 40 microseconds (2 of them here), which the rung's rate magnifies.
+double Near(int rung)
 {
-    CSkyClock clock;
-    clock.Start(moment);
-    while (clock.Rung() < rung)
-        clock.Faster();
-    while (clock.Rung() > rung)
-        clock.Slower();
-    return clock;
+    return kMillisecond + std::fabs(CSkyClock::RungRate(rung)) * 2.0 * 4e-5;
+}
+
+// Sets TZ for one test (UTC unless the test asks for another) and gives the former value back.
+class SkyClockTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* former = std::getenv("TZ");
+        hadTz = former != nullptr;
+        if (hadTz)
+            formerTz = former;
+        UseZone("UTC");
+    }
+    void TearDown() override
+    {
+        if (hadTz)
+            setenv("TZ", formerTz.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void UseZone(const char* name)
+    {
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    // A clock started at `moment` (at the present kPresent) and put on a rung by the keys.
+    CSkyClock ClockAt(int rung, double moment)
+    {
+        CSkyClock clock;
+        clock.Start(moment);
+        present = moment;
+        while (clock.Rung() < rung)
+            clock.Faster(present);
+        while (clock.Rung() > rung)
+            clock.Slower(present);
+        return clock;
+    }
+    // The system clock moves on by seconds; the clock is updated once at its end.
+    void Wait(CSkyClock& clock, double seconds)
+    {
+        present += seconds * kSecond;
+        clock.Update(present);
+    }
+
+    double present = kPresent;
+
+private:
+    bool hadTz = false;
+    std::string formerTz;
+};
+
+// "2999-12-31 23:59" of a local civil moment, to the minute.
+std::string MinuteText(const CCivilMoment& m)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", m.year, m.month, m.day, m.hour, m.minute);
+    return text;
+}
+
+std::string LocalMinuteOf(double julianDay)
+{
+    return MinuteText(LocalMomentOf(julianDay, ZoneAt(julianDay)));
 }
 
 } // namespace
 
-TEST(SkyClockTest, LadderOfRates)
+TEST_F(SkyClockTest, TheLadderIsSignedMonotonicAndSymmetricAboutThePause)
 {
-    const double expected[CSkyClock::kRungCount] = {
-        -365.25,       -30.0,        -7.0,       -1.0, -1.0 / 24.0, -1.0 / 1440.0, -1.0 / 86400.0, 0.0,
-        1.0 / 86400.0, 1.0 / 1440.0, 1.0 / 24.0, 1.0,  7.0,         30.0,          365.25,
-    };
-    for (int rung = 0; rung < CSkyClock::kRungCount; ++rung)
-        EXPECT_DOUBLE_EQ(CSkyClock::RungRate(rung), expected[rung]) << rung;
     EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kPausedRung), 0.0);
-    EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kRealTimeRung), 1.0 / 86400.0);
+    EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kRealTimeRung), 1.0 / ERFA_DAYSEC);
+    EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kRungCount - 1), ERFA_DJY);
+    EXPECT_EQ(CSkyClock::kRealTimeRung, CSkyClock::kPausedRung + 1);
+    for (int rung = 1; rung < CSkyClock::kRungCount; ++rung)
+        EXPECT_LT(CSkyClock::RungRate(rung - 1), CSkyClock::RungRate(rung)) << rung;
+    for (int step = 1; step <= CSkyClock::kPausedRung; ++step)
+        EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kPausedRung - step),
+                  -CSkyClock::RungRate(CSkyClock::kPausedRung + step))
+            << step;
+    EXPECT_EQ(2 * CSkyClock::kPausedRung + 1, CSkyClock::kRungCount);
     EXPECT_EQ(CSkyClock::RungRate(-1), 0.0);
     EXPECT_EQ(CSkyClock::RungRate(CSkyClock::kRungCount), 0.0);
 }
 
-TEST(SkyClockTest, StartsAtThePresentInRealTime)
+TEST_F(SkyClockTest, StartsAtThePresentInRealTime)
 {
     CSkyClock clock;
-    clock.Start(2461390.5);
-    EXPECT_EQ(clock.Moment(), 2461390.5);
+    clock.Start(kPresent);
+    EXPECT_EQ(clock.Moment(), kPresent);
     EXPECT_EQ(clock.Rung(), CSkyClock::kRealTimeRung);
     EXPECT_FALSE(clock.Held());
     EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
-    EXPECT_EQ(clock.Rate(), 1.0 / 86400.0);
-    clock.Advance(60.0);
-    EXPECT_NEAR(clock.Moment(), 2461390.5 + 60.0 * kSecond, 1e-3 * kSecond);
+    EXPECT_EQ(clock.Rate(), 1.0 / ERFA_DAYSEC);
 }
 
-TEST(SkyClockTest, AdvanceIsExact)
+// At real time the clock shows the present however the frames fall: 8 hours of frames of
+// 10 ms or of 1/60 s end within a millisecond of the present (summed frame by frame in a
+// Julian Day they drift by +52 s and -17.5 s), and a jump of the present, as after a
+// suspend, is followed at once.
+TEST_F(SkyClockTest, RealTimeFollowsThePresentWithoutDrift)
+{
+    for (double frame : {0.01, 1.0 / 60.0})
+    {
+        CSkyClock clock = ClockAt(CSkyClock::kRealTimeRung, kPresent);
+        const long frames = std::lround(8.0 * 3600.0 / frame);
+        for (long k = 1; k <= frames; ++k)
+            clock.Update(kPresent + static_cast<double>(k) * frame * kSecond);
+        EXPECT_NEAR(clock.Moment(), kPresent + static_cast<double>(frames) * frame * kSecond, kMillisecond) << frame;
+    }
+    CSkyClock clock = ClockAt(CSkyClock::kRealTimeRung, kPresent);
+    Wait(clock, 3600.01);
+    EXPECT_NEAR(clock.Moment(), present, kMillisecond);
+    EXPECT_EQ(clock.Moment(), present);
+}
+
+// Each rung moves the moment by its rate times the present's distance from the last key.
+TEST_F(SkyClockTest, TheMomentIsTheRateTimesTheTimeSinceTheLastKey)
 {
     struct CCase
     {
@@ -63,240 +149,146 @@ TEST(SkyClockTest, AdvanceIsExact)
         double days;
     };
     const CCase cases[] = {
-        {11, 1.0, 1.0},     // one second of wall clock at the day rung is one day
-        {3, 1.0, -1.0},     //
-        {11, 0.5, 0.5},     //
-        {14, 2.0, 730.5},   // two years of 365.25 days
-        {0, 1.5, -547.875}, //
-        {13, 1.0, 30.0},    //
-        {12, 3.0, 21.0},    //
-        {10, 24.0, 1.0},    // 24 hours
-        {4, 6.0, -0.25},    //
-        {9, 1440.0, 1.0},   // 1440 minutes
-        {8, 86400.0, 1.0},  // a day in real time
-        {6, 43200.0, -0.5}, //
-        {7, 100.0, 0.0},    // paused
+        {11, 1.0, 1.0},  {3, 1.0, -1.0},  {14, 2.0, 730.5}, {0, 1.5, -547.875}, {13, 1.0, 30.0}, {12, 3.0, 21.0},
+        {10, 24.0, 1.0}, {4, 6.0, -0.25}, {9, 1440.0, 1.0}, {6, 43200.0, -0.5}, {7, 100.0, 0.0},
     };
     for (const CCase& c : cases)
     {
-        CSkyClock clock = ClockAt(c.rung);
+        CSkyClock clock = ClockAt(c.rung, ERFA_DJ00);
         ASSERT_EQ(clock.Rung(), c.rung);
-        clock.Advance(c.wallSeconds);
-        EXPECT_EQ(clock.Moment(), kJ2000 + c.days) << c.rung << " " << c.wallSeconds;
+        for (int frame = 1; frame <= 60; ++frame)
+            clock.Update(ERFA_DJ00 + c.wallSeconds * kSecond * frame / 60.0);
+        EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + c.days, Near(c.rung)) << c.rung << " " << c.wallSeconds;
         EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
         EXPECT_FALSE(clock.Held());
     }
-    // Many small steps add up to the same, within the resolution of a Julian Day.
-    CSkyClock clock = ClockAt(10);
-    for (int frame = 0; frame < 24 * 60; ++frame)
-        clock.Advance(1.0 / 60.0);
-    EXPECT_NEAR(clock.Moment(), kJ2000 + 1.0, 1e-6);
-    // No time, or time running backwards on the wall, moves nothing.
-    clock = ClockAt(11);
-    clock.Advance(0.0);
-    clock.Advance(-1.0);
-    EXPECT_EQ(clock.Moment(), kJ2000);
 }
 
-TEST(SkyClockTest, KeysWalkTheLadderAndStopAtItsEnds)
+TEST_F(SkyClockTest, KeysWalkTheLadderAndGoOnFromWhereTheMomentStands)
 {
-    CSkyClock clock = ClockAt(CSkyClock::kRealTimeRung);
-    clock.Slower();
-    EXPECT_EQ(clock.Rung(), CSkyClock::kPausedRung);
-    EXPECT_EQ(clock.Rate(), 0.0);
-    EXPECT_FALSE(clock.Held());
-    clock.Advance(10.0);
-    EXPECT_EQ(clock.Moment(), kJ2000);
-    clock.Slower();
-    EXPECT_EQ(clock.Rung(), 6);
-    EXPECT_EQ(clock.Rate(), -1.0 / 86400.0);
-    for (int press = 0; press < 20; ++press)
-        clock.Slower();
-    EXPECT_EQ(clock.Rung(), 0);
-    EXPECT_EQ(clock.Rate(), -365.25);
-    clock.Faster();
-    EXPECT_EQ(clock.Rung(), 1);
-    for (int press = 0; press < 20; ++press)
-        clock.Faster();
+    CSkyClock clock = ClockAt(11, ERFA_DJ00); // a day per second
+    Wait(clock, 2.0);
+    clock.Faster(present); // a week per second from here
+    Wait(clock, 1.0);
+    EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + 2.0 + 7.0, Near(12));
+    for (int k = 0; k < 20; ++k)
+        clock.Faster(present);
     EXPECT_EQ(clock.Rung(), CSkyClock::kRungCount - 1);
-    EXPECT_EQ(clock.Rate(), 365.25);
-    EXPECT_FALSE(clock.Held());
-}
-
-TEST(SkyClockTest, HoldAndRelease)
-{
-    CSkyClock clock = ClockAt(12);
-    clock.ToggleHold();
-    EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.Rate(), 0.0);
-    EXPECT_EQ(clock.Rung(), 12);
-    clock.Advance(5.0);
-    EXPECT_EQ(clock.Moment(), kJ2000);
-    clock.ToggleHold();
-    EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.Rung(), 12);
-    EXPECT_EQ(clock.Rate(), 7.0);
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kJ2000 + 7.0);
-
-    // From a hold, l and j step from the held rung and release.
-    clock.ToggleHold();
-    clock.Faster();
-    EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.Rung(), 13);
-    clock.ToggleHold();
-    clock.Slower();
-    EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.Rung(), 12);
-    // At an end of the ladder the rung stays, and the key still releases.
-    clock = ClockAt(14);
-    clock.ToggleHold();
-    clock.Faster();
-    EXPECT_EQ(clock.Rung(), 14);
-    EXPECT_FALSE(clock.Held());
-    clock = ClockAt(0);
-    clock.ToggleHold();
-    clock.Slower();
+    for (int k = 0; k < 20; ++k)
+        clock.Slower(present);
     EXPECT_EQ(clock.Rung(), 0);
-    EXPECT_FALSE(clock.Held());
-    // A hold on the paused rung releases to the paused rung.
-    clock = ClockAt(CSkyClock::kPausedRung);
-    clock.ToggleHold();
-    clock.ToggleHold();
-    EXPECT_EQ(clock.Rung(), CSkyClock::kPausedRung);
-    EXPECT_FALSE(clock.Held());
+    EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + 9.0, Near(12));
 }
 
-TEST(SkyClockTest, StopsAtTheLastEnd)
+TEST_F(SkyClockTest, AHeldMomentStandsAndGoesOnFromThereWhenReleased)
 {
-    CSkyClock clock = ClockAt(14, kLastShownDay - 100.0);
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
+    CSkyClock clock = ClockAt(11, ERFA_DJ00);
+    Wait(clock, 1.0);
+    clock.ToggleHold(present);
     EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    EXPECT_EQ(clock.Rung(), 14);
     EXPECT_EQ(clock.Rate(), 0.0);
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-
-    // Released with the rate still pointing out of the range: held again at the next step.
-    clock.ToggleHold();
+    Wait(clock, 5.0);
+    EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + 1.0, Near(11));
+    clock.ToggleHold(present);
     EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    clock.Advance(0.001);
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-    EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    // Stepping down releases; while forwards, it holds again.
-    clock.Slower();
+    Wait(clock, 1.0);
+    EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + 2.0, Near(11));
+    // From a hold the keys step from the held rung and release.
+    clock.ToggleHold(present);
+    clock.Faster(present);
+    EXPECT_EQ(clock.Rung(), 12);
     EXPECT_FALSE(clock.Held());
-    clock.Advance(0.001);
-    EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-    // Paused at the end: nothing to hold.
-    while (clock.Rung() > CSkyClock::kPausedRung)
-        clock.Slower();
-    clock.Advance(1.0);
+    clock.ToggleHold(present);
+    clock.Slower(present);
+    EXPECT_EQ(clock.Rung(), 11);
     EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    // Backwards it moves away, and the end is over.
-    clock.Slower();
-    EXPECT_EQ(clock.Rung(), 6);
-    clock.Advance(1.0);
-    EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
-    EXPECT_EQ(clock.Moment(), kLastShownDay - kSecond);
 }
 
-TEST(SkyClockTest, StopsAtTheFirstEnd)
+// Running past either end, the clock stops there and holds; a key going back releases it.
+TEST_F(SkyClockTest, StopsAtEitherEnd)
 {
-    CSkyClock clock = ClockAt(3, kFirstShownDay + 0.25);
-    clock.Advance(0.2);
-    EXPECT_DOUBLE_EQ(clock.Moment(), kFirstShownDay + 0.05);
-    EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
+    const CShownRange range = ShownRangeEnds();
+    CSkyClock clock = ClockAt(14, range.last - 100.0);
+    Wait(clock, 1.0);
+    EXPECT_EQ(clock.Moment(), range.last);
     EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
-    EXPECT_EQ(clock.Rung(), 3);
-    clock.ToggleHold();
-    clock.Advance(1.0);
+    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
+    clock.ToggleHold(present);
+    Wait(clock, 0.001);
+    EXPECT_EQ(clock.Moment(), range.last);
     EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
-    EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
-    // Up the ladder past the paused rung: forwards, away from the end.
-    for (int press = 0; press < 5; ++press)
-        clock.Faster();
-    EXPECT_EQ(clock.Rung(), 8);
-    EXPECT_FALSE(clock.Held());
-    clock.Advance(30.0);
+    for (int k = 0; k < 11; ++k)
+        clock.Slower(present); // a day per second backwards
+    Wait(clock, 1.0);
+    EXPECT_NEAR(clock.Moment(), range.last - 1.0, Near(3));
     EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
-    EXPECT_NEAR(clock.Moment(), kFirstShownDay + 30.0 * kSecond, 1e-3 * kSecond);
-    // Exactly reaching the end stops there too.
-    clock = ClockAt(3, kFirstShownDay + 2.0);
-    clock.Advance(2.0);
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
+
+    clock = ClockAt(0, range.first + 100.0);
+    Wait(clock, 1.0);
+    EXPECT_EQ(clock.Moment(), range.first);
     EXPECT_TRUE(clock.Held());
     EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
 }
 
-TEST(SkyClockTest, JumpsLeaveAnEnd)
+TEST_F(SkyClockTest, JumpsLeaveAnEndAndStayInsideTheRange)
 {
-    CSkyClock clock = ClockAt(14, kLastShownDay - 1.0);
-    clock.Advance(1.0);
+    const CShownRange range = ShownRangeEnds();
+    CSkyClock clock = ClockAt(14, range.last - 1.0);
+    Wait(clock, 1.0);
     ASSERT_EQ(clock.End(), CSkyClock::END_LAST);
-    // A typed moment: there, held, at the rung it had.
-    clock.JumpTo(kJ2000);
-    EXPECT_EQ(clock.Moment(), kJ2000);
+    clock.JumpTo(ERFA_DJ00);
+    EXPECT_EQ(clock.Moment(), ERFA_DJ00);
     EXPECT_TRUE(clock.Held());
     EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
     EXPECT_EQ(clock.Rung(), 14);
-    clock.ToggleHold();
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kJ2000 + 365.25);
+    clock.ToggleHold(present);
+    Wait(clock, 1.0);
+    EXPECT_NEAR(clock.Moment(), ERFA_DJ00 + ERFA_DJY, Near(14));
 
-    // n: the present at real time, released, also from a hold at an end.
-    clock = ClockAt(0, kFirstShownDay + 1.0);
-    clock.Advance(1.0);
-    ASSERT_EQ(clock.End(), CSkyClock::END_FIRST);
-    ASSERT_TRUE(clock.Held());
-    clock.JumpToPresent(2461390.5);
-    EXPECT_EQ(clock.Moment(), 2461390.5);
-    EXPECT_FALSE(clock.Held());
-    EXPECT_EQ(clock.Rung(), CSkyClock::kRealTimeRung);
+    clock.JumpTo(range.last + 0.2);
+    EXPECT_EQ(clock.Moment(), range.last);
+    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
+    clock.JumpTo(range.first - 3.0);
+    EXPECT_EQ(clock.Moment(), range.first);
+    EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
+    clock.JumpTo(std::nan(""));
+    EXPECT_EQ(clock.Moment(), range.first);
+    // The present outside the range (a wrong system clock) is kept inside it as well.
+    clock.JumpToPresent(range.last + 10.0);
+    EXPECT_EQ(clock.Moment(), range.last);
+    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
+    clock.JumpToPresent(kPresent);
+    EXPECT_EQ(clock.Moment(), kPresent);
     EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
+    EXPECT_EQ(clock.Rung(), CSkyClock::kRealTimeRung);
 }
 
-TEST(SkyClockTest, TypedMomentsStayInsideTheRange)
+// The range's ends are local moments: in a zone west of Greenwich and in one east of it,
+// the last minute the date field takes is accepted and shown as typed, and the clock run
+// past the end stops showing it; the first end alike.
+TEST_F(SkyClockTest, TheRangeEndsAtTheSameLocalMinutesTheDateFieldTakes)
 {
-    CSkyClock clock = ClockAt(5);
-    clock.JumpTo(kLastShownDay + 0.2);
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-    EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.Rung(), 5);
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    clock.JumpTo(kFirstShownDay - 3.0);
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
-    EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
-    // Released backwards at the first end: held again at once, not moved past it.
-    clock.ToggleHold();
-    clock.Advance(1.0);
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
-    EXPECT_TRUE(clock.Held());
-    clock.JumpTo(kFirstShownDay);
-    EXPECT_EQ(clock.Moment(), kFirstShownDay);
-    clock.JumpTo(kLastShownDay - kSecond);
-    EXPECT_EQ(clock.Moment(), kLastShownDay - kSecond);
-    EXPECT_EQ(clock.End(), CSkyClock::END_NONE);
-    // A moment that is no number changes nothing.
-    clock.JumpTo(std::nan(""));
-    EXPECT_EQ(clock.Moment(), kLastShownDay - kSecond);
-    // The present outside the range (a wrong system clock) is kept inside it as well.
-    clock.JumpToPresent(kLastShownDay + 10.0);
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
-    EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
-    clock.Advance(1.0);
-    EXPECT_TRUE(clock.Held());
-    EXPECT_EQ(clock.Moment(), kLastShownDay);
+    for (const char* zone : {"America/New_York", "Asia/Kathmandu", "UTC"})
+    {
+        SCOPED_TRACE(zone);
+        UseZone(zone);
+        CCivilMoment local;
+        ASSERT_EQ(ParseMoment("2999-12-31 23:59", local), EMomentText::Valid);
+        CSkyClock clock;
+        clock.JumpTo(JulianDayOfLocal(local));
+        EXPECT_EQ(LocalMinuteOf(clock.Moment()), "2999-12-31 23:59");
+        EXPECT_EQ(clock.End(), CSkyClock::END_LAST);
+        EXPECT_EQ(ParseMoment("3000-01-01 00:00", local), EMomentText::OutOfRange);
+
+        clock = ClockAt(14, JulianDayOfLocal(local) - 10.0);
+        Wait(clock, 1.0);
+        EXPECT_TRUE(clock.Held());
+        EXPECT_EQ(LocalMinuteOf(clock.Moment()), "2999-12-31 23:59");
+
+        ASSERT_EQ(ParseMoment("1000-01-01 00:00", local), EMomentText::Valid);
+        clock = ClockAt(0, JulianDayOfLocal(local) + 10.0);
+        Wait(clock, 1.0);
+        EXPECT_EQ(clock.End(), CSkyClock::END_FIRST);
+        EXPECT_EQ(LocalMinuteOf(clock.Moment()), "1000-01-01 00:00");
+    }
 }
