@@ -2,6 +2,7 @@
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
 #include "app/Scene.h"
+#include "sky/SkyBodies.h"
 #include "g3d/G3DGlobals.h"
 #include "tools/BakeManifest.h"
 
@@ -60,6 +61,20 @@ TEST(BodyTables, EachViewHasItsSatellitesInTableOrder)
     }
     EXPECT_EQ(BodyTable(-1), nullptr);
     EXPECT_EQ(BodyTable(9), nullptr);
+}
+
+// Date time places a planet view's moons by their place in the sky's list of that planet's
+// moons, and the scene draws them by their place in the body table: the two orders are one.
+TEST(BodyTables, EachPlanetsMoonsAreInTheSkysOrder)
+{
+    for (int body = 0; body < kSunIndex; ++body)
+    {
+        const CBodyInfo* table = BodyTable(body);
+        int moon = 0;
+        for (const CBodyInfo* row = table + 1; row->textureFile != nullptr; ++row, ++moon)
+            EXPECT_STREQ(row->name, MoonName(body, moon)) << table[0].name << " moon " << moon;
+        EXPECT_EQ(moon, MoonCount(body)) << table[0].name;
+    }
 }
 
 TEST(BodyTables, FractionsAreTheNearestFloats)
