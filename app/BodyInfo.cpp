@@ -168,3 +168,11 @@ const char* SatelliteDisplayName(const CBodyInfo& row, int language)
             return names[slot];
     return row.name; // named alike in every language
 }
+
+float OutermostOrbit()
+{
+    const CBodyInfo* outermost = gSonneTable;
+    while (outermost[1].textureFile != nullptr)
+        ++outermost;
+    return outermost->orbitRadius;
+}

@@ -37,6 +37,9 @@ inline bool IsBodyIndex(int index)
 // The table of a body index (0..8); null for any other index.
 const CBodyInfo* BodyTable(int index);
 
+// The radius of the Sun view's outermost orbit (Neptun's), scene units before zoom.
+float OutermostOrbit();
+
 // The body's name for the interface in a language (EG3DLanguage: German, English,
 // Spanish, French), as ISO-8859-1 bytes like the interface's texts; English for any
 // other language, "" for an index that names no body.

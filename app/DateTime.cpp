@@ -201,28 +201,59 @@ bool CDateTime::EquinoxLabel(const CInterfaceTexts& texts, int language, float& 
     return true;
 }
 
-// The Earth's direction turned towards the camera (which looks along +z from -z), then
-// rolled so that ecliptic north points up.
-bool CDateTime::ViewFromEarth(int body, float& tilt, float& turn, float& roll)
+namespace {
+
+// The view angles (degrees) that turn the direction toward (planet frame, unit) onto the
+// line of sight towards the camera, which looks along +z from -z, rolled so that north
+// points up on the screen.
+void ViewAlong(const CSkyVector& toward, const CSkyVector& north, float& tilt, float& turn, float& roll)
 {
-    if (body == kSunIndex || body == 2)
-        return false;
-    const CPlanetSky sky = PlanetSkyAt(body, clock.Moment(), cache);
-    const CSkyVector e = sky.earth;
-    // About y first: the Earth's direction into the y-z plane, on the camera's side.
-    const double y = std::atan2(e.x, -e.z);
-    const double ez = -e.x * std::sin(y) + e.z * std::cos(y);
+    // About y first: the direction into the y-z plane, on the camera's side.
+    const double y = std::atan2(toward.x, -toward.z);
+    const double tz = -toward.x * std::sin(y) + toward.z * std::cos(y);
     // Then about x: onto the line of sight.
-    const double x = std::atan2(-e.y, -ez);
+    const double x = std::atan2(-toward.y, -tz);
     turn = static_cast<float>(y * ERFA_DR2D);
     tilt = static_cast<float>(x * ERFA_DR2D);
     CGL_MatObject m;
     m.RotateX(tilt);
     m.RotateY(turn);
-    CGL_Vector north;
-    m.TransformPoint(CGL_Vector(static_cast<float>(sky.eclipticNorth.x), static_cast<float>(sky.eclipticNorth.y),
-                                static_cast<float>(sky.eclipticNorth.z)),
-                     north);
-    roll = static_cast<float>(std::atan2(north.x, north.y) * ERFA_DR2D);
+    CGL_Vector up;
+    m.TransformPoint(CGL_Vector(static_cast<float>(north.x), static_cast<float>(north.y), static_cast<float>(north.z)),
+                     up);
+    roll = static_cast<float>(std::atan2(up.x, up.y) * ERFA_DR2D);
+}
+
+// v turned by degrees about the unit axis n (Rodrigues).
+CSkyVector TurnedAbout(const CSkyVector& v, const CSkyVector& n, double degrees)
+{
+    const double a = degrees * ERFA_DD2R;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const double d = (n.x * v.x + n.y * v.y + n.z * v.z) * (1.0 - c);
+    return CSkyVector{v.x * c + (n.y * v.z - n.z * v.y) * s + n.x * d, v.y * c + (n.z * v.x - n.x * v.z) * s + n.y * d,
+                      v.z * c + (n.x * v.y - n.y * v.x) * s + n.z * d};
+}
+
+} // namespace
+
+// The Earth's direction towards the camera, ecliptic north up.
+bool CDateTime::ViewFromEarth(int body, float& tilt, float& turn, float& roll)
+{
+    if (body == kSunIndex || body == 2)
+        return false;
+    const CPlanetSky sky = PlanetSkyAt(body, clock.Moment(), cache);
+    ViewAlong(sky.earth, sky.eclipticNorth, tilt, turn, roll);
+    return true;
+}
+
+// The camera's direction from the planet is the Sun's turned about ecliptic north, so the
+// Sun stands to the side in the screen's plane once north is up.
+bool CDateTime::DaySideView(int body, float& tilt, float& turn, float& roll)
+{
+    if (body < 0 || body >= kSunIndex)
+        return false;
+    const CPlanetSky sky = PlanetSkyAt(body, clock.Moment(), cache);
+    ViewAlong(TurnedAbout(sky.sun, sky.eclipticNorth, kDaySideDegrees), sky.eclipticNorth, tilt, turn, roll);
     return true;
 }

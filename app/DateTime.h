@@ -59,6 +59,11 @@ public:
     // v: the view angles (degrees) that turn planet view body as the Earth sees it, ecliptic
     // north up; false for the Sun and the Earth.
     bool ViewFromEarth(int body, float& tilt, float& turn, float& roll);
+    // The first view of planet view body in date time: the camera on the Sun's side, the Sun
+    // kDaySideDegrees to the side behind the viewer (so that about nine tenths of the disc
+    // shows lit), ecliptic north up; false for the Sun.
+    bool DaySideView(int body, float& tilt, float& turn, float& roll);
+    static constexpr double kDaySideDegrees = 40.0;
 
 private:
     // The time bar's words in the language they were read for (-1: none yet).

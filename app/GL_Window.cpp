@@ -189,7 +189,7 @@ void CGL_Window::SetPerspectiveMode()
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(45.0, aspect, 0.1, 2000.0);
+    gluPerspective(kFieldOfViewDegrees, aspect, 0.1, 2000.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glLineWidth(1.0f);

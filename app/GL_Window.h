@@ -30,6 +30,8 @@ struct CGL_MouseState
 class CGL_Window
 {
 public:
+    static constexpr float kFieldOfViewDegrees = 45.0f; // the perspective's vertical angle
+
     CGL_WindowEvents* events = nullptr; // the application; not owned
     int timerInterval = 0;
     CGL_MouseState mouse;

@@ -90,6 +90,8 @@ const CGuiName kNames[] = {
     {guiname::kTimeField, ERES_TEXTFIELD, GUINAME_FIELD, kNone},
     {guiname::kTimeFieldErrors, ERES_STRING, GUINAME_WORDS, kNone},
     {guiname::kPictureNotice, ERES_BOX, GUINAME_NOTICE, kNone},
+    {guiname::kBodyBar, ERES_ANY, GUINAME_BAR, kNone},
+    {guiname::kToolBar, ERES_ANY, GUINAME_BAR, kNone},
     {guiname::kPictureNoticeText, ERES_STRING, GUINAME_TEXT, kNone},
     {guiname::kPictureMessages, ERES_STRING, GUINAME_WORDS, kNone},
 };

@@ -42,6 +42,8 @@ constexpr char kTimeFieldErrors[] = "ZeitFehler";
 constexpr char kPictureNotice[] = "BildHinweis";
 constexpr char kPictureNoticeText[] = "BildHinweisText";
 constexpr char kPictureMessages[] = "BildMeldungen";
+constexpr char kBodyBar[] = "KoerperLeiste";
+constexpr char kToolBar[] = "Werkzeugleiste";
 // The body bar's buttons by body index (0 Merkur .. 7 Neptun, 8 Sonne).
 constexpr const char* kBodyButtons[] = {
     "MerkurButton", "VenusButton",  "EarthButton",  "MarsButton",  "JupiterButton",
@@ -63,6 +65,7 @@ enum EGuiNameUse
     GUINAME_WORDS,      // a STRING whose texts the application reads (lists split at '|'); never shown itself
     GUINAME_FIELD,      // a TEXTFIELD whose typed text the application reads
     GUINAME_NOTICE,     // drawn by the application alone for a few seconds, over the rest; never shown in the tree
+    GUINAME_BAR,        // a bar at the top or the bottom whose place the application reads: the scene fits between
 };
 
 // The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).

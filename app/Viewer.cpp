@@ -13,6 +13,7 @@
 #include "gl/GL_Texture.h"
 #include "sky/CivilMoment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ const int kFramePeriodMs = 10;
 const char* const kResourceFile = "Resource/resource0.r3d";
 const float kCameraDistance = -80.0f;
 const float kFirstZoom = 0.7f;
+// The Sun view of date time looks down from ecliptic north as far as the tilt goes: the
+// scene turned by this many degrees about x brings north towards the camera.
+const float kFromAboveTilt = 85.0f;
 
 } // namespace
 
@@ -213,6 +217,55 @@ void CViewer::SelectBody(int index)
     window->camera.eye.z = kCameraDistance;
     ShowView(ShowBody(View(), index));
     UpdatePlanetName();
+}
+
+// A body chosen by the user: in date time each view opens with its own first view.
+void CViewer::SwitchBody(int index)
+{
+    SelectBody(index);
+    if (dateTime.On())
+        OpenDateView();
+}
+
+// The Sun view from above (ecliptic north towards the viewer, as far as the tilt goes, the
+// planets going counter-clockwise, the vernal equinox on the left, clear of the fact panel), its
+// outermost orbit fitted between the bars; a planet view at the first zoom with its day side
+// towards the viewer, ecliptic north up.
+void CViewer::OpenDateView()
+{
+    CSceneView next = view;
+    next.angleY = 0.0f;
+    next.angleZ = 0.0f;
+    if (panels.body == kSunIndex)
+    {
+        next.angleX = -kFromAboveTilt;
+        next.zoom = ZoomToFit(OutermostOrbit(), kCameraDistance, CGL_Window::kFieldOfViewDegrees, window->width,
+                              window->height, FreeBand());
+    }
+    else
+    {
+        next.zoom = kFirstZoom;
+        dateTime.DaySideView(panels.body, next.angleX, next.angleY, next.angleZ);
+    }
+    view = next;
+}
+
+// The band between the body bar at the top and the tool bar and the date time's bars at
+// the bottom, from their last layout, in window pixels; the whole window where a bar is
+// missing.
+CFreeBand CViewer::FreeBand()
+{
+    const float factor = window->overlayScale.Factor();
+    CFreeBand band{0.0f, static_cast<float>(window->height)};
+    if (const CG3DResChild* top = gui->SearchChild(guiname::kBodyBar))
+        band.top = std::max(band.top, factor * (top->pos.y + top->pos.height));
+    for (const char* name : {guiname::kToolBar, guiname::kTimeKind, guiname::kTimeBar})
+    {
+        const CG3DResChild* bar = gui->SearchChild(name);
+        if (bar != nullptr && bar->pos.height > 0.0f)
+            band.bottom = std::min(band.bottom, factor * bar->pos.y);
+    }
+    return band;
 }
 
 // Every panel and mark shown or hidden by name as the view says; the body object must

@@ -90,6 +90,9 @@ private:
     void InitScene();
     void ReadSettings();
     void SelectBody(int index);
+    void SwitchBody(int index);
+    void OpenDateView();
+    CFreeBand FreeBand();
     void ShowView(const CViewState& next);
     void SetLanguage(int language);
     void UpdatePlanetName();

@@ -26,15 +26,6 @@ const CG3DResourceFont* LabelFont(const CG3DResChild* link)
                                                           : nullptr;
 }
 
-// The radius of the Sun view's outermost orbit.
-float OutermostOrbit()
-{
-    const CBodyInfo* outermost = gSonneTable;
-    while (outermost[1].textureFile != nullptr)
-        ++outermost;
-    return outermost->orbitRadius;
-}
-
 } // namespace
 
 void CViewer::BeginFrame()

@@ -83,14 +83,14 @@ void CViewer::Invoke(const CActionCall& call)
     case EAction::ToggleInterface: guiVisible = !guiVisible; break;
     case EAction::SetLanguage: SetLanguage(call.value); break;
     case EAction::Reload: ReloadInterface(); break;
-    case EAction::ShowBody: SelectBody(call.value); break;
+    case EAction::ShowBody: SwitchBody(call.value); break;
     case EAction::PressBody:
     {
         // The button of the body already shown hides or shows its fact panel, so a small
         // window can give the whole view to the planet; only another body is built.
         const CViewState next = PressBodyButton(View(), call.value);
         if (next.body != panels.body)
-            SelectBody(call.value);
+            SwitchBody(call.value);
         else
             ShowView(next);
         break;
@@ -191,6 +191,11 @@ void CViewer::SetTimeKind(bool date)
     }
     ShowMotionState();
     dateTime.ShowTimeBar(*this);
+    if (date)
+    {
+        gui->Update(); // the time bar laid out, for the band the Sun view fits into
+        OpenDateView();
+    }
 }
 
 // The clock's actions; nothing in model time.

@@ -4,6 +4,7 @@
 // its files) with settings of its own; the time zone is UTC, so that the texts are fixed.
 #include "sky/CivilMoment.h"
 #include "sky/Ephemeris.h"
+#include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/ResourceNames.h"
 #include "app/Viewer.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -288,8 +290,76 @@ TEST_F(DateTime, TheViewFromTheEarthLooksAtThePlanetFromTheEarthWithEclipticNort
     EXPECT_NEAR(earth.z, -1.0f, 1e-4f);
     EXPECT_NEAR(north.x, 0.0f, 1e-4f);
     EXPECT_GT(north.y, 0.9f);
-    Keys("tt"); // leaving date time unrolls the view
+    Keys("t"); // leaving date time unrolls the view
     EXPECT_EQ(gViewer.SceneView().angleZ, 0.0f);
+    Keys("t");
+}
+
+namespace {
+
+// A direction of the scene (before zoom) as the viewer's turn shows it: z < 0 points at the camera.
+CGL_Vector Shown(const CSkyVector& v)
+{
+    const CSceneView& view = gViewer.SceneView();
+    CGL_MatObject turn;
+    turn.RotateZ(view.angleZ);
+    turn.RotateX(view.angleX);
+    turn.RotateY(view.angleY);
+    CGL_Vector shown;
+    turn.TransformPoint(CGL_Vector(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)), shown);
+    return shown;
+}
+
+} // namespace
+
+// In date time a planet view opens with its day side towards the class: the Sun 40 degrees
+// from the line of sight behind the viewer, to the side, ecliptic north up; for every planet,
+// at moments of all seasons and hours.
+TEST_F(DateTime, APlanetViewOpensWithTheSunFortyDegreesBehindTheViewerAndNorthUp)
+{
+    for (const char* moment : {"2027-01-05 02:07", "2027-06-21 14:00", "1610-01-13 17:00", "2999-03-20 09:30"})
+    {
+        TypeMoment(moment);
+        for (int body = 0; body < 8; ++body)
+        {
+            gViewer.Invoke({EAction::ShowBody, body});
+            const CPlanetSky sky = PlanetSkyAt(body, Clock().Moment());
+            const CGL_Vector sun = Shown(sky.sun);
+            const CGL_Vector north = Shown(sky.eclipticNorth);
+            const double fromSightLine = std::acos(std::max(-1.0f, std::min(1.0f, -sun.z))) * 180.0 / 3.14159265358979;
+            // The camera's direction is the Sun's turned about ecliptic north, and the Sun stands
+            // within a few degrees of the ecliptic as each planet sees it.
+            EXPECT_NEAR(fromSightLine, 40.0, 0.5) << moment << " body " << body;
+            EXPECT_NEAR(sun.y, 0.0f, 0.05f) << "to the side: " << moment << " body " << body;
+            EXPECT_NEAR(north.x, 0.0f, 1e-3f) << moment << " body " << body;
+            EXPECT_GT(north.y, 0.0f) << moment << " body " << body;
+            EXPECT_FLOAT_EQ(gViewer.SceneView().zoom, 0.7f);
+        }
+    }
+    gViewer.Invoke({EAction::ShowBody, 4});
+}
+
+// The Sun view of date time opens from above, looking down from ecliptic north, its outermost
+// orbit between the bars; a planet chosen next opens at its own first zoom.
+TEST_F(DateTime, TheSunViewOpensFromAboveWithNeptunesOrbitBetweenTheBars)
+{
+    gViewer.Invoke({EAction::ShowBody, kSunIndex});
+    const CGL_Vector north = Shown(CSkyVector{0.0, 1.0, 0.0});
+    EXPECT_LT(north.z, -0.99f) << "ecliptic north points at the camera";
+    const CGL_Window& window = gStarted->window;
+    const double f = 1.0 / std::tan(0.5 * CGL_Window::kFieldOfViewDegrees * 3.14159265358979 / 180.0);
+    const double radius = OutermostOrbit() * gViewer.SceneView().zoom * f * 0.5 * window.height / 80.0;
+    const CG3DResChild* bodyBar = gStarted->gui.SearchChild(guiname::kBodyBar);
+    const CG3DResChild* timeBar = gStarted->gui.SearchChild(guiname::kTimeBar);
+    ASSERT_TRUE(bodyBar != nullptr && timeBar != nullptr);
+    const double top = bodyBar->pos.y + bodyBar->pos.height; // scale 1 at 1024 x 768
+    const double bottom = timeBar->pos.y;
+    EXPECT_GE(2.0 * radius, 0.8 * (bottom - top));
+    EXPECT_LT(0.5 * window.height - radius, 0.5 * window.height) << "centred";
+    EXPECT_GT(0.5 * window.height - radius, top);
+    EXPECT_LT(0.5 * window.height + radius, bottom);
+    gViewer.Invoke({EAction::ShowBody, 4});
+    EXPECT_FLOAT_EQ(gViewer.SceneView().zoom, 0.7f);
 }
 
 // In model time the clock's keys do nothing and the time bar is hidden; the settings keep

@@ -87,10 +87,10 @@ TEST_F(Navigation, ZoomStaysWithinLimitsHoweverFarOneDragsOrScrolls)
         app.ZoomStep(false);
     EXPECT_EQ(app.SceneView().zoom, 3.0f);
     app.OnPointerMotion(0, 100000, false, true); // and far downwards
-    EXPECT_EQ(app.SceneView().zoom, 0.01f);
+    EXPECT_EQ(app.SceneView().zoom, CSceneView::kLeastZoom);
     for (int i = 0; i < 500; ++i)
         app.ZoomStep(true);
-    EXPECT_EQ(app.SceneView().zoom, 0.01f);
+    EXPECT_EQ(app.SceneView().zoom, CSceneView::kLeastZoom);
 }
 
 TEST_F(Navigation, RightDragWithLeftButtonHeldRotatesAndDoesNotZoom)
@@ -181,7 +181,7 @@ TEST_F(Navigation, PlusAndMinusZoomAsTheWheelDoes)
     EXPECT_EQ(app.SceneView().zoom, 3.0f);
     for (int i = 0; i < 500; ++i)
         app.OnKey('-');
-    EXPECT_EQ(app.SceneView().zoom, 0.01f);
+    EXPECT_EQ(app.SceneView().zoom, CSceneView::kLeastZoom);
 }
 
 TEST_F(Navigation, ClickWithNothingActivatedChangesNothing)
