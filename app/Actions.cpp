@@ -63,6 +63,7 @@ const CActionRow kRows[] = {
     {EAction::SetMotion, "SetMotion", 0, "", false, {0, 0}, guiname::kRotation, kState},
     {EAction::SetOrbits, "SetOrbits", 0, "", false, {0, 0}, guiname::kOrbits, kState},
     {EAction::SetAnaglyph, "SetAnaglyph", 0, "", false, {0, 0}, guiname::kAnaglyph, kState},
+    {EAction::ToggleSizes, "ToggleSizes", 0, "g", false, {0, 0}, guiname::kSizes, kFixed},
     {EAction::OpenAbout, "OpenAbout", 0, "", false, {0, 0}, guiname::kAbout, kFixed},
     {EAction::CloseAbout, "CloseAbout", 0, "", false, {0, 0}, guiname::kAboutOk, kFixed},
 };

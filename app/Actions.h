@@ -42,6 +42,7 @@ enum class EAction
     SetMotion,        // value: 1 on; model time: the bodies move, date time: the clock runs
     SetOrbits,        // value: 1 orbit lines shown
     SetAnaglyph,      // value: 1 red/cyan stereo
+    ToggleSizes,      // the Sun view's bodies enlarged, or to scale with the distances
     OpenAbout,        // the about box
     CloseAbout,       //
 };

@@ -176,3 +176,8 @@ float OutermostOrbit()
         ++outermost;
     return outermost->orbitRadius;
 }
+
+float SunViewSunRadius()
+{
+    return 20.2f * gSonneTable[0].radius;
+}

@@ -39,6 +39,8 @@ const CBodyInfo* BodyTable(int index);
 
 // The radius of the Sun view's outermost orbit (Neptun's), scene units before zoom.
 float OutermostOrbit();
+// The radius of the Sun view's Sun as drawn with the bodies enlarged, scene units.
+float SunViewSunRadius();
 
 // The body's name for the interface in a language (EG3DLanguage: German, English,
 // Spanish, French), as ISO-8859-1 bytes like the interface's texts; English for any

@@ -43,6 +43,10 @@ constexpr char kPictureNotice[] = "BildHinweis";
 constexpr char kPictureNoticeText[] = "BildHinweisText";
 constexpr char kPictureMessages[] = "BildMeldungen";
 constexpr char kBodyBar[] = "KoerperLeiste";
+constexpr char kSizes[] = "GroessenBt";
+constexpr char kSizesText[] = "TextGroessenBt";
+constexpr char kSizesTool[] = "GroessenKnoten";
+constexpr char kSizesWords[] = "GroessenWorte";
 constexpr char kToolBar[] = "Werkzeugleiste";
 // The body bar's buttons by body index (0 Merkur .. 7 Neptun, 8 Sonne).
 constexpr const char* kBodyButtons[] = {
@@ -66,6 +70,7 @@ enum EGuiNameUse
     GUINAME_FIELD,      // a TEXTFIELD whose typed text the application reads
     GUINAME_NOTICE,     // drawn by the application alone for a few seconds, over the rest; never shown in the tree
     GUINAME_BAR,        // a bar at the top or the bottom whose place the application reads: the scene fits between
+    GUINAME_VIEW_TOOL,  // a tool of one body's view: shown with it, with or without its panel; not beside the about box
 };
 
 // The body field of a name that belongs to no one body index (0 Merkur .. 8 Sonne).

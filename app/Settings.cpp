@@ -63,6 +63,17 @@ bool ApplyTimeKind(const std::string& value, CSettings& settings)
     return true;
 }
 
+bool ApplySizes(const std::string& value, CSettings& settings)
+{
+    if (value == "ENLARGED")
+        settings.sizes = ESizeChoice::Enlarged;
+    else if (value == "TRUE")
+        settings.sizes = ESizeChoice::True;
+    else
+        return false;
+    return true;
+}
+
 // An index without a body behind it would leave the scene with nothing to build.
 bool ApplyBody(const std::string& value, CSettings& settings)
 {
@@ -85,6 +96,7 @@ const CSettingKey kKeys[] = {
     {"PLNT", ApplyBody, "a body number 0 to 8"},
     {"SCAL", ApplyScale, "1, 1.5, 2, 2.5, 3 or auto"},
     {"TIME", ApplyTimeKind, "MODEL or DATE"},
+    {"SIZE", ApplySizes, "ENLARGED or TRUE"},
 };
 
 // What is wrong with a line, or "" when it was taken.
@@ -134,6 +146,8 @@ std::string FormatSettings(const CSettings& settings)
         text += "SCAL\tauto\n";
     if (settings.timeKind != ETimeKind::Unchosen)
         text += settings.timeKind == ETimeKind::Date ? "TIME\tDATE\n" : "TIME\tMODEL\n";
+    if (settings.sizes != ESizeChoice::Unchosen)
+        text += settings.sizes == ESizeChoice::True ? "SIZE\tTRUE\n" : "SIZE\tENLARGED\n";
     return text;
 }
 

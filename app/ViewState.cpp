@@ -35,6 +35,8 @@ bool IsShownInView(const CViewState& view, const CGuiName& entry)
     // The mark of the body shown stays, also beside the about box and without the panel.
     if (entry.use == GUINAME_MARK)
         return entry.body == view.body;
+    if (entry.use == GUINAME_VIEW_TOOL)
+        return entry.body == view.body && !view.aboutOpen;
     if (entry.use != GUINAME_PANEL)
         return false;
     if (view.aboutOpen)

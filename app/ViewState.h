@@ -25,10 +25,10 @@ CViewState OpenAbout(const CViewState& view);
 // OK: the about box closes and the panel is back as the user wanted it.
 CViewState CloseAbout(const CViewState& view);
 
-// Whether a PANEL or MARK entry of the name table (GuiNames) is shown in view;
+// Whether a PANEL, MARK or VIEW_TOOL entry of the name table (GuiNames) is shown in view;
 // false for entries of any other use.
 bool IsShownInView(const CViewState& view, const CGuiName& entry);
-// Calls shown(name, on) for every PANEL and MARK entry of the name table, in table
+// Calls shown(name, on) for every PANEL, MARK and VIEW_TOOL entry of the name table, in table
 // order: applying each makes the interface show view.
 template<class F> void ForEachShownByName(const CViewState& view, F shown);
 
@@ -41,7 +41,7 @@ template<class F> void ForEachShownByName(const CViewState& view, F shown)
     const CGuiName* names = GuiNames(count);
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (names[i].use == GUINAME_PANEL || names[i].use == GUINAME_MARK)
+        if (names[i].use == GUINAME_PANEL || names[i].use == GUINAME_MARK || names[i].use == GUINAME_VIEW_TOOL)
             shown(names[i].name, IsShownInView(view, names[i]));
     }
 }

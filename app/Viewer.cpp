@@ -175,6 +175,7 @@ void CViewer::ReadSettings()
     interfaceScale.automaticPicked = settings.scaleHalves < 0;
     interfaceScale.chosen = CInterfaceScale::FromHalves(std::max(settings.scaleHalves, 0));
     dateTime.SetKind(settings.timeKind);
+    sizes.SetChoice(settings.sizes);
 }
 
 void CViewer::WriteSettings() const
@@ -186,6 +187,7 @@ void CViewer::WriteSettings() const
                            : interfaceScale.automaticPicked ? -1
                                                             : 0;
     settings.timeKind = dateTime.Kind();
+    settings.sizes = sizes.Choice();
     WriteSettingsFile(settings);
 }
 
@@ -198,6 +200,8 @@ void CViewer::ReloadInterface()
     moonNameLink = gui->SearchChild(guiname::kMoonLabel);
     dateTime.ShowTimeBar(*this);
     pictures.Rewrite(); // the new tree's notice holds no text yet
+    sizes.Rewrite();
+    ShowSizes();
 }
 
 // Builds the body and shows it with its fact panel; an open about box closes. Only a
@@ -274,6 +278,7 @@ void CViewer::ShowView(const CViewState& next)
 {
     panels = next;
     ForEachShownByName(next, [this](const char* name, bool shown) { gui->SetShown(name, shown); });
+    ShowSizes();
 }
 
 // Every text follows at once: the layout pass measures the strings in the new
@@ -281,8 +286,17 @@ void CViewer::ShowView(const CViewState& next)
 void CViewer::SetLanguage(int language)
 {
     globals->language = language;
+    ShowSizes();
     gui->Update();
     UpdatePlanetName();
+}
+
+// The size button's words; laid out again when they change.
+void CViewer::ShowSizes()
+{
+    const bool enlarged = scene.SunEnlargement() > 1.0f;
+    if (sizes.UpdateText(*this, globals->language, sizes.TrueSizes() && enlarged))
+        gui->Update();
 }
 
 void CViewer::UpdatePlanetName()

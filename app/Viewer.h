@@ -11,6 +11,7 @@
 #include "app/ScaleChoice.h"
 #include "app/Scene.h"
 #include "app/SceneView.h"
+#include "app/SizeChoice.h"
 #include "app/ViewState.h"
 
 #include <vector>
@@ -98,6 +99,7 @@ private:
     void UpdatePlanetName();
     void ReloadInterface();
     void SetAnaglyph(bool on);
+    void ShowSizes();
     void SetTimeKind(bool date);
     void ClockAction(EAction action);
     void ShowMotionState();
@@ -116,13 +118,17 @@ private:
     CPictures pictures;
     CMoonLabels moonLabels;
     CPresenter presenter;
+    CSizeChoice sizes;
     CScaleChoice interfaceScale;          // how much larger than its layout the interface is drawn
     CG3DResChild* moonNameLink = nullptr; // the "MondName" String whose font draws the labels; null when missing
     bool initialised = false;             // InitScene has run
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
-    int lastMouseX = 0, lastMouseY = 0; // pointer position of the last motion event, window pixels
+    struct
+    {
+        int x = 0, y = 0;
+    } lastMouse; // pointer position of the last motion event, window pixels
 };
 
 // The static viewer, constructed before main runs.

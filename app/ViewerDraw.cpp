@@ -92,6 +92,8 @@ void CViewer::DrawOverlay(const CGL_MouseState& mouse)
     // With the interface hidden there are no labels and no hover updates either.
     if (guiVisible && !presenter.Blanked())
     {
+        if (panels.body == kSunIndex)
+            ShowSizes(); // the Sun's enlargement is known once the scene is drawn
         DrawMoonLabels();
         // The interface is laid out in logical pixels: the pointer is mapped back the
         // way the overlay is drawn.

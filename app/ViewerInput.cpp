@@ -16,10 +16,10 @@
 void CViewer::OnPointerMotion(int x, int y, bool leftDown, bool rightDown)
 {
     // Measured from the last position seen, passive or not.
-    const int dx = lastMouseX - x;
-    const int dy = lastMouseY - y;
-    lastMouseX = x;
-    lastMouseY = y;
+    const int dx = lastMouse.x - x;
+    const int dy = lastMouse.y - y;
+    lastMouse.x = x;
+    lastMouse.y = y;
     if (leftDown)
         view.Drag(dx, dy);
     else if (rightDown)
@@ -120,6 +120,10 @@ void CViewer::Invoke(const CActionCall& call)
         break;
     case EAction::SetOrbits: orbitsOn = call.value != 0; break;
     case EAction::SetAnaglyph: SetAnaglyph(call.value != 0); break;
+    case EAction::ToggleSizes:
+        sizes.Toggle();
+        ShowSizes();
+        break;
     case EAction::OpenAbout: ShowView(OpenAbout(View())); break;
     case EAction::CloseAbout: ShowView(CloseAbout(View())); break;
     default: InvokeView(call); break;

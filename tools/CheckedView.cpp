@@ -176,8 +176,23 @@ void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView&
     CG3DResChild* planetName = list.SearchChild(guiname::kPlanetName);
     if (planetName != nullptr && planetName->child->type == ERES_STRING)
         static_cast<CG3DResourceString*>(planetName->child)->text[0] = BodyDisplayName(view.state.body, view.language);
+    // The size choice's button as the viewer starts: the bodies enlarged.
+    if (CG3DResourceString* sizes = FindString(list, guiname::kSizesText))
+    {
+        const std::vector<std::string> words = Words(list, guiname::kSizesWords, view.language);
+        sizes->text[0] = words.empty() ? std::string() : words[0];
+    }
     WriteTimeBar(list, view);
     globals.language = view.language;
+    list.Update();
+}
+
+void WriteWidestSizes(CG3DResourceList& list, const CCheckedView& view)
+{
+    CG3DResourceString* sizes = FindString(list, guiname::kSizesText);
+    if (sizes == nullptr)
+        return;
+    sizes->text[0] = Widest(list, guiname::kSizesText, Words(list, guiname::kSizesWords, view.language));
     list.Update();
 }
 

@@ -36,6 +36,9 @@ void ApplyStart(CG3DResourceList& list);
 // language in the load's globals and lays the tree out again.
 void ApplyView(CG3DResourceList& list, CG3DGlobals& globals, const CCheckedView& view);
 
+// The size choice's button with the widest of its words, as a later choice may show it.
+void WriteWidestSizes(CG3DResourceList& list, const CCheckedView& view);
+
 // After ApplyView, for the layout check only: shows the notice of the key p with its widest
 // line, its box fitted as the viewer fits it, and lays the tree out again. The viewer draws
 // the notice alone, outside the tree's pass, so the tree the viewer shows never holds it.

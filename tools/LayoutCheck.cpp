@@ -124,6 +124,7 @@ void CLayoutCheck::Check(int w, int h, const CInterfaceScale& scale)
     for (const CCheckedView& view : CheckedViews())
     {
         ApplyView(list, load.Globals(), view);
+        WriteWidestSizes(list, view);
         ShowPictureNotice(list, view);
         faults.Check(CLayoutWalk(*list.root), view);
     }

@@ -175,6 +175,34 @@ TEST(Settings, TheTimeLineRoundTripsAndIsOptional)
     }
 }
 
+// The Sun view's sizes are kept once chosen; a file without the line reads as the enlarged
+// bodies of earlier versions and writes none.
+TEST(Settings, TheSizeLineRoundTripsAndIsOptional)
+{
+    const struct
+    {
+        const char* what;
+        const char* text;
+        ESizeChoice sizes; // as read
+        const char* written;
+    } cases[] = {
+        {"no line: enlarged, unchosen", "LANG\tEN\nPLNT\t8\n", ESizeChoice::Unchosen, "LANG\tEN\nPLNT\t8\n"},
+        {"to scale", "LANG\tEN\nPLNT\t8\nSIZE\tTRUE\n", ESizeChoice::True, "LANG\tEN\nPLNT\t8\nSIZE\tTRUE\n"},
+        {"enlarged chosen, after the time", "SIZE\tENLARGED\nTIME\tDATE\nLANG\tDE\nPLNT\t2\n", ESizeChoice::Enlarged,
+         "LANG\tDE\nPLNT\t2\nTIME\tDATE\nSIZE\tENLARGED\n"},
+        {"a word in lower case", "LANG\tDE\nPLNT\t2\nSIZE\ttrue\n", ESizeChoice::Unchosen, "LANG\tDE\nPLNT\t2\n"},
+        {"last valid line wins", "SIZE\tTRUE\nSIZE\tENLARGED\nSIZE\tHUGE\nLANG\tDE\nPLNT\t2\n",
+         ESizeChoice::Enlarged, "LANG\tDE\nPLNT\t2\nSIZE\tENLARGED\n"},
+    };
+    for (const auto& c : cases)
+    {
+        CSettings read;
+        ApplyText(c.text, read);
+        EXPECT_EQ(read.sizes, c.sizes) << c.what;
+        EXPECT_EQ(FormatSettings(read), c.written) << c.what;
+    }
+}
+
 // The language of a first start: the locale's rule (base/LocaleLanguage) with the codes of the
 // interface's languages, each naming its EG3DLanguage; anything else is German.
 TEST(Settings, AFirstStartSpeaksTheLocalesLanguage)

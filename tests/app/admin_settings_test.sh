@@ -28,21 +28,21 @@ run_and_quit() {
 admin=$scratch/etc/xdg
 mkdir -p "$admin/dieastrulen" "$scratch/empty"
 export XDG_CONFIG_DIRS="$scratch/empty:relative/xdg:$admin"
-printf 'LANG\tFR\nSCAL\t1.5\n' >"$admin/dieastrulen/settings.txt"
+printf 'LANG\tFR\nSCAL\t1.5\nSIZE\tTRUE\n' >"$admin/dieastrulen/settings.txt"
 cp "$admin/dieastrulen/settings.txt" "$scratch/admin_before.txt"
 
 # 1. French and scale 1.5 from the administrator under a user file that gives only the body.
 make_tree "$scratch/user"
 printf 'PLNT\t5\n' >"$scratch/user/settings.txt"
-run_and_quit "$scratch/user" 'LANG\tFR\nPLNT\t5\nSCAL\t1.5' "the administrator's language and scale"
+run_and_quit "$scratch/user" 'LANG\tFR\nPLNT\t5\nSCAL\t1.5\nSIZE\tTRUE' "the administrator's language, scale and sizes"
 grep -q '^\*\*\*\*\*' "$scratch/out.txt" && fail "reports for clean files: $(grep '^\*\*\*\*\*' "$scratch/out.txt")"
 cmp -s "$admin/dieastrulen/settings.txt" "$scratch/admin_before.txt" || fail "the administrator's file was changed"
-echo "ok: French and 1.5 from the administrator's file, the body from the user's; the administrator's file unchanged"
+echo "ok: French, 1.5 and true sizes from the administrator's file, the body from the user's; the administrator's file unchanged"
 
 # 2. The user's own values win.
-printf 'LANG\tES\nPLNT\t2\nSCAL\t1\n' >"$scratch/user/settings.txt"
-run_and_quit "$scratch/user" 'LANG\tES\nPLNT\t2\nSCAL\t1' "the user's own values"
-echo "ok: the user's language, body and scale win over the administrator's"
+printf 'LANG\tES\nPLNT\t2\nSCAL\t1\nSIZE\tENLARGED\n' >"$scratch/user/settings.txt"
+run_and_quit "$scratch/user" 'LANG\tES\nPLNT\t2\nSCAL\t1\nSIZE\tENLARGED' "the user's own values"
+echo "ok: the user's language, body, scale and sizes win over the administrator's"
 
 # 3. A damaged and an unknown line in the administrator's file, a damaged one in the user's:
 #    one line each naming the file and the line; the others still count.

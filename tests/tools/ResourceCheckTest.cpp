@@ -100,7 +100,7 @@ struct CBaseFile
             else if (names[i].type == ERES_TEXTFIELD)
             {
                 head += "NAME\tTEXTFIELD\t" + name + "\nREF\tI\nREF\tF\n";
-                root += "CHILD\t" + name + "\t0\t200\tLEFT_TOP\n";
+                root += "CHILD\t" + name + "\t0\t400\tLEFT_TOP\n"; // below the rows of STRINGs
             }
             else
             {
