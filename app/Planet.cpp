@@ -11,16 +11,32 @@ namespace {
 const int kOrbitSegments = 64;
 const double kHiddenDepth = 2.0;
 
-// The enlarged sphere of a body too small to see, in its mean colour, its diffuse material
-// raised for the pass and given back.
-void DrawSmallDisc(CMond& moon, CGL_SceneLighting& lighting)
+// The enlarged sphere of a body too small to see, in its mean colour: the day half at full
+// colour, the night half at kMarkerNightLight of it in either kind of time. The night's light
+// is an emission alone, so the ambient material is cleared for the pass; every colour of the
+// material is given back.
+void DrawMarker(CMond& moon, CGL_SceneLighting& lighting)
 {
+    static const float kNoAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     float body[4];
+    float ambient[4];
+    float emission[4];
     std::copy_n(lighting.FrontDiffuse(), 4, body);
-    const float raised[4] = {body[0] * kLeastBodyLightGain, body[1] * kLeastBodyLightGain,
-                             body[2] * kLeastBodyLightGain, body[3]};
+    std::copy_n(lighting.FrontAmbient(), 4, ambient);
+    std::copy_n(lighting.FrontEmission(), 4, emission);
+    float raised[4] = {0.0f, 0.0f, 0.0f, body[3]};
+    float night[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (int c = 0; c < 3; ++c)
+    {
+        raised[c] = body[c] * kLeastBodyLightGain;
+        night[c] = std::min(raised[c], 1.0f) * kMarkerNightLight;
+    }
     lighting.SetFrontDiffuse(raised);
+    lighting.SetFrontAmbient(kNoAmbient);
+    lighting.SetFrontEmission(night);
     moon.DrawPatchesWith(moon.meanTextureName);
+    lighting.SetFrontEmission(emission);
+    lighting.SetFrontAmbient(ambient);
     lighting.SetFrontDiffuse(body);
 }
 
@@ -29,6 +45,11 @@ void DrawSmallDisc(CMond& moon, CGL_SceneLighting& lighting)
 double LabelDepth(double winZ, float depthAtPixel)
 {
     return winZ - 0.0001 > depthAtPixel ? kHiddenDepth : winZ;
+}
+
+float MarkerEnlargement(float shownPixels)
+{
+    return shownPixels > 0.0f && shownPixels < kLeastBodyPixels ? kLeastBodyPixels / shownPixels : 1.0f;
 }
 
 float ShownDiameter(float radius, const double modelView[16], const double projection[16], int viewportHeight,
@@ -141,12 +162,11 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, C
         moon.SaveMatrices();
         const float shown =
             ShownDiameter(moon.radiusXZ, moon.modelView, moon.projection, moon.viewport[3], pixelsPerLogical);
-        if (shown > 0.0f && shown < kLeastBodyPixels && moon.meanTextureName != 0)
+        const float enlarge = MarkerEnlargement(shown);
+        if (enlarge > 1.0f && moon.meanTextureName != 0)
         {
-            // The same sphere, enlarged: lit on its sunward half like the body itself.
-            const float enlarge = kLeastBodyPixels / shown;
             glScalef(enlarge, enlarge, enlarge);
-            DrawSmallDisc(moon, lighting);
+            DrawMarker(moon, lighting);
         }
         else
         {

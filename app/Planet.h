@@ -58,18 +58,25 @@ public:
     // Draws the satellites, each where it stands: at its position when placed, else by its
     // angles, which then advance by one step each when rotate is set. pixelsPerLogical: the
     // window pixels of one logical pixel, for the smallest size a satellite is drawn at;
-    // lighting: the window's record, through which the small discs' material is set.
+    // lighting: the window's record, through which the markers' material is set.
     void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting);
 };
 
-// A body drawn smaller than this many logical pixels across is drawn this large instead,
-// in its map's mean colour, so that it never vanishes.
-const float kLeastBodyPixels = 3.0f;
-// Such a disc covers a handful of pixels, whose centres lie near the middle of the sphere,
-// where a body seen from the side of its terminator gets little light: its diffuse
-// material is this many times the body's, so that the sunward half shows in full colour
-// (the result is clamped) and the night half stays dark.
+// A body drawn smaller than this many logical pixels across is drawn this large instead, a
+// marker in its map's mean colour, so that it reads from the back of a classroom.
+const float kLeastBodyPixels = 8.0f;
+// A marker's pixel centres lie near the middle of the sphere, where a body seen from the side
+// of its terminator gets little light: its diffuse material is this many times the body's, so
+// that the day half shows in its full colour (the result is clamped).
 const float kLeastBodyLightGain = 4.0f;
+// The light of a marker's night half, as a share of its day half's colour: a black half on the
+// black sky would read as nothing, a bright one as a body without a night.
+const float kMarkerNightLight = 0.25f;
+
+// The factor by which a body shown shownPixels logical pixels across is drawn, so that it
+// shows at least kLeastBodyPixels across; 1 for one that large or larger, and for a body not
+// shown at all (shownPixels <= 0).
+float MarkerEnlargement(float shownPixels);
 
 // How many logical pixels across a sphere of radius (scene units) appears under
 // modelView and projection (column-major, a perspective projection) in a viewport of

@@ -3,6 +3,8 @@
 
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
+#include "g3d/G3DGlobals.h"
+#include "g3d/resources/G3DResource.h"
 #include "graflib/Graflib.h"
 #include "gl/GL_DirectionalLight.h"
 #include "gl/GL_MatObject.h"
@@ -299,6 +301,13 @@ void CScene::Release()
 
 void CScene::DrawCentre(int body, float spin, bool anaglyph) const
 {
+    // The application sets the window's overlay and the interface to the one scale.
+    DrawCentre(body, spin, anaglyph, gG3DGlobals != nullptr ? gG3DGlobals->scale.Factor() : 1.0f);
+}
+
+void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical) const
+{
+    sunEnlargement = 1.0f;
     if (body != kSunIndex && current != nullptr)
     {
         glPushMatrix();
@@ -308,6 +317,14 @@ void CScene::DrawCentre(int body, float spin, bool anaglyph) const
     }
     else if (body == kSunIndex && sun != nullptr)
     {
+        double modelView[16];
+        double projection[16];
+        int viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        sunEnlargement =
+            MarkerEnlargement(ShownDiameter(sun->radiusXZ, modelView, projection, viewport[3], pixelsPerLogical));
         // The Sun is unlit, its grey noise tinted orange (neutral grey in anaglyph).
         glDisable(GL_BLEND);
         glDisable(GL_LIGHTING);
@@ -315,7 +332,10 @@ void CScene::DrawCentre(int body, float spin, bool anaglyph) const
             glColor3f(0.8f, 0.8f, 0.8f);
         else
             glColor3f(1.0f, 0.8f, 0.5f);
+        glPushMatrix();
+        glScalef(sunEnlargement, sunEnlargement, sunEnlargement);
         sun->DrawPatches();
+        glPopMatrix();
         glColor3f(1.0f, 1.0f, 1.0f);
         glEnable(GL_LIGHTING);
     }
@@ -349,7 +369,8 @@ void CScene::DrawHalo(float zoom)
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glPushMatrix();
-    glScalef(zoom * HaloFlicker(r1), zoom * HaloFlicker(r2), zoom);
+    const float scale = zoom * sunEnlargement;
+    glScalef(scale * HaloFlicker(r1), scale * HaloFlicker(r2), scale);
     DrawBlendedDisk(sunHalo, false, nullptr);
     glPopMatrix();
     glEnable(GL_CULL_FACE);

@@ -33,11 +33,19 @@ public:
     // Every body object freed with its textures (the shapes stay).
     void Release();
 
-    // The central planet turned by spin, or the Sun, unlit and tinted (grey in anaglyph).
+    // The central planet turned by spin, or the Sun, unlit and tinted (grey in anaglyph). A Sun
+    // that would show smaller than kLeastBodyPixels logical pixels (pixelsPerLogical window
+    // pixels each) under GL's current matrices is enlarged to that size, never smaller than
+    // the planets' markers. Without pixelsPerLogical, the interface's registered scale counts.
     void DrawCentre(int body, float spin, bool anaglyph) const;
+    void DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical) const;
+    // The factor by which the last DrawCentre enlarged the Sun, which DrawHalo applies too;
+    // 1 when it showed at its own size, and after a planet view's pass.
+    float SunEnlargement() const { return sunEnlargement; }
     // Saturn's or Uranus's ring in its equatorial plane, lit as under modelview.
     void DrawRing(int body, const CGL_MatObject& modelview, const CGL_SceneLighting& lighting);
-    // The Sun's halo facing the viewer, flickering, over everything, scaled by zoom.
+    // The Sun's halo facing the viewer, flickering, over everything, scaled by zoom and by
+    // the Sun's enlargement.
     void DrawHalo(float zoom);
     // The Sun's next animation frame.
     void AnimateSun();
@@ -55,6 +63,7 @@ private:
     CGL_Disk sunHalo;      // radius 26, 256 segments
     CGL_ShapeCache shapes; // the bodies' patch lists, kept across body switches
     CSkyView skyView;
+    mutable float sunEnlargement = 1.0f; // a record of the last pass, not of what is held
 };
 
 // Scale factor of the Sun halo's flicker for one rand() value: 1 to just under 1.01.

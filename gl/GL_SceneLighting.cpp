@@ -60,6 +60,18 @@ void CGL_SceneLighting::SetFrontAmbientAndDiffuse(const float rgba[4])
     Keep(diffuse, rgba);
 }
 
+void CGL_SceneLighting::SetFrontAmbient(const float rgba[4])
+{
+    glMaterialfv(GL_FRONT, GL_AMBIENT, rgba);
+    Keep(ambient, rgba);
+}
+
+void CGL_SceneLighting::SetFrontEmission(const float rgba[4])
+{
+    glMaterialfv(GL_FRONT, GL_EMISSION, rgba);
+    Keep(emission, rgba);
+}
+
 bool CGL_SceneLighting::LightFor(const CGL_MatObject& modelview, CGL_DirectionalLight& light) const
 {
     return lightSet &&

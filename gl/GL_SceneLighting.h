@@ -22,8 +22,12 @@ public:
     void PlaceLight(const CGL_MatObject& modelview, const float scenePosition[4]);
     void SetFrontDiffuse(const float rgba[4]);
     void SetFrontAmbientAndDiffuse(const float rgba[4]);
-    // The front material's diffuse colour as last set.
+    void SetFrontAmbient(const float rgba[4]);
+    void SetFrontEmission(const float rgba[4]);
+    // The front material's colours as last set.
     const float* FrontDiffuse() const { return diffuse; }
+    const float* FrontAmbient() const { return ambient; }
+    const float* FrontEmission() const { return emission; }
 
     // The light for vertices drawn under modelview (column-major, as GL keeps it).
     // False when no light has been set or the modelview cannot be inverted.

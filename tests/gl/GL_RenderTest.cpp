@@ -391,3 +391,54 @@ TEST_F(GL_RenderTest, SceneLightingAndCameraMatrixDescribeWhatGLHas)
             EXPECT_NEAR(a[k], b[k], 1e-6f) << "channel " << k;
     }
 }
+
+// Each material setter reaches GL and the record alike: after every step, the colours the
+// record gives a vertex are those GL's own lighting gives it.
+TEST_F(GL_RenderTest, SceneLightingKeepsEachMaterialColourItSets)
+{
+    static const float kPosition[] = {1.0f, 0.5f, 2.0f, 0.0f};
+    static const float kAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    static const float kWhite[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    static const float kQuarter[] = {0.25f, 0.2f, 0.15f, 1.0f};
+    static const float kNone[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kRaised[] = {4.0f, 2.0f, 1.0f, 1.0f};
+    const struct
+    {
+        const char* step;
+        void (CGL_SceneLighting::*set)(const float*);
+        const float* rgba;
+    } kSteps[] = {
+        {"emission", &CGL_SceneLighting::SetFrontEmission, kQuarter},
+        {"ambient", &CGL_SceneLighting::SetFrontAmbient, kNone},
+        {"diffuse", &CGL_SceneLighting::SetFrontDiffuse, kRaised},
+        {"ambient again", &CGL_SceneLighting::SetFrontAmbient, kQuarter},
+        {"ambient and diffuse", &CGL_SceneLighting::SetFrontAmbientAndDiffuse, kWhite},
+        {"no emission", &CGL_SceneLighting::SetFrontEmission, kNone},
+    };
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+    glPushMatrix();
+    glLoadIdentity();
+    CGL_SceneLighting lighting;
+    lighting.SetLight(kPosition, kAmbient, kWhite, kAmbient);
+    CGL_MatObject identity;
+    identity.Identity();
+    const CGL_Vector normals[] = {{0, 0, 1}, {0, 0, -1}, {0.6f, 0, -0.8f}, {-0.3f, 0.4f, 0.5f}};
+    for (const auto& s : kSteps)
+    {
+        (lighting.*s.set)(s.rgba);
+        CGL_DirectionalLight fromGl;
+        CGL_DirectionalLight kept;
+        ASSERT_TRUE(ReadDirectionalLight(fromGl)) << s.step;
+        ASSERT_TRUE(lighting.LightFor(identity, kept)) << s.step;
+        for (const CGL_Vector& n : normals)
+        {
+            float a[4], b[4];
+            kept.Colour(n, a);
+            fromGl.Colour(n, b);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(a[k], b[k], 1e-6f) << s.step << ", channel " << k;
+        }
+    }
+    glPopMatrix();
+    glPopAttrib();
+}
