@@ -125,7 +125,8 @@ void DrawPlacedOrbit(CMond& moon)
 
 // Each satellite is drawn with the angles it had, then they advance; the angles are
 // never wrapped. A placed satellite stands at its position and turns by spinAngle alone.
-void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting)
+void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting,
+                             float bodyScale)
 {
     for (std::size_t i = 0; i < satellites.size(); ++i)
     {
@@ -160,9 +161,11 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, C
         if (rotate && !moon.placed)
             moon.spinAngle += moon.info->spinStep;
         moon.SaveMatrices();
-        const float shown =
-            ShownDiameter(moon.radiusXZ, moon.modelView, moon.projection, moon.viewport[3], pixelsPerLogical);
+        const float shown = ShownDiameter(bodyScale * moon.radiusXZ, moon.modelView, moon.projection, moon.viewport[3],
+                                          pixelsPerLogical);
         const float enlarge = MarkerEnlargement(shown);
+        if (bodyScale != 1.0f)
+            glScalef(bodyScale, bodyScale, bodyScale);
         if (enlarge > 1.0f && moon.meanTextureName != 0)
         {
             glScalef(enlarge, enlarge, enlarge);

@@ -58,8 +58,10 @@ public:
     // Draws the satellites, each where it stands: at its position when placed, else by its
     // angles, which then advance by one step each when rotate is set. pixelsPerLogical: the
     // window pixels of one logical pixel, for the smallest size a satellite is drawn at;
-    // lighting: the window's record, through which the markers' material is set.
-    void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting);
+    // lighting: the window's record, through which the markers' material is set; bodyScale:
+    // the satellites' size against their tables' (below 1 for the Sun view to scale).
+    void DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, CGL_SceneLighting& lighting,
+                        float bodyScale = 1.0f);
 };
 
 // A body drawn smaller than this many logical pixels across is drawn this large instead, a

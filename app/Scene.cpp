@@ -3,7 +3,6 @@
 
 #include "app/BodyInfo.h"
 #include "app/Planet.h"
-#include "g3d/G3DGlobals.h"
 #include "g3d/resources/G3DResource.h"
 #include "graflib/Graflib.h"
 #include "gl/GL_DirectionalLight.h"
@@ -299,15 +298,10 @@ void CScene::Release()
     current = sun = nullptr;
 }
 
-void CScene::DrawCentre(int body, float spin, bool anaglyph) const
-{
-    // The application sets the window's overlay and the interface to the one scale.
-    DrawCentre(body, spin, anaglyph, gG3DGlobals != nullptr ? gG3DGlobals->scale.Factor() : 1.0f);
-}
-
-void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical) const
+void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical, float bodyScale) const
 {
     sunEnlargement = 1.0f;
+    sunScale = 1.0f;
     if (body != kSunIndex && current != nullptr)
     {
         glPushMatrix();
@@ -323,8 +317,9 @@ void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogi
         glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
         glGetDoublev(GL_PROJECTION_MATRIX, projection);
         glGetIntegerv(GL_VIEWPORT, viewport);
-        sunEnlargement =
-            MarkerEnlargement(ShownDiameter(sun->radiusXZ, modelView, projection, viewport[3], pixelsPerLogical));
+        sunEnlargement = MarkerEnlargement(
+            ShownDiameter(bodyScale * sun->radiusXZ, modelView, projection, viewport[3], pixelsPerLogical));
+        sunScale = bodyScale * sunEnlargement;
         // The Sun is unlit, its grey noise tinted orange (neutral grey in anaglyph).
         glDisable(GL_BLEND);
         glDisable(GL_LIGHTING);
@@ -333,7 +328,7 @@ void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogi
         else
             glColor3f(1.0f, 0.8f, 0.5f);
         glPushMatrix();
-        glScalef(sunEnlargement, sunEnlargement, sunEnlargement);
+        glScalef(sunScale, sunScale, sunScale);
         sun->DrawPatches();
         glPopMatrix();
         glColor3f(1.0f, 1.0f, 1.0f);
@@ -369,7 +364,7 @@ void CScene::DrawHalo(float zoom)
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glPushMatrix();
-    const float scale = zoom * sunEnlargement;
+    const float scale = zoom * sunScale;
     glScalef(scale * HaloFlicker(r1), scale * HaloFlicker(r2), scale);
     DrawBlendedDisk(sunHalo, false, nullptr);
     glPopMatrix();

@@ -37,8 +37,9 @@ public:
     // that would show smaller than kLeastBodyPixels logical pixels (pixelsPerLogical window
     // pixels each) under GL's current matrices is enlarged to that size, never smaller than
     // the planets' markers. Without pixelsPerLogical, the interface's registered scale counts.
-    void DrawCentre(int body, float spin, bool anaglyph) const;
-    void DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical) const;
+    // bodyScale: the Sun's size against its enlarged design (CSizeChoice::TrueScale to scale);
+    // it is enlarged again where it would show smaller than a marker.
+    void DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogical, float bodyScale = 1.0f) const;
     // The factor by which the last DrawCentre enlarged the Sun, which DrawHalo applies too;
     // 1 when it showed at its own size, and after a planet view's pass.
     float SunEnlargement() const { return sunEnlargement; }
@@ -64,6 +65,7 @@ private:
     CGL_ShapeCache shapes; // the bodies' patch lists, kept across body switches
     CSkyView skyView;
     mutable float sunEnlargement = 1.0f; // a record of the last pass, not of what is held
+    mutable float sunScale = 1.0f;       // the Sun's size as last drawn against its design, halo alike
 };
 
 // Scale factor of the Sun halo's flicker for one rand() value: 1 to just under 1.01.

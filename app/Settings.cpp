@@ -92,10 +92,8 @@ struct CSettingKey
 };
 
 const CSettingKey kKeys[] = {
-    {"LANG", ApplyLanguage, "DE, EN, ES or FR"},
-    {"PLNT", ApplyBody, "a body number 0 to 8"},
-    {"SCAL", ApplyScale, "1, 1.5, 2, 2.5, 3 or auto"},
-    {"TIME", ApplyTimeKind, "MODEL or DATE"},
+    {"LANG", ApplyLanguage, "DE, EN, ES or FR"},       {"PLNT", ApplyBody, "a body number 0 to 8"},
+    {"SCAL", ApplyScale, "1, 1.5, 2, 2.5, 3 or auto"}, {"TIME", ApplyTimeKind, "MODEL or DATE"},
     {"SIZE", ApplySizes, "ENLARGED or TRUE"},
 };
 

@@ -63,11 +63,14 @@ void CViewer::DrawScene()
     // with the view; in model time it stays fixed to the viewer.
     if (date)
         window->lighting.PlaceLight(modelview, dateTime.Placed().light);
-    scene.DrawCentre(panels.body, view.planetSpin, window->anaglyph);
+    // The Sun view's bodies to scale, if chosen; planet views always as designed.
+    const float bodyScale = panels.body == kSunIndex && sizes.TrueSizes() ? CSizeChoice::TrueScale() : 1.0f;
+    const float pixelsPerLogical = window->overlayScale.Factor();
+    scene.DrawCentre(panels.body, view.planetSpin, window->anaglyph, pixelsPerLogical, bodyScale);
     if (CPlanet* body = scene.Body())
     {
         body->ProjectSatellites();
-        body->DrawSatellites(rotationOn && !date, orbitsOn, window->overlayScale.Factor(), window->lighting);
+        body->DrawSatellites(rotationOn && !date, orbitsOn, pixelsPerLogical, window->lighting, bodyScale);
     }
     dateTime.ForgetEquinoxMark();
     if (date && panels.body == kSunIndex)

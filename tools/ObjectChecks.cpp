@@ -62,8 +62,8 @@ void CheckNames(const CG3DResourceList& list, const CResourceLocations& where, C
         if (link == nullptr)
             report.Line(where.Of(n.name),
                         std::string(n.name) + " is not linked below the root: the viewer cannot find it");
-        else if ((n.use == GUINAME_PANEL || n.use == GUINAME_MARK || n.use == GUINAME_VIEW_TOOL || n.use == GUINAME_DATE_PANEL ||
-                  n.use == GUINAME_WORDS || n.use == GUINAME_NOTICE) &&
+        else if ((n.use == GUINAME_PANEL || n.use == GUINAME_MARK || n.use == GUINAME_VIEW_TOOL ||
+                  n.use == GUINAME_DATE_PANEL || n.use == GUINAME_WORDS || n.use == GUINAME_NOTICE) &&
                  (link->status & CG3DResChild::ACTIVE) != 0)
             report.Line(where.Of(n.name), std::string(n.name) + " is shown at start: the viewer shows it by name");
     }

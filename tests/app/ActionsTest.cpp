@@ -45,6 +45,7 @@ const std::map<unsigned char, CActionCall> kCharTable = {
     {'n', {EAction::ClockPresent, 0}},
     {'v', {EAction::ViewFromEarth, 0}},
     {'p', {EAction::TakePicture, 0}},
+    {'g', {EAction::ToggleSizes, 0}},
 };
 
 std::string Describe(int key)

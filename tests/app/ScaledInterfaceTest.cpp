@@ -9,6 +9,7 @@
 //   Sharp text ................................................ TextAtScaleTwo...
 //   The scale keys ............................................ PageUpAndPageDown...
 //   Tooltip and about box after a change ...................... ATooltipShown..., TheAboutBox...
+#include "app/BodyInfo.h"
 #include "app/GL_Window.h"
 #include "app/ResourceNames.h"
 #include "app/Viewer.h"
@@ -60,7 +61,11 @@ const CScaleCase kScales[] = {{1024, 768, 2}, {1920, 1080, 3}, {2560, 1440, 4}, 
 class ScaledInterface : public testing::Test
 {
 protected:
-    void SetUp() override { language = gGlobals.language; }
+    void SetUp() override
+    {
+        language = gGlobals.language;
+        body = gViewer.Body();
+    }
 
     void TearDown() override
     {
@@ -69,6 +74,8 @@ protected:
         if (gViewer.View().aboutOpen)
             gViewer.OnButton(guiname::kAboutOk, false);
         gViewer.Invoke({EAction::SetLanguage, language});
+        if (gViewer.Body() != body)
+            gViewer.Invoke({EAction::ShowBody, body});
         gViewer.Invoke({EAction::AutomaticScale});
         gWindow.Reshape(kWidth, kHeight);
         gGui.Update();
@@ -76,6 +83,7 @@ protected:
     }
 
     int language = 0;
+    int body = 0;
 };
 
 // The window pixel at the centre of a link's rectangle (logical pixels).
@@ -87,10 +95,11 @@ CGL_MouseState CentreOf(const CG3DResChild& link, int halves)
     return mouse;
 }
 
-// In date time, so that the time bar's buttons show too.
+// In the Sun view of date time, so that the time bar's buttons and the size button show too.
 TEST_F(ScaledInterface, AClickAtEachButtonsCentreInWindowPixelsHitsItAtEveryScale)
 {
     gViewer.Invoke({EAction::ToggleTimeKind});
+    gViewer.Invoke({EAction::ShowBody, kSunIndex});
     std::size_t count = 0;
     const CGuiName* names = GuiNames(count);
     for (const CScaleCase& c : kScales)
@@ -196,7 +205,8 @@ bool HoverFinds(int x, int y, const std::string& name)
 // the window pixel just outside the logical edge pixel does not.
 TEST_F(ScaledInterface, OneLogicalPixelInsideEachButtonEdgeHitsItAtOneAndAHalf)
 {
-    gViewer.Invoke({EAction::ToggleTimeKind}); // date time: the time bar's buttons too
+    gViewer.Invoke({EAction::ToggleTimeKind});      // date time: the time bar's buttons too
+    gViewer.Invoke({EAction::ShowBody, kSunIndex}); // and the Sun view's size button
     gWindow.Reshape(1920, 1080);
     const CInterfaceScale scale = gGlobals.scale;
     ASSERT_EQ(scale.Halves(), 3);

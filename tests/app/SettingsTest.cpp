@@ -191,8 +191,8 @@ TEST(Settings, TheSizeLineRoundTripsAndIsOptional)
         {"enlarged chosen, after the time", "SIZE\tENLARGED\nTIME\tDATE\nLANG\tDE\nPLNT\t2\n", ESizeChoice::Enlarged,
          "LANG\tDE\nPLNT\t2\nTIME\tDATE\nSIZE\tENLARGED\n"},
         {"a word in lower case", "LANG\tDE\nPLNT\t2\nSIZE\ttrue\n", ESizeChoice::Unchosen, "LANG\tDE\nPLNT\t2\n"},
-        {"last valid line wins", "SIZE\tTRUE\nSIZE\tENLARGED\nSIZE\tHUGE\nLANG\tDE\nPLNT\t2\n",
-         ESizeChoice::Enlarged, "LANG\tDE\nPLNT\t2\nSIZE\tENLARGED\n"},
+        {"last valid line wins", "SIZE\tTRUE\nSIZE\tENLARGED\nSIZE\tHUGE\nLANG\tDE\nPLNT\t2\n", ESizeChoice::Enlarged,
+         "LANG\tDE\nPLNT\t2\nSIZE\tENLARGED\n"},
     };
     for (const auto& c : cases)
     {

@@ -33,10 +33,11 @@ TEST(ViewStateTest, EachViewShowsItsPanelsAndTheMarkOfItsBody)
     const CCase cases[] = {
         {{2, true, false}, {"Infobox", "EarthInfoBox", "EarthMarke"}},
         {{7, true, false}, {"Infobox", "NeptunInfoBox", "NeptunMarke"}},
-        {{kSunIndex, true, false}, {"InfoboxS", "SonneMarke"}},
+        {{kSunIndex, true, false}, {"GroessenKnoten", "InfoboxS", "SonneMarke"}},
         {{3, false, false}, {"MarsMarke"}},
         {{3, true, true}, {"AppInfoBox", "MarsMarke"}},
         {{kSunIndex, false, true}, {"AppInfoBox", "SonneMarke"}},
+        {{kSunIndex, false, false}, {"GroessenKnoten", "SonneMarke"}}, // the size button stays without the panel
     };
     for (const CCase& c : cases)
         EXPECT_EQ(ShownNames(c.view), c.shown) << c.view.body << " " << c.view.panelWanted << " " << c.view.aboutOpen;
