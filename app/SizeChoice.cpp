@@ -20,10 +20,11 @@ float CSizeChoice::TrueScale()
     return static_cast<float>(kSunRadiusKm * unitsPerKm / SunViewSunRadius());
 }
 
-// The words list holds: enlarged, to scale, to scale with the Sun enlarged.
+// The words list holds: enlarged, to scale, to scale with the Sun drawn larger, enlarged
+// with the Sun drawn larger still.
 bool CSizeChoice::UpdateText(CInterfaceTexts& texts, int language, bool sunEnlarged)
 {
-    const int word = !TrueSizes() ? 0 : sunEnlarged ? 2 : 1;
+    const int word = TrueSizes() ? (sunEnlarged ? 2 : 1) : (sunEnlarged ? 3 : 0);
     if (word == shownWord && language == shownLanguage)
         return false;
     const std::vector<std::string> words = texts.Words(guiname::kSizesWords, language);

@@ -18,7 +18,7 @@ public:
     // distances' scale over the Sun view's enlarged Sun.
     static float TrueScale();
     // The button's words in language, written when the choice, whether the Sun had to be
-    // enlarged to show at all (sunEnlarged), or the language changed (true then); Rewrite
+    // drawn larger than its choice to show at all (sunEnlarged), or the language changed (true then); Rewrite
     // forces it.
     bool UpdateText(CInterfaceTexts& texts, int language, bool sunEnlarged);
     void Rewrite() { shownWord = -1; }

@@ -295,7 +295,7 @@ void CViewer::SetLanguage(int language)
 void CViewer::ShowSizes()
 {
     const bool enlarged = scene.SunEnlargement() > 1.0f;
-    if (sizes.UpdateText(*this, globals->language, sizes.TrueSizes() && enlarged))
+    if (sizes.UpdateText(*this, globals->language, enlarged))
         gui->Update();
 }
 

@@ -22,13 +22,16 @@ TEST(SizeChoice, ToScaleTheSunsRadiusIsItsShareOfAnAstronomicalUnit)
 TEST(SizeChoice, TheButtonSaysWhichSizesAreShown)
 {
     CRecordedTexts texts;
-    texts.words[guiname::kSizesWords][0] = {"Größen 40fach", "Größen maßstabsgetreu", "Maßstabsgetreu, Sonne größer"};
-    texts.words[guiname::kSizesWords][1] = {"Sizes 40 times", "Sizes to scale", "To scale, Sun enlarged"};
+    texts.words[guiname::kSizesWords][0] = {"Größen 40fach", "Größen maßstabsgetreu", "Maßstabsgetreu, Sonne größer",
+                                            "40fach, Sonne größer"};
+    texts.words[guiname::kSizesWords][1] = {"Sizes 40 times", "Sizes to scale", "To scale, Sun enlarged",
+                                            "40 times, Sun larger"};
     CSizeChoice sizes;
     EXPECT_FALSE(sizes.TrueSizes()) << "a first start shows the bodies enlarged";
     EXPECT_TRUE(sizes.UpdateText(texts, 0, false));
     EXPECT_EQ(texts.texts[guiname::kSizesText], "Größen 40fach");
-    EXPECT_FALSE(sizes.UpdateText(texts, 0, true)) << "enlarged bodies need no word on the Sun";
+    EXPECT_TRUE(sizes.UpdateText(texts, 0, true));
+    EXPECT_EQ(texts.texts[guiname::kSizesText], "40fach, Sonne größer") << "zoomed far out, the Sun is larger still";
     sizes.Toggle();
     EXPECT_EQ(sizes.Choice(), ESizeChoice::True);
     EXPECT_TRUE(sizes.UpdateText(texts, 0, false));
