@@ -6,7 +6,8 @@
 # Prints each build's median per view and kind of time, and the last build's beside the first's.
 # Needs an X display of the size to measure:
 #   xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash bench/frame_rate.sh BUILD [BUILD...]
-# FRAME_RATE_SECONDS (3), FRAME_RATE_ROUNDS (3), FRAME_RATE_CORES (0,1), LP_NUM_THREADS (2).
+# FRAME_RATE_SECONDS (3), FRAME_RATE_ROUNDS (3), FRAME_RATE_CORES (0,1), LP_NUM_THREADS (2);
+# FRAME_RATE_VIEWS (all: "0 1 2 3 4 5 6 7 8 9 empty") and FRAME_RATE_KINDS ("model date") choose rows.
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: frame_rate.sh BUILD [BUILD...]" >&2; exit 2; }
@@ -16,16 +17,20 @@ cores=${FRAME_RATE_CORES:-0,1}
 threads=${LP_NUM_THREADS:-2}
 builds=()
 for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
-views=(0 1 2 3 4 5 6 7 8 9 empty)
-names=("Earth" "Saturn edge-on" "Saturn tilted" "Uranus" "Sun" "Earth red/cyan" "Saturn edge-on red/cyan"
+all=(0 1 2 3 4 5 6 7 8 9 empty)
+read -r -a views <<< "${FRAME_RATE_VIEWS:-${all[*]}}"
+read -r -a kinds <<< "${FRAME_RATE_KINDS:-model date}"
+allNames=("Earth" "Saturn edge-on" "Saturn tilted" "Uranus" "Sun" "Earth red/cyan" "Saturn edge-on red/cyan"
   "Saturn tilted red/cyan" "Uranus red/cyan" "Sun red/cyan" "empty GLUT program")
+names=()
+for v in "${views[@]}"; do names+=("${allNames[$([ "$v" = empty ] && echo 10 || echo "$v")]}"); done
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
 echo "frames a second, median of $rounds runs of $seconds s after 1 s warm-up; cores $cores, LP_NUM_THREADS=$threads"
 for ((round = 1; round <= rounds; ++round)); do
   for i in "${!views[@]}"; do
-    for kind in model date; do
+    for kind in "${kinds[@]}"; do
       for b in "${!builds[@]}"; do
         line=$(LP_NUM_THREADS=$threads timeout $((seconds + 60)) taskset -c "$cores" \
           "${builds[$b]}/bench/frame_rate_bench" "${views[$i]}" "$kind" "$seconds" 2> /dev/null | grep '^frames ') ||
@@ -46,7 +51,7 @@ for b in "${!builds[@]}"; do printf ' %9s' "build $((b + 1))"; done
 [ "$last" -gt 0 ] && printf ' %9s' "ratio"
 printf '\n'
 for i in "${!views[@]}"; do
-  for kind in model date; do
+  for kind in "${kinds[@]}"; do
     printf '%-26s %-6s' "${names[$i]}" "$kind"
     first=""
     for b in "${!builds[@]}"; do
