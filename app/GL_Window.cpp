@@ -32,12 +32,14 @@ void DisplayCallback()
     CGL_Window::sWindow->Display();
 }
 
-// Each timer event draws one frame and re-arms, so the next frame is due one
-// period after this one has been drawn.
 void TimerCallback(int /*value*/)
 {
-    CGL_Window::sWindow->Display();
-    glutTimerFunc(CGL_Window::sWindow->timerInterval, TimerCallback, 1);
+    CGL_Window::sWindow->TimedFrame();
+}
+
+void WindowStatusCallback(int state)
+{
+    CGL_Window::sWindow->shown = state != GLUT_HIDDEN;
 }
 
 void MouseCallback(int button, int state, int x, int y)
@@ -85,6 +87,23 @@ void CloseCallback()
 
 } // namespace
 
+EFrameTimer FrameTimerArming(bool pacedByClock, bool shown)
+{
+    return pacedByClock && shown ? EFrameTimer::ArmBeforeDrawing : EFrameTimer::ArmAfterDrawing;
+}
+
+// Each timer event draws one frame and arms the timer once, as decided before drawing:
+// the frame may change the kind of time, and a second timer would double the frames.
+void CGL_Window::TimedFrame()
+{
+    const EFrameTimer arming = FrameTimerArming(events->PacedByClock(), shown);
+    if (arming == EFrameTimer::ArmBeforeDrawing)
+        glutTimerFunc(timerInterval, TimerCallback, 1);
+    Display();
+    if (arming == EFrameTimer::ArmAfterDrawing)
+        glutTimerFunc(timerInterval, TimerCallback, 1);
+}
+
 bool CGL_Window::Create(int argc, char** argv, const char* title, int w, int h, bool fullScreen)
 {
     int glutArgc = argc;
@@ -120,6 +139,7 @@ void CGL_Window::RegisterCallbacks(int interval)
     timerInterval = interval;
     glutReshapeFunc(ReshapeCallback);
     glutDisplayFunc(DisplayCallback);
+    glutWindowStatusFunc(WindowStatusCallback);
     glutTimerFunc(interval, TimerCallback, 10);
     glutMouseFunc(MouseCallback);
     glutMotionFunc(MotionCallback);

@@ -24,6 +24,19 @@ struct CGL_MouseState
     bool StoreButton(int glutButton, int state, int px, int py);
 };
 
+// When a frame's timer arms the next frame's: before drawing the frame, so that the
+// frames are one period apart while drawing takes less and a slow frame is followed
+// at once by the next; or after, so that each frame waits one period on top of its
+// drawing. Before only for motion that follows a clock (pacedByClock) and only while
+// the window is shown: a hidden window draws no faster than one frame a period after
+// the last one's end, whatever its frames cost.
+enum class EFrameTimer
+{
+    ArmBeforeDrawing,
+    ArmAfterDrawing
+};
+EFrameTimer FrameTimerArming(bool pacedByClock, bool shown);
+
 // The one GLUT window: creates it, owns the state its callbacks need, switches
 // between the 3D scene mode and the 2D overlay mode, and forwards every event to
 // the application through `events`, which must be set before the first event.
@@ -34,6 +47,7 @@ public:
 
     CGL_WindowEvents* events = nullptr; // the application; not owned
     int timerInterval = 0;
+    bool shown = true; // false while GLUT reports the window hidden (unmapped, iconified)
     CGL_MouseState mouse;
     CGL_Camera camera;
     CGL_SceneLighting lighting; // the light and front material this window's frames set
@@ -70,6 +84,9 @@ public:
     void SetPerspectiveMode();
     void SetOrthoMode();
     void Display(); // one frame, then the buffer swap
+    // One timer event: a frame, and the timer of the next one armed once, before or
+    // after drawing as FrameTimerArming says.
+    void TimedFrame();
     // One frame into the back buffer: the 3D pass(es), the Sun's animation tick
     // and the overlay.
     void RenderFrame();

@@ -31,6 +31,9 @@ public:
     virtual void OnSpecialKey(int key) = 0;
     // The window manager asked the window to close.
     virtual void Quit() = 0;
+    // The motion follows a clock, not the frames: arm the next frame's timer before
+    // drawing this one, so that the frames come as fast as the timer allows.
+    virtual bool PacedByClock() const = 0;
 
 protected:
     // Never deleted through this interface.

@@ -80,6 +80,7 @@ public:
     void OnKey(char key, bool ctrl = false) override;
     void OnSpecialKey(int key) override;
     void Quit() override; // writes the settings and ends with exitstatus::kDone, written or not
+    bool PacedByClock() const override { return dateTime.On(); }
 
 private:
     // The interface's texts, as the features reach them (CInterfaceTexts).
