@@ -4,7 +4,6 @@
 #include "app/DateTime.h"
 #include "app/GL_WindowEvents.h"
 #include "app/InterfaceTexts.h"
-#include "app/LabelPlacement.h"
 #include "app/MoonLabels.h"
 #include "app/Pictures.h"
 #include "app/Presenter.h"
@@ -35,9 +34,7 @@ public:
     void Attach(CGL_Window* window, CG3DGlobals* globals, CG3DInterface* gui);
     void Detach();
     bool Initialised() const { return initialised; }
-    // For tests and benchmarks that draw the scene without the interface: the scene counts
-    // as set up, so that frames draw it and reshapes only lay the interface out again.
-    void AssumeSetUp() { initialised = true; }
+    void AssumeSetUp() { initialised = true; } // tests drawing the scene without the interface
 
     // The one entry point of every user action: keys, buttons, the remote, lessons.
     void Invoke(const CActionCall& call);
@@ -50,19 +47,16 @@ public:
     int Body() const { return panels.body; }
     CViewState View() const { return panels; }
     const CSceneView& SceneView() const { return view; }
-    // The view turned and zoomed as given (a lesson's step, a test's start).
-    void SetSceneView(const CSceneView& next) { view = next; }
+    void SetSceneView(const CSceneView& next) { view = next; } // a lesson's step, a test's start
     const CDateTime& Time() const { return dateTime; }
     CScene& Scene() { return scene; }
     const CScaleChoice& InterfaceScale() const { return interfaceScale; }
     bool InterfaceShown() const { return guiVisible; }
     bool Moving() const { return rotationOn; }
     bool OrbitsShown() const { return orbitsOn; }
-    bool Blanked() const { return presenter.Blanked(); }
     // The label boxes of this frame's moons (MoonLabels::Place); empty without a label font.
     const std::vector<CLabelBox>& PlaceMoonLabels();
-    // The link whose font draws the moon labels, in the tree loaded now; null when missing.
-    const CG3DResChild* MoonLabelLink() const { return moonNameLink; }
+    const CG3DResChild* MoonLabelLink() const { return moonNameLink; } // in the tree loaded now
     void DrawMoonLabels();
     // The interface scale of a window of width x height pixels; true when it changed.
     bool ApplyInterfaceScale(int width, int height);
@@ -126,10 +120,7 @@ private:
     bool rotationOn = true;
     bool orbitsOn = true;
     bool guiVisible = true;
-    struct
-    {
-        int x = 0, y = 0;
-    } lastMouse; // pointer position of the last motion event, window pixels
+    int lastMouse[2] = {0, 0}; // x, y of the last motion event, window pixels
 };
 
 // The static viewer, constructed before main runs.

@@ -16,10 +16,10 @@
 void CViewer::OnPointerMotion(int x, int y, bool leftDown, bool rightDown)
 {
     // Measured from the last position seen, passive or not.
-    const int dx = lastMouse.x - x;
-    const int dy = lastMouse.y - y;
-    lastMouse.x = x;
-    lastMouse.y = y;
+    const int dx = lastMouse[0] - x;
+    const int dy = lastMouse[1] - y;
+    lastMouse[0] = x;
+    lastMouse[1] = y;
     if (leftDown)
         view.Drag(dx, dy);
     else if (rightDown)
