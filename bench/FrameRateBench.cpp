@@ -13,6 +13,7 @@
 // counts, and calls GLUT's own.
 #include "app/GL_Window.h"
 #include "app/Viewer.h"
+#include "bench/BenchViewer.h"
 #include "base/HeapSettings.h"
 #include "g3d/G3DInterface.h"
 
@@ -48,30 +49,6 @@ extern "C" void glutSwapBuffers(void)
 }
 
 namespace {
-
-// A view as scene_bench's frame table has it.
-struct CRateView
-{
-    const char* name;
-    int body;
-    bool anaglyph;
-    float angleX;
-    float angleY;
-};
-
-const CRateView kRateViews[] = {
-    {"Earth", 2, false, 0.0f, 0.0f},
-    {"Saturn edge-on", 5, false, 0.0f, 0.0f},
-    {"Saturn tilted", 5, false, 55.0f, 20.0f},
-    {"Uranus", 6, false, 10.0f, 0.0f},
-    {"Sun", 8, false, 0.0f, 0.0f},
-    {"Earth red/cyan", 2, true, 0.0f, 0.0f},
-    {"Saturn edge-on red/cyan", 5, true, 0.0f, 0.0f},
-    {"Saturn tilted red/cyan", 5, true, 55.0f, 20.0f},
-    {"Uranus red/cyan", 6, true, 10.0f, 0.0f},
-    {"Sun red/cyan", 8, true, 0.0f, 0.0f},
-};
-const int kRateViewCount = static_cast<int>(sizeof kRateViews / sizeof kRateViews[0]);
 
 void StartCounting(int)
 {
@@ -143,29 +120,14 @@ int RunEmpty(char** argv)
     return 1;
 }
 
-int RunViewer(char** argv, const CRateView& view, bool date)
+int RunViewer(char** argv, const CBenchView& view, bool date)
 {
     KeepImageMemoryMapped(); // as the program's main does
-    CGL_Window* window = new CGL_Window;
-    window->events = &gViewer;
-    CG3DInterface* gui = new CG3DInterface;
-    gViewer.Attach(window, new CG3DGlobals, gui);
-    window->Create(1, argv, "Die Astrulen", 1024, 768, false);
-    window->RegisterCallbacks(kPeriodMs);
-    while (!gViewer.Initialised())
-        glutMainLoopEvent();
+    StartBenchViewer(1, argv, kPeriodMs);
+    CGL_Window* window = gBenchWindow;
     window->ToggleFullScreen();
     WaitFullScreen(window->width);
-    gui->SetButton("AnaglyphBt", view.anaglyph);
-    gViewer.OnButton("AnaglyphBt", view.anaglyph);
-    gViewer.Invoke({EAction::ShowBody, view.body});
-    CSceneView fixed;
-    fixed.angleX = view.angleX;
-    fixed.angleY = view.angleY;
-    fixed.zoom = 0.7f;
-    gViewer.SetSceneView(fixed);
-    window->mouse.x = 500;
-    window->mouse.y = 420;
+    ChooseBenchView(view);
     if (date)
         gViewer.Invoke({EAction::ToggleTimeKind});
     std::fprintf(stderr, "%s, %s time, %d x %d\n", view.name, date ? "date" : "model", window->width, window->height);
@@ -196,7 +158,7 @@ int main(int argc, char** argv)
         return RunEmpty(argv);
     }
     const int view = std::atoi(argv[1]);
-    if (view < 0 || view >= kRateViewCount || gSeconds <= 0.0)
+    if (view < 0 || view >= kBenchViewCount || gSeconds <= 0.0)
         return 2;
-    return RunViewer(argv, kRateViews[view], date);
+    return RunViewer(argv, kBenchViews[view], date);
 }

@@ -16,6 +16,7 @@
 #include "app/GL_Window.h"
 #include "base/HeapSettings.h"
 #include "app/Viewer.h"
+#include "bench/BenchViewer.h"
 #include "app/Planet.h"
 #include "g3d/G3DInterface.h"
 #include "graflib/GraflibJpeg.h"
@@ -46,12 +47,6 @@ namespace {
 double gStartupMs = 0.0;
 bool gHeapSettings = true; // as the program's main; --no-heap-settings leaves glibc's defaults
 
-// Opens the window and pumps GLUT events until the first reshape has built the
-// scene and one full frame has been drawn and finished.
-// The window and the interface the viewer is wired to; they live to the end.
-CGL_Window* gWindow = nullptr;
-CG3DInterface* gGui = nullptr;
-
 // The interface shown or hidden, as the space key does it.
 void ShowInterface(bool shown)
 {
@@ -59,42 +54,37 @@ void ShowInterface(bool shown)
         gViewer.Invoke({EAction::ToggleInterface});
 }
 
+// Opens the window and pumps GLUT events until the first reshape has built the
+// scene and one full frame has been drawn and finished.
 void StartApplication(int argc, char** argv)
 {
     const auto begin = std::chrono::steady_clock::now();
     if (gHeapSettings)
         KeepImageMemoryMapped(); // as the program's main does
-    gWindow = new CGL_Window;
-    gWindow->events = &gViewer;
-    gGui = new CG3DInterface;
-    gViewer.Attach(gWindow, new CG3DGlobals, gGui);
-    gWindow->Create(argc, argv, "Die Astrulen", 1024, 768, false);
-    gWindow->RegisterCallbacks(10);
-    while (!gViewer.Initialised())
-        glutMainLoopEvent();
-    gWindow->Display();
+    StartBenchViewer(argc, argv, 10);
+    gBenchWindow->Display();
     glFinish();
     gStartupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     // SCENE_BENCH_FULL_SCREEN: the frames are measured full screen, as on a projector.
     if (std::getenv("SCENE_BENCH_FULL_SCREEN") != nullptr)
     {
-        gWindow->ToggleFullScreen();
+        gBenchWindow->ToggleFullScreen();
         const auto asked = std::chrono::steady_clock::now();
-        while (gWindow->width == 1024 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
+        while (gBenchWindow->width == 1024 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
             glutMainLoopEvent();
     }
 }
 
 void Frame(benchmark::State& state, int body, bool anaglyph)
 {
-    gWindow->anaglyph = anaglyph;
+    gBenchWindow->anaglyph = anaglyph;
     gViewer.Invoke({EAction::ShowBody, body});
     for (auto _ : state)
     {
-        gWindow->Display();
+        gBenchWindow->Display();
         glFinish();
     }
-    gWindow->anaglyph = false;
+    gBenchWindow->anaglyph = false;
 }
 
 void BM_SelectSaturn(benchmark::State& state)
@@ -184,53 +174,15 @@ void ColourOnlyFrame()
 
 void FullFrame()
 {
-    gWindow->Display();
+    gBenchWindow->Display();
     glFinish();
-}
-
-// A view as the user reaches it: the body, red/cyan, and the view angles a drag sets.
-struct CBenchView
-{
-    const char* name;
-    int body;
-    bool anaglyph;
-    float angleX;
-    float angleY;
-};
-
-const CBenchView kBenchViews[] = {
-    {"Earth", 2, false, 0.0f, 0.0f},
-    {"Saturn edge-on", 5, false, 0.0f, 0.0f},
-    {"Saturn tilted", 5, false, 55.0f, 20.0f},
-    {"Uranus", 6, false, 10.0f, 0.0f},
-    {"Sun", 8, false, 0.0f, 0.0f},
-    {"Earth red/cyan", 2, true, 0.0f, 0.0f},
-    {"Saturn edge-on red/cyan", 5, true, 0.0f, 0.0f},
-    {"Saturn tilted red/cyan", 5, true, 55.0f, 20.0f},
-    {"Uranus red/cyan", 6, true, 10.0f, 0.0f},
-    {"Sun red/cyan", 8, true, 0.0f, 0.0f},
-};
-
-void ChooseView(const CBenchView& view)
-{
-    gGui->SetButton("AnaglyphBt", view.anaglyph);
-    // As a click on the anaglyph button: the body and the rings loaded again.
-    gViewer.OnButton("AnaglyphBt", view.anaglyph);
-    gViewer.Invoke({EAction::ShowBody, view.body});
-    CSceneView fixed;
-    fixed.angleX = view.angleX;
-    fixed.angleY = view.angleY;
-    fixed.zoom = 0.7f;
-    gViewer.SetSceneView(fixed);
-    gWindow->mouse.x = 500;
-    gWindow->mouse.y = 420;
 }
 
 // CPU per frame of one view with the interface on and off, in model time and in date time
 // (the clock running at real time: every frame places the bodies anew).
 void FrameRow(const CBenchView& view, double floorMs)
 {
-    ChooseView(view);
+    ChooseBenchView(view);
     ShowInterface(true);
     const double on = MedianCpuMs(FullFrame);
     ShowInterface(false);
@@ -250,15 +202,15 @@ void FrameTable()
 {
     const double floorMs = MedianCpuMs(EmptyFrame);
     std::printf("\nCPU time per frame, ms (median of 41 after 10 warm-up frames), LP_NUM_THREADS=%s, %d x %d\n",
-                std::getenv("LP_NUM_THREADS"), gWindow->width, gWindow->height);
+                std::getenv("LP_NUM_THREADS"), gBenchWindow->width, gBenchWindow->height);
     std::printf("%-26s %10s %8s %10s %8s %10s %8s %10s %8s\n", "view", "gui on", "x floor", "gui off", "x floor",
                 "date, on", "x model", "date, off", "x model");
     std::printf("%-26s %10.2f %8.2f\n", "empty frame (floor)", floorMs, 1.0);
     const double colourOnlyMs = MedianCpuMs(ColourOnlyFrame);
     std::printf("%-26s %10.2f %8.2f\n", "  colour clear only", colourOnlyMs, colourOnlyMs / floorMs);
-    for (const CBenchView& view : kBenchViews)
-        FrameRow(view, floorMs);
-    ChooseView(kBenchViews[0]);
+    for (int view = 0; view < kBenchViewCount; ++view)
+        FrameRow(kBenchViews[view], floorMs);
+    ChooseBenchView(kBenchViews[0]);
 }
 
 // Decodes every image a body switch loads, as the loaders read them (colour JPEGs
@@ -398,11 +350,11 @@ int InstructionsChild(int argc, char** argv, int view, bool gui, bool dateTime)
 {
 #ifdef DIEASTRULEN_HAVE_CALLGRIND
     StartApplication(argc, argv);
-    const int viewCount = static_cast<int>(sizeof kBenchViews / sizeof kBenchViews[0]);
+    const int viewCount = kBenchViewCount;
     if (view < -2 || view >= viewCount)
         return 1;
     if (view >= 0)
-        ChooseView(kBenchViews[view]);
+        ChooseBenchView(kBenchViews[view]);
     if (dateTime)
         gViewer.Invoke({EAction::ToggleTimeKind});
     ShowInterface(gui);
