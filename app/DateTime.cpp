@@ -6,6 +6,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/Planet.h"
 #include "app/ResourceNames.h"
+#include "gl/GL_CurrentMatrix.h"
 #include "gl/GL_MatObject.h"
 #include "sky/CivilMoment.h"
 #include "sky/Ephemeris.h"
@@ -179,14 +180,9 @@ void CDateTime::DrawEquinoxMark(float outermostOrbit)
     glEnd();
     glColor3f(1.0f, 1.0f, 1.0f);
     glEnable(GL_LIGHTING);
-    double modelView[16];
-    double projection[16];
-    int viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    if (gluProject(outer, 0.0, 0.0, modelView, projection, viewport, &equinoxWinX, &equinoxWinY, &equinoxWinZ) !=
-        GL_TRUE)
+    const CGL_ProjectionState now = CurrentProjection();
+    if (gluProject(outer, 0.0, 0.0, now.modelView, now.projection, now.viewport, &equinoxWinX, &equinoxWinY,
+                   &equinoxWinZ) != GL_TRUE)
         equinoxWinZ = 2.0;
 }
 
@@ -206,7 +202,7 @@ namespace {
 // The view angles (degrees) that turn the direction toward (planet frame, unit) onto the
 // line of sight towards the camera, which looks along +z from -z, rolled so that north
 // points up on the screen.
-void ViewAlong(const CSkyVector& toward, const CSkyVector& north, float& tilt, float& turn, float& roll)
+void ViewAlong(const CScenePoint& toward, const CScenePoint& north, float& tilt, float& turn, float& roll)
 {
     // About y first: the direction into the y-z plane, on the camera's side.
     const double y = std::atan2(toward.x, -toward.z);
@@ -224,17 +220,6 @@ void ViewAlong(const CSkyVector& toward, const CSkyVector& north, float& tilt, f
     roll = static_cast<float>(std::atan2(up.x, up.y) * ERFA_DR2D);
 }
 
-// v turned by degrees about the unit axis n (Rodrigues).
-CSkyVector TurnedAbout(const CSkyVector& v, const CSkyVector& n, double degrees)
-{
-    const double a = degrees * ERFA_DD2R;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const double d = (n.x * v.x + n.y * v.y + n.z * v.z) * (1.0 - c);
-    return CSkyVector{v.x * c + (n.y * v.z - n.z * v.y) * s + n.x * d, v.y * c + (n.z * v.x - n.x * v.z) * s + n.y * d,
-                      v.z * c + (n.x * v.y - n.y * v.x) * s + n.z * d};
-}
-
 } // namespace
 
 // The Earth's direction towards the camera, ecliptic north up.
@@ -243,7 +228,7 @@ bool CDateTime::ViewFromEarth(int body, float& tilt, float& turn, float& roll)
     if (body == kSunIndex || body == 2)
         return false;
     const CPlanetSky sky = PlanetSkyAt(body, clock.Moment(), cache);
-    ViewAlong(sky.earth, sky.eclipticNorth, tilt, turn, roll);
+    ViewAlong(SceneOf(sky.earth), SceneOf(sky.eclipticNorth), tilt, turn, roll);
     return true;
 }
 
@@ -254,6 +239,7 @@ bool CDateTime::DaySideView(int body, float& tilt, float& turn, float& roll)
     if (body < 0 || body >= kSunIndex)
         return false;
     const CPlanetSky sky = PlanetSkyAt(body, clock.Moment(), cache);
-    ViewAlong(TurnedAbout(sky.sun, sky.eclipticNorth, kDaySideDegrees), sky.eclipticNorth, tilt, turn, roll);
+    const CScenePoint north = SceneOf(sky.eclipticNorth);
+    ViewAlong(TurnedAbout(SceneOf(sky.sun), north, kDaySideDegrees), north, tilt, turn, roll);
     return true;
 }

@@ -74,14 +74,12 @@ void CMond::SetOrbit(float orbitRadius)
 
 void CMond::SaveMatrices()
 {
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    saved = CurrentProjection();
 }
 
 void CMond::ProjectCentre(const CGL_Vector& point)
 {
-    gluProject(point.x, point.y, point.z, modelView, projection, viewport, &winX, &winY, &winZ);
+    gluProject(point.x, point.y, point.z, saved.modelView, saved.projection, saved.viewport, &winX, &winY, &winZ);
     float depth = 1.0f;
     glReadPixels(static_cast<int>(winX), static_cast<int>(winY), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     winZ = LabelDepth(winZ, depth);
@@ -161,8 +159,8 @@ void CPlanet::DrawSatellites(bool rotate, bool orbits, float pixelsPerLogical, C
         if (rotate && !moon.placed)
             moon.spinAngle += moon.info->spinStep;
         moon.SaveMatrices();
-        const float shown = ShownDiameter(bodyScale * moon.radiusXZ, moon.modelView, moon.projection, moon.viewport[3],
-                                          pixelsPerLogical);
+        const float shown = ShownDiameter(bodyScale * moon.radiusXZ, moon.saved.modelView, moon.saved.projection,
+                                          moon.saved.viewport[3], pixelsPerLogical);
         const float enlarge = MarkerEnlargement(shown);
         if (bodyScale != 1.0f)
             glScalef(bodyScale, bodyScale, bodyScale);

@@ -2,6 +2,7 @@
 
 #include "app/BodyInfo.h"
 #include "gl/GL_Circle.h"
+#include "gl/GL_CurrentMatrix.h"
 #include "gl/GL_EllipsoidPatched.h"
 
 #include <vector>
@@ -21,10 +22,7 @@ public:
     double winX = 0.0;
     double winY = 0.0;
     double winZ = 2.0;
-    // GL state saved while the satellite was last drawn, for the label projection.
-    double modelView[16] = {};
-    double projection[16] = {};
-    int viewport[4] = {};
+    CGL_ProjectionState saved; // while the satellite was last drawn, for the label projection
     CGL_Circle orbit;
     // Date time: where the satellite stands, in scene units before zoom; with `placed`
     // false it circles by its angles. Its orbit line is the circle laid into the plane

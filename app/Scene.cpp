@@ -311,14 +311,9 @@ void CScene::DrawCentre(int body, float spin, bool anaglyph, float pixelsPerLogi
     }
     else if (body == kSunIndex && sun != nullptr)
     {
-        double modelView[16];
-        double projection[16];
-        int viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
+        const CGL_ProjectionState now = CurrentProjection();
         sunEnlargement = MarkerEnlargement(
-            ShownDiameter(bodyScale * sun->radiusXZ, modelView, projection, viewport[3], pixelsPerLogical));
+            ShownDiameter(bodyScale * sun->radiusXZ, now.modelView, now.projection, now.viewport[3], pixelsPerLogical));
         sunScale = bodyScale * sunEnlargement;
         // The Sun is unlit, its grey noise tinted orange (neutral grey in anaglyph).
         glDisable(GL_BLEND);

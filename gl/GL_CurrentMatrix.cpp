@@ -16,3 +16,12 @@ void IdentityFromGL(CGL_MatObject& matrix)
     glGetFloatv(GL_MODELVIEW_MATRIX, matrix.m);
     glPopMatrix();
 }
+
+CGL_ProjectionState CurrentProjection()
+{
+    CGL_ProjectionState state;
+    glGetDoublev(GL_MODELVIEW_MATRIX, state.modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, state.projection);
+    glGetIntegerv(GL_VIEWPORT, state.viewport);
+    return state;
+}

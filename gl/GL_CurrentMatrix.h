@@ -11,3 +11,12 @@ void MultGL(const CGL_MatObject& matrix);
 // matrix := identity, read from the GL's modelview matrix after glLoadIdentity; the
 // GL matrix stack is left as it was (the load happens between a push and a pop).
 void IdentityFromGL(CGL_MatObject& matrix);
+
+// The GL's current modelview and projection matrices and viewport, as gluProject takes them.
+struct CGL_ProjectionState
+{
+    double modelView[16] = {};
+    double projection[16] = {};
+    int viewport[4] = {};
+};
+CGL_ProjectionState CurrentProjection();

@@ -12,6 +12,7 @@
 //   from the north pole (the way most planets turn; Venus and Uranus turn the other
 //   way), which is the angle a turn about Y by glRotate gives.
 
+#include "sky/SkyAngles.h"
 #include "sky/SkyBodies.h"
 
 class CSkyCache;
@@ -22,6 +23,12 @@ struct CSkyVector
     double y = 0.0;
     double z = 0.0;
 };
+
+// The same vector in the scene's point type: the planet frames are the scene's axes.
+inline CScenePoint SceneOf(const CSkyVector& v)
+{
+    return CScenePoint{v.x, v.y, v.z};
+}
 
 // Delta T = TT - UT in seconds, by the polynomials of Espenak and Meeus (2006) as NASA's
 // eclipse pages publish them, with their correction for the Moon's secular acceleration.

@@ -20,3 +20,6 @@ double TurnAngle(const CScenePoint& p);
 
 // Degrees a body moves in `days` on a cycle of periodDays (signed); 0 for no cycle.
 double DegreesIn(double days, double periodDays);
+
+// v turned by degrees about the unit axis n (Rodrigues), counter-clockwise seen from n's tip.
+CScenePoint TurnedAbout(const CScenePoint& v, const CScenePoint& n, double degrees);

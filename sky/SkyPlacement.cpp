@@ -17,11 +17,6 @@ const int kEllipsePoints = 128;
 // The ellipse turns so slowly that it is sampled anew only at whole multiples of this.
 const double kEllipseDays = ERFA_DJY;
 
-CScenePoint SceneOf(const CSkyVector& v)
-{
-    return CScenePoint{v.x, v.y, v.z};
-}
-
 double Length(const CScenePoint& v)
 {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -30,17 +25,6 @@ double Length(const CScenePoint& v)
 CScenePoint Scaled(const CScenePoint& v, double factor)
 {
     return CScenePoint{v.x * factor, v.y * factor, v.z * factor};
-}
-
-// v turned by degrees about the unit axis n (Rodrigues).
-CScenePoint TurnedAbout(const CScenePoint& v, const CScenePoint& n, double degrees)
-{
-    const double a = degrees * ERFA_DD2R;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const double d = (n.x * v.x + n.y * v.y + n.z * v.z) * (1.0 - c);
-    return CScenePoint{v.x * c + (n.y * v.z - n.z * v.y) * s + n.x * d, v.y * c + (n.z * v.x - n.x * v.z) * s + n.y * d,
-                       v.z * c + (n.x * v.y - n.y * v.x) * s + n.z * d};
 }
 
 // The angles carried over from the last frame, one per satellite.

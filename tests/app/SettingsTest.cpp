@@ -10,6 +10,8 @@
 #include "common/ScratchDir.h"
 
 #include <fcntl.h>
+#include "common/EndedProcess.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -476,16 +478,6 @@ TEST_F(SettingsFile, ALinkStaysALinkAndTheFileItLeadsToIsReplaced)
         for (const std::string& name : Names(".", true))
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << "left: " << name;
     }
-}
-
-// The id of a process that has ended and been reaped: nothing runs under it now.
-long EndedProcessId()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
 }
 
 void MakeOld(const std::string& path, int seconds)

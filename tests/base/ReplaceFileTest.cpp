@@ -12,21 +12,13 @@
 #include <ctime>
 #include <fstream>
 
+#include "common/EndedProcess.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 static_assert(sizeof(time_t) == 8, "the test sets times beyond 32-bit seconds (_TIME_BITS=64)");
-
-// The id of a process that has ended and been reaped: nothing runs under it now.
-long EndedProcessId()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 bool Exists(const std::string& path)
 {

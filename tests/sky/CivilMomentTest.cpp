@@ -3,6 +3,8 @@
 // through TZ) before 1901 and after 2038, which the i386 program must place alike.
 #include "sky/CivilMoment.h"
 
+#include "common/ZoneKept.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,33 +76,8 @@ CCivilMoment LocalOf(double julianDay)
 }
 
 // Sets TZ for one test and gives the former value back afterwards.
-class CivilMomentZoneTest : public ::testing::Test
+class CivilMomentZoneTest : public CZoneKeptTest
 {
-protected:
-    void SetUp() override
-    {
-        const char* former = std::getenv("TZ");
-        hadTz = former != nullptr;
-        if (hadTz)
-            formerTz = former;
-    }
-    void TearDown() override
-    {
-        if (hadTz)
-            setenv("TZ", formerTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    static void UseZone(const char* name)
-    {
-        setenv("TZ", name, 1);
-        tzset();
-    }
-
-private:
-    bool hadTz = false;
-    std::string formerTz;
 };
 
 } // namespace

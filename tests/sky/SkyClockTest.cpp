@@ -5,6 +5,8 @@
 #include "sky/CivilMoment.h"
 
 #include <erfam.h>
+#include "common/ZoneKept.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,29 +28,13 @@ double Near(int rung)
 }
 
 // Sets TZ for one test (UTC unless the test asks for another) and gives the former value back.
-class SkyClockTest : public ::testing::Test
+class SkyClockTest : public CZoneKeptTest
 {
 protected:
     void SetUp() override
     {
-        const char* former = std::getenv("TZ");
-        hadTz = former != nullptr;
-        if (hadTz)
-            formerTz = former;
+        CZoneKeptTest::SetUp();
         UseZone("UTC");
-    }
-    void TearDown() override
-    {
-        if (hadTz)
-            setenv("TZ", formerTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    static void UseZone(const char* name)
-    {
-        setenv("TZ", name, 1);
-        tzset();
     }
     // A clock started at `moment` (at the present kPresent) and put on a rung by the keys.
     CSkyClock ClockAt(int rung, double moment)
@@ -70,10 +56,6 @@ protected:
     }
 
     double present = kPresent;
-
-private:
-    bool hadTz = false;
-    std::string formerTz;
 };
 
 // "2999-12-31 23:59" of a local civil moment, to the minute.
